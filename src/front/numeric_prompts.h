@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "front/prompt_kind.h"
+
+namespace veltrane {
+
+// True when every byte is an ASCII digit; an empty text is all digits.
+bool is_all_digits(std::string text);
+
+// Asks the question of `kind` until an answer of digits alone no greater than
+// the question's maximum arrives, and returns it. Throws std::runtime_error
+// when the input ends first.
+std::int32_t ask_number(prompt_kind kind);
+
+// Repeats the chosen length and count to the user.
+void echo_settings(std::int32_t length, std::int32_t count);
+
+}  // namespace veltrane

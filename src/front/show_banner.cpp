@@ -1,0 +1,17 @@
+#include "front/show_banner.h"
+
+#include <iostream>
+#include <string>
+
+#include "front/front_texts.h"
+
+namespace veltrane {
+
+void show_banner() {
+  std::string version = version_identifier;
+  version.erase(0, 3);
+  version.erase(5);
+  std::cout << banner_head << version << banner_tail << std::endl;
+}
+
+}  // namespace veltrane

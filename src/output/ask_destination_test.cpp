@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include "console_capture.h"
+#include "output/destination.h"
+#include "output/output_texts.h"
+
+namespace veltrane {
+namespace {
+
+using veltrane_test::with_console;
+
+TEST(ask_destination, maps_the_menu_answers_and_keeps_any_other_name) {
+  const struct {
+    std::string input;
+    std::string destination;
+  } cases[] = {
+      {"0\n", "zon_cout"},
+      {"1\n", "passwords.txt"},
+      {"2\n", "2"},
+      {"01\n", "01"},
+      {"00\n", "00"},
+      {"zon_cout\n", "zon_cout"},
+      {"\n   \n\t out.txt\n", "out.txt"},
+      {"\x83\x70\x83\x58.txt\n", "\x83\x70\x83\x58.txt"},
+      {"", ""},
+  };
+  const std::string menu = std::string(destination_heading) + "\n" + screen_choice + "\n" +
+                           default_file_choice + "passwords.txt\n";
+  for (const auto& c : cases) {
+    std::string destination = "unset";
+    EXPECT_EQ(with_console(c.input, [&] { destination = ask_destination(); }), menu) << c.input;
+    EXPECT_EQ(destination, c.destination) << c.input;
+  }
+}
+
+TEST(ask_destination, takes_the_first_word_and_leaves_the_second) {
+  std::string destination;
+  std::string rest;
+  with_console("my file\n", [&] { destination = ask_destination(); }, &rest);
+  EXPECT_EQ(destination, "my");
+  EXPECT_EQ(rest, " file\n");
+}
+
+}  // namespace
+}  // namespace veltrane

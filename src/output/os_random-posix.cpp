@@ -1,0 +1,24 @@
+#include <sys/random.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "output/os_random.h"
+#include "output/output_texts.h"
+
+namespace veltrane {
+
+void fill_os_random(std::uint32_t* values, std::size_t count) {
+  unsigned char* bytes = reinterpret_cast<unsigned char*>(values);
+  std::size_t wanted = count * sizeof(std::uint32_t);
+  while (wanted > 0) {
+    const ssize_t got = getrandom(bytes, wanted, 0);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) throw std::runtime_error(random_failure_message);
+    bytes += got;
+    wanted -= static_cast<std::size_t>(got);
+  }
+}
+
+}  // namespace veltrane

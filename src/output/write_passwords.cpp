@@ -1,0 +1,91 @@
+#include "output/write_passwords.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iostream>
+#include <numeric>
+#include <vector>
+
+#include "output/destination.h"
+#include "output/os_random.h"
+#include "output/output_texts.h"
+#include "output/private_file.h"
+#include "output/shuffle_indices.h"
+
+namespace veltrane {
+
+namespace {
+
+constexpr std::size_t seed_batch = 4096;
+constexpr std::size_t output_chunk = 1 << 16;
+
+// Writes the passwords to `sink` in chunks, so memory stays bounded by the
+// pool whatever the length and count. Stops early once the sink fails.
+bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length,
+                      std::int32_t count) {
+  const std::size_t n = pool.size();
+  std::vector<std::int32_t> indices(n);
+  std::iota(indices.begin(), indices.end(), 0);
+  std::uint64_t seeds_left =
+      length > 0 && count > 0 ? std::uint64_t(length) * std::uint64_t(count) : 0;
+  std::vector<std::uint32_t> seeds;
+  std::size_t next_seed = 0;
+  std::string chunk;
+  chunk.reserve(output_chunk);
+  // Hands the chunk to the sink once it holds `at_least` bytes.
+  const auto spill = [&](std::size_t at_least) {
+    if (chunk.size() < at_least) return true;
+    const bool written = static_cast<bool>(sink.write(chunk.data(), std::streamsize(chunk.size())));
+    chunk.clear();
+    return written;
+  };
+
+  for (std::int32_t password = 0; password < count; ++password) {
+    std::size_t pick = 0;
+    for (std::int32_t character = 0; character < length; ++character) {
+      if (next_seed == seeds.size()) {
+        seeds.resize(static_cast<std::size_t>(std::min<std::uint64_t>(seed_batch, seeds_left)));
+        fill_os_random(seeds.data(), seeds.size());
+        seeds_left -= seeds.size();
+        next_seed = 0;
+      }
+      shuffle_with_seed(indices.data(), indices.data() + n, seeds[next_seed++]);
+      chunk.push_back(pool[static_cast<std::size_t>(indices[pick])]);
+      pick = pick + 1 == n ? 0 : pick + 1;
+      if (!spill(output_chunk)) return false;
+    }
+    chunk.push_back('\n');
+    if (!spill(output_chunk)) return false;
+  }
+  return spill(0);
+}
+
+std::int32_t write_to_file(const std::string& destination, const std::string& pool,
+                           std::int32_t length, std::int32_t count) {
+  prepare_private_file(destination);
+  std::ofstream file(destination, std::ios::out | std::ios::trunc);
+  if (!file.is_open()) {
+    std::cout << open_failure_message << std::flush;
+    return 1;
+  }
+  const bool written = stream_passwords(file, pool, length, count);
+  file.close();
+  if (!written || file.fail()) {
+    std::cout << write_failure_message << std::flush;
+    return 1;
+  }
+  std::cout << completion_message << std::endl;
+  return 0;
+}
+
+}  // namespace
+
+std::int32_t write_passwords(std::string destination, std::string pool, std::int32_t length,
+                             std::int32_t count) {
+  // No caller passes an empty pool; there is nothing to draw from.
+  if (pool.empty()) return 1;
+  if (destination == console_sentinel) return stream_passwords(std::cout, pool, length, count) ? 0 : 1;
+  return write_to_file(destination, pool, length, count);
+}
+
+}  // namespace veltrane

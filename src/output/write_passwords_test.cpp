@@ -1,0 +1,196 @@
+#include "output/write_passwords.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <stdexcept>
+
+#include "console_capture.h"
+#include "output/output_texts.h"
+#include "pool/symbols.h"
+#include "reference_passwords.h"
+#include "scripted_random.h"
+
+namespace veltrane {
+namespace {
+
+using veltrane_test::reference_passwords;
+using veltrane_test::script_random;
+using veltrane_test::scripted_values_left;
+using veltrane_test::with_console;
+
+std::vector<std::uint32_t> arbitrary_values(std::size_t count, std::uint64_t seed) {
+  std::mt19937_64 source(seed);
+  std::vector<std::uint32_t> values(count);
+  for (std::uint32_t& value : values) value = static_cast<std::uint32_t>(source() >> 17);
+  return values;
+}
+
+std::string lines(const std::vector<std::string>& passwords) {
+  std::string text;
+  for (const std::string& password : passwords) text += password + "\n";
+  return text;
+}
+
+std::string file_text(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// Writes to the console with scripted random values and returns what it showed.
+std::string console_run(const std::string& pool, std::int32_t length, std::int32_t count,
+                        const std::vector<std::uint32_t>& values, std::int32_t* result = nullptr) {
+  script_random(values);
+  std::int32_t status = -1;
+  const std::string shown = with_console("", [&] { status = write_passwords("zon_cout", pool, length, count); });
+  if (result != nullptr) *result = status;
+  return shown;
+}
+
+TEST(mt19937_reference, matches_the_published_known_answer) {
+  EXPECT_EQ(veltrane_test::mt19937_outputs(5489u, 10000).back(), 4123659995u);
+  std::mt19937 engine(20261220u);
+  const std::vector<std::uint32_t> ours = veltrane_test::mt19937_outputs(20261220u, 1300);
+  for (std::uint32_t value : ours) ASSERT_EQ(value, engine());
+}
+
+TEST(write_passwords, draws_every_character_through_a_fresh_shuffle) {
+  const std::string base = alphanumerics();
+  const struct {
+    std::string pool;
+    std::int32_t length;
+    std::int32_t count;
+  } cases[] = {
+      {base, 12, 5},
+      {base + "#$", 12, 5},
+      {base + symbol_list, 100, 3},
+      {base, 100, 2},  // the pick position wraps after 62 characters
+      {base + "!", 63, 2},
+      {base, 1, 7},
+      {base + base + base + "\xe0\x00\x7f", 40, 3},  // command-line pools may repeat bytes
+      {base + std::string(300, '#'), 5, 2},
+  };
+  std::uint64_t seed = 1;
+  for (const auto& c : cases) {
+    const std::size_t characters = std::size_t(c.length) * std::size_t(c.count);
+    const std::vector<std::uint32_t> values = arbitrary_values(characters, seed++);
+    std::int32_t result = -1;
+    const std::string shown = console_run(c.pool, c.length, c.count, values, &result);
+    EXPECT_EQ(shown, lines(reference_passwords(c.pool, c.length, c.count, values)))
+        << "pool of " << c.pool.size() << ", length " << c.length;
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(scripted_values_left(), 0u) << "one OS value per character";
+  }
+}
+
+TEST(write_passwords, gives_empty_lines_or_nothing_for_lengths_and_counts_below_one) {
+  EXPECT_EQ(console_run(alphanumerics(), 0, 3, {}), "\n\n\n");
+  EXPECT_EQ(console_run(alphanumerics(), -4, 2, {}), "\n\n");
+  EXPECT_EQ(console_run(alphanumerics(), 12, 0, {}), "");
+  EXPECT_EQ(console_run(alphanumerics(), 12, -1, {}), "");
+  EXPECT_EQ(console_run(alphanumerics(), INT32_MIN, INT32_MIN, {}), "");
+}
+
+TEST(write_passwords, reports_a_failing_random_source) {
+  script_random({1, 2, 3});
+  EXPECT_THROW(with_console("", [] { write_passwords("zon_cout", alphanumerics(), 4, 1); }),
+               std::runtime_error);
+}
+
+TEST(write_passwords, draws_nothing_from_an_empty_pool) {
+  script_random({});
+  std::int32_t result = -1;
+  EXPECT_EQ(with_console("", [&] { result = write_passwords("zon_cout", "", 5, 5); }), "");
+  EXPECT_EQ(result, 1);
+}
+
+class write_passwords_file : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    char pattern[] = "/tmp/veltrane-test-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    directory_ = pattern;
+    saved_umask_ = umask(022);
+  }
+  void TearDown() override {
+    umask(saved_umask_);
+    std::system(("rm -rf '" + directory_ + "'").c_str());
+  }
+  std::string path(const std::string& name) const { return directory_ + "/" + name; }
+
+  std::string directory_;
+  mode_t saved_umask_ = 0;
+};
+
+mode_t permissions(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return 07777;
+  return status.st_mode & 07777;
+}
+
+const std::string completed = std::string(completion_message) + "\n";
+
+TEST_F(write_passwords_file, writes_the_passwords_and_reports_completion) {
+  const std::vector<std::uint32_t> values = arbitrary_values(5 * 12, 99);
+  script_random(values);
+  std::int32_t result = -1;
+  EXPECT_EQ(with_console("", [&] { result = write_passwords(path("out.txt"), alphanumerics(), 12, 5); }),
+            completed);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(file_text(path("out.txt")), lines(reference_passwords(alphanumerics(), 12, 5, values)));
+}
+
+TEST_F(write_passwords_file, creates_new_files_for_the_owner_only_whatever_the_umask) {
+  for (const mode_t mask : {mode_t(0), mode_t(022), mode_t(077), mode_t(0277)}) {
+    umask(mask);
+    const std::string file = path("mask" + std::to_string(mask));
+    script_random({});
+    with_console("", [&] { write_passwords(file, alphanumerics(), 0, 1); });
+    EXPECT_EQ(permissions(file), mode_t(0600)) << "umask " << std::oct << mask;
+  }
+}
+
+TEST_F(write_passwords_file, empties_an_existing_file_and_keeps_its_permissions) {
+  const std::string file = path("old.txt");
+  std::ofstream(file) << "an old secret that is much longer than the new content\n";
+  chmod(file.c_str(), 0640);
+  script_random({});
+  EXPECT_EQ(with_console("", [&] { write_passwords(file, alphanumerics(), 0, 2); }), completed);
+  EXPECT_EQ(file_text(file), "\n\n");
+  EXPECT_EQ(permissions(file), mode_t(0640));
+
+  script_random({});
+  EXPECT_EQ(with_console("", [&] { write_passwords(file, alphanumerics(), 8, 0); }), completed);
+  EXPECT_EQ(file_text(file), "");
+}
+
+TEST_F(write_passwords_file, reports_a_file_that_does_not_open_without_a_line_end) {
+  for (const std::string& destination : {path("missing/out.txt"), directory_, std::string()}) {
+    script_random({7, 7, 7});
+    std::int32_t result = -1;
+    EXPECT_EQ(with_console("", [&] { result = write_passwords(destination, alphanumerics(), 1, 3); }),
+              open_failure_message)
+        << destination;
+    EXPECT_EQ(result, 1);
+    EXPECT_EQ(scripted_values_left(), 3u) << "nothing is drawn";
+  }
+}
+
+TEST_F(write_passwords_file, reports_a_failed_write_instead_of_completion) {
+  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+  script_random(arbitrary_values(100 * 1000, 5));
+  std::int32_t result = -1;
+  EXPECT_EQ(with_console("", [&] { result = write_passwords("/dev/full", alphanumerics(), 100, 1000); }),
+            write_failure_message);
+  EXPECT_EQ(result, 1);
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace veltrane {
+
+// The character pool of an interactive pass: the base set followed by all
+// symbols (mode 0), the typed ones (mode 1) or all but the typed ones (mode 2).
+// Asks for the list where the mode needs one and echoes the symbols used.
+std::string compose_pool(std::int32_t symbol_mode);
+
+}  // namespace veltrane

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace veltrane_test {
+
+// The first `count` outputs of an MT19937 seeded with `seed`, computed from
+// the generator's published definition (independently of <random>).
+std::vector<std::uint32_t> mt19937_outputs(std::uint32_t seed, std::size_t count);
+
+// The passwords the writer must produce for these OS random values, one per
+// character in order, computed step by step: index vector 0..n-1, before every
+// character a walk k = 0..n-2 exchanging k and k + r mod (n - k), pick position
+// from 0 in every password, wrapping after n - 1.
+std::vector<std::string> reference_passwords(const std::string& pool, std::int32_t length,
+                                             std::int32_t count,
+                                             const std::vector<std::uint32_t>& seeds);
+
+}  // namespace veltrane_test

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+namespace veltrane_test {
+
+// The values the following calls of fill_os_random deliver, in order. Once
+// they run out, fill_os_random fails as a broken random source would.
+void script_random(std::vector<std::uint32_t> values);
+
+// How many scripted values have not been taken yet.
+std::size_t scripted_values_left();
+
+}  // namespace veltrane_test
