@@ -102,3 +102,31 @@ class workdir:
 
     def __exit__(self, *exc):
         self._dir.cleanup()
+
+
+# The dialogue's texts, as the program writes them.
+def question(kind):
+    return {
+        "length": lines(text("パスワード桁数を入力して下さい(100桁以下)")),
+        "count": lines(text("生成パスワード数を入力して下さい(1000個以下)")),
+        "symbol_mode": lines(text("-- 使用記号または除外記号の入力 --"), text("[0] 記号全部使用"),
+                             text("[1] 使用記号入力"), text("[2] 除外記号入力")),
+        "finish": lines(text("-- 終了または再実行 --"), text("[0] 終了"), text("[1] 再実行")),
+    }[kind]
+
+
+def echo_settings(length, count):
+    return lines(text("パスワード桁数は %d です." % length), text("生成パスワード数は %d です." % count))
+
+
+def symbols_dialogue(mode, chosen):
+    prompt = {0: b"", 1: lines(text("使用する記号を入力.")), 2: lines(text("除外する記号を入力."))}[mode]
+    return prompt + lines(text("使用する記号は ") + chosen + text(" です."))
+
+
+DESTINATION_MENU = lines(text("-- パスワードファイル名の入力 --"), text("[0] 画面に出力する."),
+                         text("[1] デフォルトファイル名 passwords.txt"))
+DIGITS_MESSAGE = lines(text("数字だけを入力してください."))
+OPEN_FAILURE = text("ファイルをオープンできません！")
+WRITE_FAILURE = text("ファイルに書き込めません！")
+COMPLETION = lines(text("passwordファイルを作成しました."))

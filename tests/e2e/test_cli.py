@@ -1,38 +1,140 @@
 """The command-line run: three arguments, passwords on standard output."""
+import os
 import random
+import subprocess
+import time
 import unittest
 
-from harness import (BANNER, BASE, NEWLINE, can_script_random, expected_passwords, lines, run,
-                     scripted_env, workdir)
+from harness import (BANNER, BASE, NEWLINE, PROGRAM, RUNNER, can_script_random, expected_passwords,
+                     lines, run, scripted_env, workdir)
+
+
+def password_lines(stdout):
+    """The lines after the banner; checks the banner and the final line end."""
+    out = stdout.split(NEWLINE)
+    assert out[0] == BANNER, out[0]
+    assert out[-1] == b"", out[-1]
+    return out[1:-1]
 
 
 class command_line_run(unittest.TestCase):
-    def test_prints_banner_and_passwords_and_reads_nothing(self):
-        result = run(["12", "5", "#$"], stdin=b"0\n0\n")
+    def test_prints_banner_and_passwords_only(self):
+        result = run(["12", "5", "#$"])
         self.assertEqual(result.returncode, 0)
         self.assertEqual(result.stderr, b"")
-        out = result.stdout.split(NEWLINE)
-        self.assertEqual(out[0], BANNER)
-        self.assertEqual(out[-1], b"")
-        self.assertEqual(len(out), 7)
-        for password in out[1:6]:
+        passwords = password_lines(result.stdout)
+        self.assertEqual(len(passwords), 5)
+        for password in passwords:
             self.assertEqual(len(password), 12)
             self.assertTrue(set(password) <= set(BASE + b"#$"), password)
 
-    @unittest.skipUnless(can_script_random(), "needs the scripted random source")
+    def test_never_reads_standard_input(self):
+        # The input pipe stays open and empty: a read would block until the timeout.
+        command = RUNNER + [PROGRAM, "3", "2", ""]
+        with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                              stderr=subprocess.PIPE) as process:
+            try:
+                process.wait(timeout=60)
+            finally:
+                out = process.stdout.read()
+                process.stdin.close()
+        self.assertEqual(process.returncode, 0)
+        self.assertEqual(len(password_lines(out)), 2)
+
+    def test_redirected_output_file_holds_banner_and_passwords(self):
+        with workdir() as wd:
+            path = os.path.join(wd, "out")
+            with open(path, "wb") as f:
+                result = run(["7", "3", ""], stdout=f)
+            with open(path, "rb") as f:
+                data = f.read()
+        self.assertEqual(result.returncode, 0)
+        self.assertEqual([len(p) for p in password_lines(data)], [7, 7, 7])
+
+    def test_numbers_take_no_maximum_and_leading_text_rules(self):
+        cases = [
+            (["101", "2", ""], [101, 101]),
+            (["12abc", "1", ""], [12]),
+            (["+12", "1", ""], [12]),
+            (["012", "1", ""], [12]),
+            (["  12", "1", ""], [12]),
+            (["-0", "2", ""], [0, 0]),
+            (["0", "3", ""], [0, 0, 0]),
+            (["-5", "2", ""], [0, 0]),
+            (["5", "0", ""], []),
+            (["5", "-3", ""], []),
+            (["5", "-2147483648", ""], []),
+            (["-2147483648", "1", ""], [0]),
+            (["4", "2", "", "extra", "more"], [4, 4]),
+        ]
+        for args, lengths in cases:
+            result = run(args)
+            self.assertEqual(result.returncode, 0, args)
+            self.assertEqual([len(p) for p in password_lines(result.stdout)], lengths, args)
+
+    def test_count_has_no_maximum(self):
+        result = run(["3", "1001", "#"])
+        self.assertEqual(len(password_lines(result.stdout)), 1001)
+
+    def test_a_number_that_does_not_convert_ends_with_status_2(self):
+        for args, named in [(["abc", "5", ""], b"1"), (["", "5", ""], b"1"), (["--help"], b"1"),
+                            (["2147483648", "1", ""], b"1"), (["12", "x", ""], b"2"),
+                            (["12", "-2147483649", "#"], b"2"), (["12", " "], b"2")]:
+            result = run(args, stdin=b"")
+            self.assertEqual(result.returncode, 2, args)
+            self.assertEqual(result.stdout, lines(BANNER), args)
+            self.assertIn(named, result.stderr, args)
+            self.assertIn(b"veltrane [", result.stderr, args)
+
+    @unittest.skipIf(RUNNER or not os.path.exists("/proc/self/status"), "reads the program's own /proc entry")
+    def test_memory_stays_bounded_for_a_long_password(self):
+        # A program that held the password would need 10 MB on top of its own few.
+        peak = 0
+        with subprocess.Popen([PROGRAM, "10000000", "1", ""], stdout=subprocess.DEVNULL) as process:
+            while process.poll() is None:
+                peak = max(peak, high_water_kib(process.pid))
+                time.sleep(0.005)
+        self.assertEqual(process.returncode, 0)
+        self.assertGreater(peak, 0)
+        self.assertLess(peak, 9 * 1024)
+
+
+def high_water_kib(pid):
+    try:
+        with open("/proc/%d/status" % pid) as status:
+            for line in status:
+                if line.startswith("VmHWM:"):
+                    return int(line.split()[1])
+    except OSError:
+        pass
+    return 0
+
+
+@unittest.skipUnless(can_script_random(), "needs the scripted random source")
+class command_line_run_with_scripted_random(unittest.TestCase):
+    def run_scripted(self, args, values):
+        with workdir() as wd:
+            return run(args, env=scripted_env(values, wd))
+
     def test_passwords_follow_the_procedure_exactly(self):
         rng = random.Random(7)
         for length, count, symbols, pool in [
-            ("12", "5", "#$", BASE + b"#$"),
-            ("70", "2", "", BASE),
-            ("9", "3", "DNBY a#", BASE + b"#&\"%\\a"),
+            (12, 5, "#$", BASE + b"#$"),
+            (70, 2, "", BASE),
+            (9, 3, "DNBY a#", BASE + b"#&\"%\\a"),
+            (20, 2, "a#", BASE + b"#a"),
+            (5, 2, b"\xe3\x83\xbc!", BASE + b"\x83\xbc\xe3!"),
         ]:
-            values = [rng.getrandbits(32) for _ in range(int(length) * int(count))]
-            with workdir() as wd:
-                result = run([length, count, symbols], env=scripted_env(values, wd))
+            values = [rng.getrandbits(32) for _ in range(length * count)]
+            result = self.run_scripted([str(length), str(count), symbols], values)
             self.assertEqual(result.returncode, 0, result.stderr)
-            self.assertEqual(result.stdout,
-                             lines(BANNER, *expected_passwords(pool, int(length), int(count), values)))
+            self.assertEqual(result.stdout, lines(BANNER, *expected_passwords(pool, length, count, values)),
+                             symbols)
+
+    def test_a_failing_random_source_ends_with_status_1(self):
+        result = self.run_scripted(["12", "5", ""], list(range(59)))
+        self.assertEqual(result.returncode, 1)
+        self.assertNotEqual(result.stderr, b"")
 
 
 if __name__ == "__main__":
