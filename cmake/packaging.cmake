@@ -1,0 +1,43 @@
+# The files installed beside the executable, and the packages `cpack` makes of
+# the installed tree: a Debian package on Linux, a ZIP for Windows builds.
+install(FILES README.md README.ja.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+if(NOT WIN32)
+  install(FILES man/veltrane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+
+set(CPACK_PACKAGE_NAME veltrane)
+set(CPACK_PACKAGE_VENDOR "Veltrane maintainers")
+set(CPACK_PACKAGE_CONTACT "Veltrane maintainers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
+# One paragraph, kept in lines short enough for a Debian control file.
+string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
+  "Veltrane asks, in Japanese, for the length and number of passwords, the"
+  "ASCII punctuation symbols they may contain and where they go: the screen"
+  "or a file readable by its owner only. Given three arguments it prints the"
+  "passwords at once. Every character is drawn through a permutation shuffled"
+  "afresh by MT19937 seeded from the operating system's random source.")
+set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
+set(CPACK_STRIP_FILES ON)
+
+if(WIN32)
+  set(CPACK_GENERATOR ZIP)
+  set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+else()
+  set(CPACK_GENERATOR DEB)
+  set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+  set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Veltrane maintainers")
+  set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+  set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+  find_program(VELTRANE_DPKG_SHLIBDEPS dpkg-shlibdeps)
+  if(VELTRANE_DPKG_SHLIBDEPS)
+    set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  else()
+    # getrandom() arrived in glibc 2.25; the C++ runtime comes with GCC.
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.25), libgcc-s1, libstdc++6")
+  endif()
+  # Debian ships manual pages compressed.
+  set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/compress_manual_pages.cmake")
+endif()
+
+include(CPack)

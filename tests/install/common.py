@@ -1,0 +1,33 @@
+"""What the install, package and documentation checks share."""
+import os
+import subprocess
+
+BUILD_DIR = os.environ["VELTRANE_BUILD_DIR"]
+SOURCE_DIR = os.environ["VELTRANE_SOURCE_DIR"]
+VERSION = os.environ["VELTRANE_VERSION"]
+MANUAL_PAGE = os.path.join(SOURCE_DIR, "man", "veltrane.1")
+
+BASE = b"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
+BANNER = b"-*- Veltrane ver.1.0.0 -*-"
+
+
+def run(command, **kwargs):
+    return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300,
+                          **kwargs)
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def check_runs(test, program):
+    """`program 8 2 ''` prints the banner and two passwords of digits and letters."""
+    result = run([program, "8", "2", ""])
+    test.assertEqual(result.returncode, 0, result.stderr)
+    lines = result.stdout.split(b"\n")
+    test.assertEqual(lines[0], BANNER)
+    test.assertEqual(lines[3:], [b""])
+    for password in lines[1:3]:
+        test.assertEqual(len(password), 8, password)
+        test.assertTrue(set(password) <= set(BASE), password)
