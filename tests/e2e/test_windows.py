@@ -11,7 +11,7 @@ import re
 import subprocess
 import unittest
 
-from harness import BASE, BANNER, ON_WINDOWS, SYMBOLS, PROGRAM, run, text, workdir
+from harness import BASE, BANNER, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, run, text, workdir
 
 CRLF = b"\r\n"
 OBJDUMP = os.environ.get("VELTRANE_OBJDUMP", "")
@@ -28,6 +28,7 @@ COMPLETION = ["passwordファイルを作成しました."]
 FINISH_MENU = ["-- 終了または再実行 --", "[0] 終了", "[1] 再実行"]
 OPEN_FAILURE = "ファイルをオープンできません！"
 END_OF_INPUT = "veltrane: 入力が終わりました."
+OUTPUT_FAILURE = "veltrane: 標準出力に書き込めません."
 
 
 def crlf_lines(*texts):
@@ -130,11 +131,25 @@ class whole_passes(unittest.TestCase):
                                      (b"12\r\n", COUNT_QUESTION),
                                      (b"12 5\r\n", SYMBOL_MENU),
                                      (b"12 5 0 0\r\n", FINISH_MENU),
-                                     (b"12 5 0 0 abc\r\n", FINISH_MENU)]:
+                                     (b"12 5 0 0 abc\r\n", FINISH_MENU),
+                                     # Ctrl-Z, the console's end of input, ends it
+                                     # whatever follows.
+                                     (b"12\r\n\x1a\r\n5 0 0 0\r\n", COUNT_QUESTION),
+                                     (b"12 5 0 0\x1a0\r\n", FINISH_MENU)]:
             result = run([], stdin=typed)
             self.assertEqual(result.returncode, 1, typed)
             self.assertEqual(result.stderr, crlf_lines(END_OF_INPUT), typed)
             self.assertTrue(result.stdout.endswith(crlf_lines(*last_question)), typed)
+
+    def test_a_closed_standard_output_ends_the_run_with_status_1(self):
+        # Windows has no SIGPIPE: the write fails and the program says so.
+        program = subprocess.Popen(RUNNER + [PROGRAM, "100", "1000", "x"], stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.assertEqual(program.stdout.read(len(BANNER) + 2), BANNER + CRLF)
+        program.stdout.close()
+        error = program.stderr.read()
+        self.assertEqual(program.wait(timeout=60), 1)
+        self.assertEqual(error, crlf_lines(OUTPUT_FAILURE))
 
 
 @unittest.skipUnless(ON_WINDOWS, "checks the Windows executable")
