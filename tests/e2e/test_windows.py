@@ -1,0 +1,241 @@
+"""What is particular to the Windows executable: line ends, code page 932
+bytes, the random source, and arguments as the C runtime hands them over.
+
+Runs against veltrane.exe (under Wine on a Linux machine). Optional:
+  VELTRANE_OBJDUMP        objdump that reads the executable's import table
+  VELTRANE_LINUX_PROGRAM  a Linux build whose output must match byte for byte
+"""
+import collections
+import os
+import re
+import subprocess
+import unittest
+
+from harness import BASE, BANNER, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, run, text, workdir
+
+CRLF = b"\r\n"
+OBJDUMP = os.environ.get("VELTRANE_OBJDUMP", "")
+LINUX_PROGRAM = os.environ.get("VELTRANE_LINUX_PROGRAM", "")
+
+LENGTH_QUESTION = ["パスワード桁数を入力して下さい(100桁以下)"]
+COUNT_QUESTION = ["生成パスワード数を入力して下さい(1000個以下)"]
+SYMBOL_MENU = ["-- 使用記号または除外記号の入力 --", "[0] 記号全部使用", "[1] 使用記号入力",
+               "[2] 除外記号入力"]
+INCLUDE_PROMPT = ["使用する記号を入力."]
+DESTINATION_MENU = ["-- パスワードファイル名の入力 --", "[0] 画面に出力する.",
+                    "[1] デフォルトファイル名 passwords.txt"]
+COMPLETION = ["passwordファイルを作成しました."]
+FINISH_MENU = ["-- 終了または再実行 --", "[0] 終了", "[1] 再実行"]
+OPEN_FAILURE = "ファイルをオープンできません！"
+END_OF_INPUT = "veltrane: 入力が終わりました."
+OUTPUT_FAILURE = "veltrane: 標準出力に書き込めません."
+
+
+def crlf_lines(*texts):
+    """Lines of the program's texts as the Windows console receives them."""
+    return b"".join((t if isinstance(t, bytes) else text(t)) + CRLF for t in texts)
+
+
+def dialogue_head(length, count, symbols):
+    """Everything a pass writes before the destination menu, symbols typed at [1]."""
+    return crlf_lines(BANNER, *LENGTH_QUESTION, *COUNT_QUESTION,
+                      "パスワード桁数は %d です." % length, "生成パスワード数は %d です." % count,
+                      *SYMBOL_MENU, *INCLUDE_PROMPT, "使用する記号は %s です." % symbols)
+
+
+def has_bare_line_feed(data):
+    return re.search(rb"(?<!\r)\n", data) is not None
+
+
+def password_lines(data, length, count, pool):
+    """Checks `data` is `count` CR LF lines of `length` pool bytes; returns them."""
+    assert data.endswith(CRLF) or count == 0, data[-20:]
+    found = data.split(CRLF)[:-1] if data else []
+    assert len(found) == count, (len(found), count)
+    for password in found:
+        assert len(password) == length and set(password) <= set(pool), password
+    return found
+
+
+def expected_pool(symbols):
+    """The pool a symbol argument gives: spaces dropped, the four letters resolved."""
+    aliases = {"D": '"', "N": "%", "B": "&", "Y": "\\"}
+    return set(BASE) | set("".join(aliases.get(c, c) for c in symbols if c != " ").encode())
+
+
+@unittest.skipUnless(ON_WINDOWS, "checks the Windows executable")
+class line_ends(unittest.TestCase):
+    def test_every_console_line_ends_in_cr_lf(self):
+        result = run(["12", "5", "#$"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(len(result.stdout), len(BANNER) + 2 + 5 * (12 + 2))
+        self.assertFalse(has_bare_line_feed(result.stdout), result.stdout)
+        self.assertTrue(result.stdout.startswith(BANNER + CRLF))
+        password_lines(result.stdout[len(BANNER) + 2:], 12, 5, BASE + b"#$")
+
+    def test_the_file_holds_count_times_length_plus_two_bytes(self):
+        for length, count in [(12, 5), (100, 3), (1, 1000), (0, 4), (7, 0)]:
+            with workdir() as wd:
+                result = run([], stdin=b"%d %d 0 1 0\n" % (length, count), cwd=wd)
+                with open(os.path.join(wd, "passwords.txt"), "rb") as f:
+                    data = f.read()
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(len(data), count * (length + 2), (length, count))
+            self.assertFalse(has_bare_line_feed(data))
+            password_lines(data, length, count, BASE + SYMBOLS)
+
+
+@unittest.skipUnless(ON_WINDOWS, "checks the Windows executable")
+class whole_passes(unittest.TestCase):
+    def test_a_pass_to_the_screen(self):
+        result = run([], stdin=b"12 5 1 #$% 0 0\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"")
+        head = dialogue_head(12, 5, "#$%") + crlf_lines(*DESTINATION_MENU)
+        tail = crlf_lines(*FINISH_MENU)
+        self.assertTrue(result.stdout.startswith(head), result.stdout)
+        self.assertTrue(result.stdout.endswith(tail), result.stdout)
+        password_lines(result.stdout[len(head):-len(tail)], 12, 5, BASE + b"#$%")
+
+    def test_a_pass_to_the_default_file_however_the_answers_are_typed(self):
+        transcript = (dialogue_head(12, 5, "#$%") + crlf_lines(*DESTINATION_MENU, *COMPLETION,
+                                                                 *FINISH_MENU))
+        for typed in [b"12 5 1 #$% 1 0\n",           # typed ahead on one line
+                      b"12 5 1 #$% 1 0\r\n",
+                      b"12\r\n5\r\n1\r\n#$%\r\n1\r\n0\r\n",
+                      b"12\r5\r1\r#$%\r1\r0\r",     # a lone CR separates too
+                      b"\r\n 12\t5 \r\n\r\n1 #$%\r 1\r\n0",
+                      b"12 5\r\n1 #$% 1 0 and what follows is never read\r\n"]:
+            with workdir() as wd:
+                result = run([], stdin=typed, cwd=wd)
+                with open(os.path.join(wd, "passwords.txt"), "rb") as f:
+                    data = f.read()
+            self.assertEqual(result.returncode, 0, (typed, result.stderr))
+            self.assertEqual(result.stdout, transcript, typed)
+            password_lines(data, 12, 5, BASE + b"#$%")
+
+    def test_a_file_that_does_not_open(self):
+        for name in [b"no_such_directory/passwords.txt", b"no_such_directory\\passwords.txt"]:
+            with workdir() as wd:
+                result = run([], stdin=b"12 5 0 " + name + b" 0\r\n", cwd=wd)
+                self.assertEqual(os.listdir(wd), [])
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertTrue(result.stdout.endswith(
+                crlf_lines(*DESTINATION_MENU) + text(OPEN_FAILURE) + crlf_lines(*FINISH_MENU)),
+                result.stdout)
+            self.assertIn(b"\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xf0\x83\x49\x81\x5b\x83\x76"
+                          b"\x83\x93\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1\x81\x49-- ", result.stdout)
+
+    def test_end_of_input_at_a_question(self):
+        for typed, last_question in [(b"", LENGTH_QUESTION),
+                                     (b"12\r\n", COUNT_QUESTION),
+                                     (b"12 5\r\n", SYMBOL_MENU),
+                                     (b"12 5 0 0\r\n", FINISH_MENU),
+                                     (b"12 5 0 0 abc\r\n", FINISH_MENU),
+                                     # Ctrl-Z, the console's end of input, ends it
+                                     # whatever follows.
+                                     (b"12\r\n\x1a\r\n5 0 0 0\r\n", COUNT_QUESTION),
+                                     (b"12 5 0 0\x1a0\r\n", FINISH_MENU)]:
+            result = run([], stdin=typed)
+            self.assertEqual(result.returncode, 1, typed)
+            self.assertEqual(result.stderr, crlf_lines(END_OF_INPUT), typed)
+            self.assertTrue(result.stdout.endswith(crlf_lines(*last_question)), typed)
+
+    def test_a_closed_standard_output_ends_the_run_with_status_1(self):
+        # Windows has no SIGPIPE: the write fails and the program says so.
+        program = subprocess.Popen(RUNNER + [PROGRAM, "100", "1000", "x"], stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.assertEqual(program.stdout.read(len(BANNER) + 2), BANNER + CRLF)
+        program.stdout.close()
+        error = program.stderr.read()
+        self.assertEqual(program.wait(timeout=60), 1)
+        self.assertEqual(error, crlf_lines(OUTPUT_FAILURE))
+
+
+@unittest.skipUnless(ON_WINDOWS, "checks the Windows executable")
+@unittest.skipUnless(os.path.isfile(LINUX_PROGRAM), "needs a Linux build to compare with")
+class same_bytes_as_linux(unittest.TestCase):
+    """Dialogues whose output holds no password: the Windows build writes the
+    Linux build's bytes, every LF as CR LF."""
+
+    def test_texts_are_the_linux_bytes(self):
+        for args, typed in [([], b"12 5 1 #$% 1 0\n"),
+                            ([], b"101 0 x 1001 5 3 2 #\"' 9 no_dir/x 2 1 0 0 0 0 0\n"),
+                            ([], b"3 2 0 no_dir/x 0\n"),
+                            ([], b"12 5\n"),
+                            (["x"], b""),
+                            (["12", "y"], b"")]:
+            with workdir() as wd:
+                windows = run(args, stdin=typed, cwd=wd)
+            with workdir() as wd:
+                linux = subprocess.run([LINUX_PROGRAM] + args, input=typed, capture_output=True,
+                                       cwd=wd, timeout=60)
+            self.assertEqual(windows.returncode, linux.returncode, typed)
+            for ours, theirs in [(windows.stdout, linux.stdout), (windows.stderr, linux.stderr)]:
+                self.assertFalse(has_bare_line_feed(ours), typed)
+                self.assertEqual(ours.replace(CRLF, b"\n"), theirs, typed)
+            # Japanese texts were part of what was compared.
+            self.assertTrue(re.search(rb"[\x81-\x9f\xe0-\xfc]", linux.stdout + linux.stderr), typed)
+
+
+@unittest.skipUnless(ON_WINDOWS, "checks the Windows executable")
+class random_source(unittest.TestCase):
+    @unittest.skipUnless(OBJDUMP, "needs the mingw-w64 objdump")
+    def test_imports_bcryptgenrandom_and_system_dlls_only(self):
+        listing = subprocess.run([OBJDUMP, "-p", PROGRAM], capture_output=True, check=True,
+                                 timeout=60).stdout.decode("ascii", "replace")
+        imports = collections.defaultdict(set)
+        dll = None
+        for line in listing.splitlines():
+            named = re.match(r"\s*DLL Name: (\S+)", line)
+            if named:
+                dll = named.group(1).lower()
+            elif dll and re.match(r"\s*[0-9a-f]+\s+\d+\s+\w+$", line):
+                imports[dll].add(line.split()[-1])
+        system = {"kernel32.dll", "msvcrt.dll", "ucrtbase.dll", "bcrypt.dll", "advapi32.dll",
+                  "user32.dll", "ntdll.dll"}
+        self.assertTrue(set(imports) <= system | {d for d in imports if d.startswith("api-ms-win-")},
+                        sorted(imports))
+        self.assertIn("BCryptGenRandom", imports["bcrypt.dll"])
+
+    def test_output_is_uniform_over_the_pool_and_never_repeats(self):
+        runs = []
+        for _ in range(2):
+            result = run(["100", "1000", ""])
+            self.assertEqual(result.returncode, 0, result.stderr)
+            runs.append(password_lines(result.stdout[len(BANNER) + 2:], 100, 1000, BASE))
+        for passwords in runs:
+            self.assertEqual(len(set(passwords)), 1000)
+            counts = collections.Counter(b"".join(passwords))
+            expected = 100 * 1000 / len(BASE)
+            chi_square = sum((counts[c] - expected) ** 2 / expected for c in BASE)
+            # 61 degrees of freedom: above 130 by chance about once in a million runs.
+            self.assertLess(chi_square, 130, counts)
+            firsts = collections.Counter(p[0] for p in passwords)
+            self.assertLess(sum((firsts[c] - 1000 / 62) ** 2 / (1000 / 62) for c in BASE), 130)
+        self.assertFalse(set(runs[0]) & set(runs[1]))
+
+
+@unittest.skipUnless(ON_WINDOWS, "checks the Windows executable")
+class arguments(unittest.TestCase):
+    def pool_of(self, symbols, cwd=None):
+        """The set of bytes 5000 characters drawn with this symbol argument use."""
+        result = run(["100", "50", symbols], cwd=cwd)
+        self.assertEqual(result.returncode, 0, (symbols, result.stderr))
+        found = password_lines(result.stdout[len(BANNER) + 2:], 100, 50, BASE + SYMBOLS)
+        return set(b"".join(found))
+
+    def test_wildcards_reach_the_program_unexpanded(self):
+        with workdir() as wd:
+            for name in ["~", "~~", "#~"]:
+                open(os.path.join(wd, name), "wb").close()
+            for symbols in ["*", "?", "*?", "#*", "[~]"]:
+                self.assertEqual(self.pool_of(symbols, cwd=wd), expected_pool(symbols), symbols)
+
+    def test_spaces_quotes_and_backslashes_reach_the_program(self):
+        for symbols in ["DNBY a#", '"', "\\", '\\"', 'a\\\\"b', "# $", '" "', "'"]:
+            self.assertEqual(self.pool_of(symbols), expected_pool(symbols), symbols)
+
+
+if __name__ == "__main__":
+    unittest.main()

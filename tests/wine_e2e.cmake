@@ -1,0 +1,33 @@
+# End-to-end tests of the Windows executable, run under Wine from the build
+# machine. Wine keeps its state in a prefix inside the build directory,
+# never in the user's ~/.wine; the fixture initialises it once per test run,
+# before the first test starts the program.
+find_program(VELTRANE_WINE NAMES wine wine64 REQUIRED)
+find_program(VELTRANE_WINESERVER NAMES wineserver REQUIRED)
+set(VELTRANE_LINUX_PROGRAM "" CACHE FILEPATH
+  "A Linux build of the program whose texts the Windows one must write byte for byte (optional)")
+
+set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
+# No debug channels; no Mono or Gecko installer dialogues; no display.
+set(wine_environment
+  "WINEPREFIX=${wine_prefix}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=" "DISPLAY=")
+
+# The fixture readies the prefix and a Wine session for the tests.
+add_test(NAME wine_prefix
+  COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/start_wine.sh
+    ${VELTRANE_WINE} ${VELTRANE_WINESERVER} ${CMAKE_BINARY_DIR}/wine-prefix.log)
+set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${wine_environment}")
+# Ends that server and any program left behind once the tests are done.
+add_test(NAME wine_server_stop COMMAND sh -c "\"$0\" -k || true" ${VELTRANE_WINESERVER})
+set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP wine
+  ENVIRONMENT "${wine_environment}")
+
+# The suites that hold under Windows; those that script the random source
+# skip their scripted cases themselves.
+foreach(suite cli dialogue windows)
+  add_test(NAME e2e_${suite}
+    COMMAND Python3::Interpreter -m unittest -v test_${suite}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
+  set_tests_properties(e2e_${suite} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT
+    "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_TEXT_ENCODING=${VELTRANE_TEXT_ENCODING};VELTRANE_OBJDUMP=${CMAKE_OBJDUMP};VELTRANE_LINUX_PROGRAM=${VELTRANE_LINUX_PROGRAM};${wine_environment}")
+endforeach()
