@@ -25,30 +25,30 @@ std::vector<std::uint32_t> hard_dividends(std::uint32_t d) {
   return values;
 }
 
-TEST(exact_remainder, equals_the_division_remainder_for_every_walk_divisor) {
+std::uint32_t remainder_of(std::uint32_t r, std::uint32_t d) {
+  return exact_remainder(r, d, fold_factor(d), fraction_factor(d));
+}
+
+TEST(exact_remainder, equals_the_division_remainder_for_every_supported_divisor) {
   std::mt19937 arbitrary(4242u);
-  for (std::uint32_t d = 2; d <= 1000; ++d) {
-    const std::uint64_t constant = remainder_constant(d);
-    for (const std::uint32_t r : hard_dividends(d)) {
-      ASSERT_EQ(exact_remainder(r, d, constant), r % d) << r << " mod " << d;
-    }
-    for (int draw = 0; draw < 2000; ++draw) {
+  for (std::uint32_t d = 2; d <= 256; ++d) {
+    for (const std::uint32_t r : hard_dividends(d)) ASSERT_EQ(remainder_of(r, d), r % d) << r << " mod " << d;
+    for (int draw = 0; draw < 20000; ++draw) {
       const std::uint32_t r = static_cast<std::uint32_t>(arbitrary());
-      ASSERT_EQ(exact_remainder(r, d, constant), r % d) << r << " mod " << d;
+      ASSERT_EQ(remainder_of(r, d), r % d) << r << " mod " << d;
     }
   }
 }
 
-TEST(exact_remainder, holds_up_to_the_largest_supported_divisor) {
+TEST(exact_remainder, runs_lane_by_lane_on_vectors) {
+  typedef std::uint32_t words __attribute__((vector_size(16)));
   std::mt19937 arbitrary(77u);
-  for (const std::uint32_t d : {1021u, 4096u, 40000u, 65521u, 65535u, 65536u}) {
-    const std::uint64_t constant = remainder_constant(d);
-    for (const std::uint32_t r : hard_dividends(d)) {
-      ASSERT_EQ(exact_remainder(r, d, constant), r % d) << r << " mod " << d;
-    }
-    for (int draw = 0; draw < 100000; ++draw) {
-      const std::uint32_t r = static_cast<std::uint32_t>(arbitrary());
-      ASSERT_EQ(exact_remainder(r, d, constant), r % d) << r << " mod " << d;
+  for (const std::uint32_t d : {2u, 3u, 93u, 94u, 227u, 228u, 256u}) {
+    for (int draw = 0; draw < 1000; ++draw) {
+      words r;
+      for (int lane = 0; lane < 4; ++lane) r[lane] = lane == 0 ? 0xffffffffu : static_cast<std::uint32_t>(arbitrary());
+      const words got = exact_remainder(r, d, fold_factor(d), fraction_factor(d));
+      for (int lane = 0; lane < 4; ++lane) ASSERT_EQ(got[lane], r[lane] % d) << r[lane] << " mod " << d;
     }
   }
 }

@@ -4,44 +4,39 @@
 #include <utility>
 
 #include "output/exact_remainder.h"
-#include "output/mt19937_lanes.h"
+#include "output/planned_shuffles_isa.h"
 
 namespace veltrane {
 
 namespace {
 
-static_assert(planned_shuffle_batch == mt19937_lane_count, "one generator lane per shuffle");
-static_assert(planned_shuffle_size_max == mt19937_lane_outputs_max + 1, "a walk takes size - 1 outputs");
-static_assert(planned_shuffle_size_max <= 256, "targets are stored as bytes");
+static_assert(planned_shuffle_size_max <= 256, "exact_remainder needs d <= 256");
 
-// remainder_constant(d) for every divisor a walk can meet.
-constexpr std::array<std::uint64_t, planned_shuffle_size_max + 1> remainder_constants() {
-  std::array<std::uint64_t, planned_shuffle_size_max + 1> constants{};
-  for (std::uint32_t d = 1; d <= planned_shuffle_size_max; ++d) constants[d] = remainder_constant(d);
-  return constants;
+typedef std::array<std::uint32_t, planned_shuffle_size_max + 1> divisor_table;
+
+constexpr divisor_table table_of(std::uint32_t (*factor)(std::uint32_t)) {
+  divisor_table table{};
+  for (std::uint32_t d = 2; d <= planned_shuffle_size_max; ++d) table[d] = factor(d);
+  return table;
 }
 
-constexpr std::array<std::uint64_t, planned_shuffle_size_max + 1> divisor_constants = remainder_constants();
+constexpr divisor_table folds = table_of(fold_factor);
+constexpr divisor_table fractions = table_of(fraction_factor);
 
 }  // namespace
 
 void plan_shuffles(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
-                   std::uint8_t* targets) {
-  const std::uint32_t steps = size - 1;
-  std::uint32_t outputs[mt19937_lane_outputs_max * mt19937_lane_count];
-  mt19937_lane_outputs(seeds, seed_count, steps, outputs);
-  for (std::uint32_t k = 0; k < steps; ++k) {
-    const std::uint32_t d = size - k;
-    const std::uint64_t constant = divisor_constants[d];
-    for (std::size_t s = 0; s < seed_count; ++s) {
-      const std::uint32_t r = outputs[k * mt19937_lane_count + s];
-      targets[s * steps + k] = static_cast<std::uint8_t>(k + exact_remainder(r, d, constant));
-    }
+                   std::uint32_t* targets) {
+  if (__builtin_cpu_supports("avx2")) {
+    plan_shuffles_avx2(seeds, seed_count, size, folds.data(), fractions.data(), targets);
+  } else {
+    plan_shuffles_sse2(seeds, seed_count, size, folds.data(), fractions.data(), targets);
   }
 }
 
-void apply_planned_shuffle(char* first, std::uint32_t size, const std::uint8_t* targets) {
-  for (std::uint32_t k = 0; k + 1 < size; ++k) std::swap(first[k], first[targets[k]]);
+void apply_planned_shuffle(char* first, std::uint32_t size, const std::uint32_t* targets) {
+#pragma GCC unroll 4
+  for (std::uint32_t k = 0; k + 1 < size; ++k) std::swap(first[k], first[targets[k * planned_shuffle_batch]]);
 }
 
 }  // namespace veltrane

@@ -36,7 +36,7 @@ bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t 
   std::vector<std::int32_t> indices(planned ? 0 : n);
   std::iota(indices.begin(), indices.end(), 0);
   std::string shuffled = pool;
-  std::vector<std::uint8_t> targets(planned ? planned_shuffle_batch * (n - 1) : 0);
+  std::vector<std::uint32_t> targets(planned ? planned_shuffle_batch * (n - 1) : 0);
   std::size_t walks_planned = 0;
   std::size_t next_walk = 0;
   std::uint64_t seeds_left =
@@ -64,7 +64,7 @@ bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t 
       plan_shuffles(seeds.data() + next_seed, walks_planned, static_cast<std::uint32_t>(n), targets.data());
       next_walk = 0;
     }
-    apply_planned_shuffle(&shuffled[0], static_cast<std::uint32_t>(n), targets.data() + next_walk++ * (n - 1));
+    apply_planned_shuffle(&shuffled[0], static_cast<std::uint32_t>(n), targets.data() + next_walk++);
     ++next_seed;
     return shuffled[pick];
   };
