@@ -9,6 +9,7 @@
 #include "output/destination.h"
 #include "output/os_random.h"
 #include "output/output_texts.h"
+#include "output/planned_shuffles.h"
 #include "output/private_file.h"
 #include "output/shuffle_indices.h"
 
@@ -16,16 +17,28 @@ namespace veltrane {
 
 namespace {
 
-constexpr std::size_t seed_batch = 4096;
+constexpr std::size_t seed_batch = 1 << 14;
 constexpr std::size_t output_chunk = 1 << 16;
 
 // Writes the passwords to `sink` in chunks, so memory stays bounded by the
 // pool whatever the length and count. Stops early once the sink fails.
+//
+// Pools of up to planned_shuffle_size_max bytes take the fast path: the walks
+// of several characters are worked out together from their seeds, and then
+// carried out one by one, in order, on a copy of the pool itself (exchanging
+// pool bytes is the same as exchanging their indices and reading the pool at
+// the pick position afterwards). Larger pools shuffle indices one seed at a
+// time.
 bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length,
                       std::int32_t count) {
   const std::size_t n = pool.size();
-  std::vector<std::int32_t> indices(n);
+  const bool planned = n >= 2 && n <= planned_shuffle_size_max;
+  std::vector<std::int32_t> indices(planned ? 0 : n);
   std::iota(indices.begin(), indices.end(), 0);
+  std::string shuffled = pool;
+  std::vector<std::uint32_t> targets(planned ? planned_shuffle_batch * (n - 1) : 0);
+  std::size_t walks_planned = 0;
+  std::size_t next_walk = 0;
   std::uint64_t seeds_left =
       length > 0 && count > 0 ? std::uint64_t(length) * std::uint64_t(count) : 0;
   std::vector<std::uint32_t> seeds;
@@ -39,6 +52,22 @@ bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t 
     chunk.clear();
     return written;
   };
+  // Shuffles for the next seed and returns the byte at the pick position.
+  const auto shuffled_byte = [&](std::size_t pick) {
+    if (!planned) {
+      shuffle_with_seed(indices.data(), indices.data() + n, seeds[next_seed++]);
+      return pool[static_cast<std::size_t>(indices[pick])];
+    }
+    if (next_walk == walks_planned) {
+      // Never past the seeds fetched, so a batch ends with a plan.
+      walks_planned = std::min(planned_shuffle_batch, seeds.size() - next_seed);
+      plan_shuffles(seeds.data() + next_seed, walks_planned, static_cast<std::uint32_t>(n), targets.data());
+      next_walk = 0;
+    }
+    apply_planned_shuffle(&shuffled[0], static_cast<std::uint32_t>(n), targets.data() + next_walk++);
+    ++next_seed;
+    return shuffled[pick];
+  };
 
   for (std::int32_t password = 0; password < count; ++password) {
     std::size_t pick = 0;
@@ -49,8 +78,7 @@ bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t 
         seeds_left -= seeds.size();
         next_seed = 0;
       }
-      shuffle_with_seed(indices.data(), indices.data() + n, seeds[next_seed++]);
-      chunk.push_back(pool[static_cast<std::size_t>(indices[pick])]);
+      chunk.push_back(shuffled_byte(pick));
       pick = pick + 1 == n ? 0 : pick + 1;
       if (!spill(output_chunk)) return false;
     }

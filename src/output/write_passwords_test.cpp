@@ -90,6 +90,50 @@ TEST(write_passwords, draws_every_character_through_a_fresh_shuffle) {
   }
 }
 
+// A pool of `size` bytes: the base set, then the symbols, then further bytes
+// (command-line pools may hold any bytes, repeats included).
+std::string pool_of_size(std::size_t size) {
+  std::string pool = alphanumerics() + symbol_list;
+  for (std::size_t byte = 0; pool.size() < size; ++byte) pool.push_back(static_cast<char>(byte * 7 + 1));
+  pool.resize(size);
+  return pool;
+}
+
+TEST(write_passwords, stays_exact_across_pool_sizes_lengths_counts_and_seed_batches) {
+  const struct {
+    std::size_t pool_size;
+    std::int32_t length;
+    std::int32_t count;
+  } cases[] = {
+      {1, 5, 3},     {2, 9, 4},      {3, 1, 9},      {62, 61, 3},    {62, 62, 3},  {62, 63, 3},
+      {70, 100, 4},  {93, 9, 30},    {94, 100, 5},   {94, 94, 3},    {94, 95, 3},  {94, 7, 41},
+      {95, 100, 2},  {200, 30, 3},   {200, 250, 2},  {227, 100, 3},  {228, 229, 2}, {228, 100, 3},
+      {229, 230, 2}, {229, 50, 3},   {300, 20, 5},   {1000, 40, 3},  {1000, 1001, 1},
+      // more characters than one batch of seeds, ending on and off a batch
+      {94, 128, 128}, {94, 5, 3277}, {94, 97, 211},  {300, 97, 211},
+  };
+  std::uint64_t seed = 1000;
+  for (const auto& c : cases) {
+    const std::string pool = pool_of_size(c.pool_size);
+    const std::vector<std::uint32_t> values = arbitrary_values(std::size_t(c.length) * std::size_t(c.count), seed++);
+    std::int32_t result = -1;
+    const std::string shown = console_run(pool, c.length, c.count, values, &result);
+    EXPECT_EQ(shown, lines(reference_passwords(pool, c.length, c.count, values)))
+        << "pool of " << pool.size() << ", length " << c.length << ", count " << c.count;
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(scripted_values_left(), 0u) << "one OS value per character";
+  }
+}
+
+TEST(write_passwords, stays_exact_for_every_pool_size_from_62_to_94) {
+  for (std::size_t size = 62; size <= 94; ++size) {
+    const std::string pool = pool_of_size(size);
+    const std::vector<std::uint32_t> values = arbitrary_values(45 * 3, size);
+    EXPECT_EQ(console_run(pool, 45, 3, values), lines(reference_passwords(pool, 45, 3, values)))
+        << "pool of " << size;
+  }
+}
+
 TEST(write_passwords, gives_empty_lines_or_nothing_for_lengths_and_counts_below_one) {
   EXPECT_EQ(console_run(alphanumerics(), 0, 3, {}), "\n\n\n");
   EXPECT_EQ(console_run(alphanumerics(), -4, 2, {}), "\n\n");
