@@ -10,6 +10,7 @@
 #include <streambuf>
 
 #include "check.h"
+#include "front/front_texts.h"
 #include "front/run_passes.h"
 #include "output/destination.h"
 #include "output/output_texts.h"
@@ -40,7 +41,10 @@ struct guarded_source : std::streambuf {
   const std::string& input;
   const std::string& output;
   const std::string destination_menu_end;
+  const std::string banner_head = veltrane::banner_head;
   std::size_t next = 0;
+  std::size_t passes = 0;
+  std::size_t scanned = 0;
   std::string delivered;
   char current = 0;
 
@@ -49,8 +53,17 @@ struct guarded_source : std::streambuf {
            output.compare(output.size() - destination_menu_end.size(), destination_menu_end.size(),
                           destination_menu_end) == 0;
   }
+  // Counts the banners written since the last look.
+  std::size_t passes_begun() {
+    for (std::size_t at = output.find(banner_head, scanned); at != std::string::npos;
+         at = output.find(banner_head, at + 1)) {
+      ++passes;
+    }
+    scanned = output.size() < banner_head.size() ? 0 : output.size() - banner_head.size() + 1;
+    return passes;
+  }
   int_type underflow() override {
-    if (next == input.size() || output.size() > output_cap) return traits_type::eof();
+    if (next == input.size() || output.size() > output_cap || passes_begun() > pass_cap) return traits_type::eof();
     current = input[next++];
     if (current == '/' && at_destination_question()) current = '_';
     delivered.push_back(current);

@@ -16,9 +16,11 @@ struct session_result {
   std::map<std::string, unsigned> modes;     // and their permission bits
 };
 
-// Output past which the input is made to end, so that no input keeps the
-// program generating for long: the run then ends at its next question.
+// Output past which, or passes after which, the input is made to end, so that
+// no input keeps the program generating for long: the run then ends at its
+// next question.
 constexpr std::size_t output_cap = 1 << 18;
+constexpr std::size_t pass_cap = 3;
 
 // Runs run_passes with `arguments` after the program name, std::cin reading
 // `input` and std::cout, std::cerr captured. The run works in a private
