@@ -5,7 +5,8 @@ import subprocess
 import time
 import unittest
 
-from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, lines, run, text, workdir)
+from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, can_script_random, lines, run,
+                     scripted_env, text, workdir)
 
 LENGTH_QUESTION = text("パスワード桁数を入力して下さい(100桁以下)")
 COUNT_QUESTION = text("生成パスワード数を入力して下さい(1000個以下)")
@@ -22,6 +23,7 @@ WRITE_FAILURE = text("ファイルに書き込めません！")
 COMPLETION = text("passwordファイルを作成しました.")
 END_OF_INPUT = text("veltrane: 入力が終わりました.")
 OUTPUT_FAILURE = text("veltrane: 標準出力に書き込めません.")
+RANDOM_FAILURE = text("veltrane: OSの乱数源から値を読めません.")
 
 
 def symbols_echo(symbols):
@@ -105,6 +107,24 @@ class failing_outputs(unittest.TestCase):
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertIn(lines(COMPLETION), result.stdout)
             self.assertEqual(os.stat(os.path.join(wd, "mine.txt")).st_mode & 0o777, 0o600)
+
+
+@unittest.skipUnless(can_script_random(), "needs the scripted random source")
+class failing_random_source(unittest.TestCase):
+    def test_a_source_that_runs_dry_ends_the_run(self):
+        for args, stdin, values in [
+            (["5", "3", ""], b"", 14),        # one value short of 15 characters
+            (["5", "3", ""], b"", 0),
+            (["100", "1000", ""], b"", 5000),  # fails at the second batch of values
+            ([], b"5\n3\n0\n0\n0\n", 2),
+            ([], b"5\n3\n0\n1\n0\n", 2),
+        ]:
+            with workdir() as wd:
+                result = run(args, stdin=stdin, cwd=wd, env=scripted_env(list(range(values)), wd), timeout=60)
+            self.assertEqual(result.returncode, 1, (args, stdin, values))
+            self.assertTrue(result.stderr.rstrip(b"\r\n").endswith(RANDOM_FAILURE), result.stderr)
+            self.assertNotIn(FINISH_QUESTION, result.stdout)
+            self.assertNotIn(COMPLETION, result.stdout)
 
 
 @unittest.skipIf(ON_WINDOWS, "needs POSIX signals")
