@@ -172,7 +172,8 @@ pass_end one_pass(transcript& t, const std::vector<std::string>& arguments,
              veltrane::default_file_choice + veltrane::default_file_name + "\n",
          "the destination is asked for");
   std::string name = take_token(t).value_or("");
-  if (name == "0") {
+  // The writer's own name for the console counts as a choice of the screen, typed or not.
+  if (name == "0" || name == veltrane::console_sentinel) {
     expect_passwords(t.out, t.at, *length, std::max<std::int64_t>(*count, 0), pool);
   } else {
     if (name == "1") name = veltrane::default_file_name;

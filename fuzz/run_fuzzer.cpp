@@ -1,8 +1,10 @@
 // The whole interactive run, driven by arbitrary standard-input bytes. The
 // first byte chooses how many arguments (0, 1 or 2) the program gets; each
 // is taken from the following bytes up to a line end, the rest is the input.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
