@@ -53,6 +53,8 @@ std::int32_t ask_number(prompt_kind kind) {
   const std::int32_t maximum = maximum_of(kind);
   for (;;) {
     print_question(kind);
+    // A console that takes no more output ends the run here, whatever input is left.
+    if (!std::cout) throw std::runtime_error(output_failure_message);
     const std::optional<std::string> answer = read_token(std::cin);
     if (!answer) throw std::runtime_error(end_of_input_message);
     if (!is_all_digits(*answer)) {

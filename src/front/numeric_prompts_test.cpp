@@ -109,6 +109,30 @@ TEST(ask_number, throws_at_the_end_of_input_after_asking) {
   }
 }
 
+// A console that no longer takes output (a full disk, a reader that went
+// away) must end the run at the next question instead of eating the input.
+TEST(ask_number, stops_without_reading_once_standard_output_fails) {
+  for (const prompt_kind kind : {prompt_kind::length, prompt_kind::count, prompt_kind::symbol_mode,
+                                 prompt_kind::finish}) {
+    std::string rest;
+    std::string message;
+    with_console(
+        "1\n1\n",
+        [&] {
+          std::cout.setstate(std::ios::badbit);
+          try {
+            ask_number(kind);
+          } catch (const std::runtime_error& failure) {
+            message = failure.what();
+          }
+          std::cout.clear();
+        },
+        &rest);
+    EXPECT_EQ(message, output_failure_message) << static_cast<int>(kind);
+    EXPECT_EQ(rest, "1\n1\n") << static_cast<int>(kind);
+  }
+}
+
 TEST(echo_settings, repeats_length_and_count) {
   EXPECT_EQ(with_console("", [] { echo_settings(12, 5); }),
             std::string(length_echo_head) + "12" + echo_tail + "\n" + count_echo_head + "5" + echo_tail + "\n");

@@ -60,7 +60,7 @@ std::int32_t run_pass(const std::vector<std::string>& given) {
 
 // Ends the run with `status`, after telling why on standard error.
 int report(const char* why, int status) {
-  if (!std::cout.flush() && why != output_failure_message) std::cerr << output_failure_message << '\n';
+  if (!std::cout.flush() && std::string(why) != output_failure_message) std::cerr << output_failure_message << '\n';
   std::cerr << why << std::endl;
   return status;
 }

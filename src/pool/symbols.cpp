@@ -17,17 +17,11 @@ std::string sorted_as_signed_bytes(std::string text) {
   return text;
 }
 
+// Drops every byte equal to the one before it, a NUL at the front counting as
+// a repeat of the NUL before the text. Linear, for answers of any length.
 std::string without_repeats(std::string text) {
-  char previous = '\0';
-  std::size_t at = 0;
-  while (at < text.size()) {
-    if (text[at] == previous) {
-      text.erase(at, 1);
-    } else {
-      previous = text[at];
-      ++at;
-    }
-  }
+  text.erase(0, std::min(text.find_first_not_of('\0'), text.size()));
+  text.erase(std::unique(text.begin(), text.end()), text.end());
   return text;
 }
 

@@ -1,0 +1,244 @@
+#include "dialogue_model.h"
+
+#include <algorithm>
+#include <map>
+
+#include "check.h"
+#include "front/front_texts.h"
+#include "output/destination.h"
+#include "output/output_texts.h"
+#include "pool/pool_texts.h"
+
+namespace veltrane_fuzz {
+
+namespace {
+
+using veltrane::prompt_kind;
+
+const std::string base_set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+const std::string all_symbols = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
+const std::string banner = "-*- Veltrane ver.1.0.0 -*-\n";
+
+bool separates(char byte) { return byte == ' ' || (byte >= 0x09 && byte <= 0x0d); }
+
+std::vector<std::string> tokens_of(const std::string& bytes) {
+  std::vector<std::string> tokens;
+  std::size_t at = 0;
+  for (;;) {
+    while (at < bytes.size() && separates(bytes[at])) ++at;
+    if (at == bytes.size()) return tokens;
+    const std::size_t start = at;
+    while (at < bytes.size() && !separates(bytes[at])) ++at;
+    tokens.push_back(bytes.substr(start, at - start));
+  }
+}
+
+// The output read so far and the answers the program has taken.
+struct transcript {
+  const std::string& out;
+  std::size_t at;
+  std::vector<std::string> tokens;
+  std::size_t next_token;
+};
+
+void expect(transcript& t, const std::string& text, const char* what) {
+  require(t.out.compare(t.at, text.size(), text) == 0, what);
+  t.at += text.size();
+}
+
+std::optional<std::string> take_token(transcript& t) {
+  if (t.next_token == t.tokens.size()) return std::nullopt;
+  return t.tokens[t.next_token++];
+}
+
+// The number the program shows between `head` and `tail`.
+std::int64_t shown_number(transcript& t, const std::string& head, const std::string& tail, const char* what) {
+  expect(t, head, what);
+  const std::size_t end = t.out.find(tail, t.at);
+  require(end != std::string::npos && end > t.at && end - t.at <= 11, what);
+  const std::optional<std::int64_t> value = reference_decimal(t.out.substr(t.at, end - t.at));
+  require(value.has_value(), what);
+  t.at = end;
+  expect(t, tail, what);
+  return *value;
+}
+
+std::int32_t maximum_of(prompt_kind kind) {
+  switch (kind) {
+    case prompt_kind::length: return 100;
+    case prompt_kind::count: return 1000;
+    case prompt_kind::symbol_mode: return 2;
+    case prompt_kind::finish: return 1;
+  }
+  return 0;
+}
+
+// One numeric question until an answer is accepted; nothing at the end of input.
+std::optional<std::int64_t> ask(transcript& t, prompt_kind kind) {
+  const std::int32_t maximum = maximum_of(kind);
+  const bool shows_maximum = kind == prompt_kind::length || kind == prompt_kind::count;
+  const std::string question = std::string(veltrane::prompt_head(kind)) +
+                               (shows_maximum ? std::to_string(maximum) : "") + veltrane::prompt_tail(kind) + "\n";
+  for (;;) {
+    expect(t, question, "the question is asked");
+    const std::optional<std::string> answer = take_token(t);
+    if (!answer) return std::nullopt;
+    if (answer->find_first_not_of("0123456789") != std::string::npos) {
+      expect(t, std::string(veltrane::digits_message) + "\n", "an answer with a non-digit is refused");
+      continue;
+    }
+    const std::string significant = answer->substr(std::min(answer->find_first_not_of('0'), answer->size()));
+    if (significant.size() <= 4 && std::stoi("0" + significant) <= maximum) return std::stoi("0" + significant);
+    expect(t, std::string(veltrane::limit_head(kind)) + std::to_string(maximum) + veltrane::limit_tail(kind) + "\n",
+           "a number above the question's maximum is refused");
+  }
+}
+
+// `count` lines of `length` bytes, each one of the pool's, from `t.at` on.
+void expect_passwords(const std::string& text, std::size_t& at, std::int64_t length, std::int64_t count,
+                      const std::string& pool) {
+  const std::size_t width = static_cast<std::size_t>(std::max<std::int64_t>(length, 0));
+  for (std::int64_t line = 0; line < count; ++line) {
+    require(text.size() >= at + width + 1, "every password is complete");
+    for (std::size_t k = 0; k < width; ++k) {
+      require(pool.find(text[at + k]) != std::string::npos, "every password byte is a pool byte");
+    }
+    require(text[at + width] == '\n', "every password has the chosen length");
+    at += width + 1;
+  }
+}
+
+struct file_written {
+  std::int64_t length;
+  std::int64_t count;
+  std::string pool;
+};
+
+enum class pass_end { finished, again, end_of_input, bad_argument };
+
+void expect_end_of_input(const transcript& t, const session_result& result) {
+  require(t.at == t.out.size(), "nothing follows the question that met the end of input");
+  require(result.status == 1, "the end of input at a question gives status 1");
+  require(result.err.find(veltrane::end_of_input_message) != std::string::npos, "the end of input is reported");
+}
+
+std::optional<std::int64_t> argument_or_question(transcript& t, const std::vector<std::string>& arguments,
+                                                 std::size_t which, prompt_kind kind, bool& bad) {
+  if (arguments.size() <= which) return ask(t, kind);
+  const std::optional<std::int64_t> value = reference_decimal(arguments[which]);
+  bad = !value;
+  return value;
+}
+
+pass_end one_pass(transcript& t, const std::vector<std::string>& arguments,
+                  std::map<std::string, file_written>& files) {
+  expect(t, banner, "every pass opens with the banner");
+  bool bad = false;
+  const std::optional<std::int64_t> length = argument_or_question(t, arguments, 0, prompt_kind::length, bad);
+  if (bad) return pass_end::bad_argument;
+  if (!length) return pass_end::end_of_input;
+  const std::optional<std::int64_t> count = argument_or_question(t, arguments, 1, prompt_kind::count, bad);
+  if (bad) return pass_end::bad_argument;
+  if (!count) return pass_end::end_of_input;
+  if (arguments.size() < 2) {
+    const std::int64_t shown_length =
+        shown_number(t, veltrane::length_echo_head, std::string(veltrane::echo_tail) + "\n", "the length is echoed");
+    const std::int64_t shown_count =
+        shown_number(t, veltrane::count_echo_head, std::string(veltrane::echo_tail) + "\n", "the count is echoed");
+    require(shown_length == *length && shown_count == *count, "the echo shows the accepted numbers");
+    require(shown_count >= 0 && shown_count <= 1000, "an accepted count lies within 0..1000");
+    require(arguments.size() == 1 || (shown_length >= 0 && shown_length <= 100),
+            "an accepted length lies within 0..100");
+  }
+
+  const std::optional<std::int64_t> mode = ask(t, prompt_kind::symbol_mode);
+  if (!mode) return pass_end::end_of_input;
+  std::string chosen = all_symbols;
+  if (*mode != 0) {
+    expect(t, std::string(*mode == 1 ? veltrane::include_prompt : veltrane::exclude_prompt) + "\n",
+           "the symbol list is asked for");
+    const std::string typed = take_token(t).value_or("");
+    chosen.clear();
+    for (char symbol : all_symbols) {
+      if ((typed.find(symbol) != std::string::npos) == (*mode == 1)) chosen.push_back(symbol);
+    }
+  }
+  expect(t, std::string(veltrane::symbols_echo_head) + chosen + veltrane::symbols_echo_tail + "\n",
+         "the symbols used are echoed");
+  const std::string pool = base_set + chosen;
+
+  expect(t,
+         std::string(veltrane::destination_heading) + "\n" + veltrane::screen_choice + "\n" +
+             veltrane::default_file_choice + veltrane::default_file_name + "\n",
+         "the destination is asked for");
+  std::string name = take_token(t).value_or("");
+  // The writer's own name for the console counts as a choice of the screen, typed or not.
+  if (name == "0" || name == veltrane::console_sentinel) {
+    expect_passwords(t.out, t.at, *length, std::max<std::int64_t>(*count, 0), pool);
+  } else {
+    if (name == "1") name = veltrane::default_file_name;
+    name = name.substr(0, name.find('\0'));
+    const bool cannot_open = name.empty() || name == "." || name == ".." || name.size() > 255;
+    if (cannot_open) {
+      expect(t, veltrane::open_failure_message, "a name that names no file does not open");
+    } else {
+      expect(t, std::string(veltrane::completion_message) + "\n", "the file is written");
+      files[name] = {*length, std::max<std::int64_t>(*count, 0), pool};
+    }
+  }
+
+  const std::optional<std::int64_t> finish = ask(t, prompt_kind::finish);
+  if (!finish) return pass_end::end_of_input;
+  return *finish == 0 ? pass_end::finished : pass_end::again;
+}
+
+}  // namespace
+
+std::optional<std::int64_t> reference_decimal(const std::string& text) {
+  std::size_t at = 0;
+  while (at < text.size() && separates(text[at])) ++at;
+  const bool negative = at < text.size() && text[at] == '-';
+  if (at < text.size() && (text[at] == '-' || text[at] == '+')) ++at;
+  const std::size_t digits_start = at;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+  if (at == digits_start) return std::nullopt;
+  const std::string digits = text.substr(digits_start, at - digits_start);
+  const std::string significant = digits.substr(std::min(digits.find_first_not_of('0'), digits.size()));
+  if (significant.size() > 10) return std::nullopt;
+  const std::int64_t magnitude = std::stoll("0" + significant);
+  const std::int64_t value = negative ? -magnitude : magnitude;
+  if (value < -2147483648LL || value > 2147483647LL) return std::nullopt;
+  return value;
+}
+
+void check_session(const std::vector<std::string>& arguments, const session_result& result) {
+  transcript t{result.out, 0, tokens_of(result.delivered), 0};
+  std::map<std::string, file_written> files;
+  for (;;) {
+    const pass_end end = one_pass(t, arguments, files);
+    if (end == pass_end::again) continue;
+    if (end == pass_end::end_of_input) expect_end_of_input(t, result);
+    if (end == pass_end::bad_argument) {
+      require(t.at == t.out.size(), "nothing follows the banner for an argument that is no number");
+      require(result.status == 2, "an argument that is no number gives status 2");
+      require(result.err.find(veltrane::usage_text) != std::string::npos, "the usage is shown");
+    }
+    if (end == pass_end::finished) {
+      require(t.at == t.out.size(), "nothing follows the finish answer 0");
+      require(result.status == 0 && result.err.empty(), "a finished run gives status 0 and no message");
+    }
+    break;
+  }
+  require(t.next_token == t.tokens.size(), "the program read no answer beyond the dialogue");
+  require(result.files.size() == files.size(), "the run left exactly the files it reported written");
+  for (const auto& [name, written] : files) {
+    const auto file = result.files.find(name);
+    require(file != result.files.end(), "a file reported written exists");
+    std::size_t at = 0;
+    expect_passwords(file->second, at, written.length, written.count, written.pool);
+    require(at == file->second.size(), "a file holds the passwords and nothing else");
+    require(result.modes.at(name) == 0600, "a file the writer creates is owner-only");
+  }
+}
+
+}  // namespace veltrane_fuzz

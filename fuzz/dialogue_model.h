@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console_session.h"
+
+namespace veltrane_fuzz {
+
+// The value of a command-line number, worked out independently of the
+// program: white space (0x09-0x0D, 0x20), an optional sign, at least one
+// digit, a value in the 32-bit signed range; anything after the digits is
+// ignored.
+std::optional<std::int64_t> reference_decimal(const std::string& text);
+
+// Follows the program's output through the dialogue it must hold for these
+// arguments and the input it was handed, and aborts at the first difference:
+// questions asked again for answers that are not digits or too large, echoes
+// of the accepted length and count within their bounds, the symbols chosen,
+// every password line of the chosen length made of pool bytes only (on the
+// screen and in the files it wrote, owner-only), the exit status and the
+// message that ends the run.
+void check_session(const std::vector<std::string>& arguments, const session_result& result);
+
+}  // namespace veltrane_fuzz

@@ -1,0 +1,36 @@
+// The whole interactive run, driven by arbitrary standard-input bytes. The
+// first byte chooses how many arguments (0, 1 or 2) the program gets; each
+// is taken from the following bytes up to a line end, the rest is the input.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "console_session.h"
+#include "dialogue_model.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace veltrane_fuzz;
+  if (size == 0) return 0;
+  const std::string bytes(reinterpret_cast<const char*>(data), size);
+  const std::size_t argument_count = static_cast<unsigned char>(bytes[0]) % 3;
+  std::size_t at = 1;
+  std::vector<std::string> arguments;
+  while (arguments.size() < argument_count) {
+    const std::size_t end = std::min(bytes.find('\n', at), bytes.size());
+    const std::string argument = bytes.substr(at, end - at);
+    arguments.push_back(argument.substr(0, argument.find('\0')));  // as the C runtime hands it over
+    at = std::min(end + 1, bytes.size());
+  }
+  // Lengths and counts beyond the dialogue's own limits only make runs long.
+  const std::int64_t limits[] = {100, 1000};
+  for (std::size_t k = 0; k < arguments.size(); ++k) {
+    const std::optional<std::int64_t> value = reference_decimal(arguments[k]);
+    if (value && *value > limits[k]) return -1;
+  }
+  const session_result result = run_session(arguments, bytes.substr(at));
+  check_session(arguments, result);
+  return 0;
+}

@@ -1,0 +1,143 @@
+// Statistical checks of the passwords drawn with the operating system's real
+// random source. Each test states how often it fails on a sound generator;
+// all of them are below one in a million.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "console_capture.h"
+#include "output/write_passwords.h"
+#include "pool/symbols.h"
+
+namespace veltrane {
+namespace {
+
+// The upper 1e-7 point of the standard normal distribution.
+constexpr double z_upper_1e7 = 5.199338;
+
+// Wilson–Hilferty: the chi-square value with `degrees` degrees of freedom
+// that a sound sample exceeds with probability 1e-7,
+//   k * (1 - 2/(9k) + z * sqrt(2/(9k)))^3, z = 5.199338.
+// k = 61: 137.19; k = 62: 138.65; k = 3843: 4316.36. The exact upper tails at
+// these values are 8.6e-8, 8.6e-8 and 1.0e-7, so a test of up to four
+// statistics fails by chance with a probability below 1e-6.
+double chi_square_critical(double degrees) {
+  const double v = 2.0 / (9.0 * degrees);
+  return degrees * std::pow(1.0 - v + z_upper_1e7 * std::sqrt(v), 3.0);
+}
+
+// Pearson's statistic of `observed` counts against `expected` ones.
+double chi_square(const std::vector<double>& observed, const std::vector<double>& expected) {
+  double total = 0;
+  for (std::size_t k = 0; k < observed.size(); ++k) {
+    const double d = observed[k] - expected[k];
+    total += d * d / expected[k];
+  }
+  return total;
+}
+
+std::vector<std::string> passwords_from_os(const std::string& pool, std::int32_t length, std::int32_t count) {
+  std::int32_t status = -1;
+  const std::string shown =
+      veltrane_test::with_console("", [&] { status = write_passwords("zon_cout", pool, length, count); });
+  EXPECT_EQ(status, 0);
+  std::vector<std::string> passwords;
+  std::istringstream lines(shown);
+  for (std::string line; std::getline(lines, line);) passwords.push_back(line);
+  EXPECT_EQ(passwords.size(), static_cast<std::size_t>(count));
+  return passwords;
+}
+
+// 3000 passwords of 63 characters from the 62-byte base set: position 62
+// comes after the pick position wrapped, and the sample takes well under a
+// second with the writer of today.
+constexpr std::int32_t sample_length = 63;
+constexpr std::int32_t sample_count = 3000;
+
+const std::vector<std::string>& base_sample() {
+  static const std::vector<std::string> sample = passwords_from_os(alphanumerics(), sample_length, sample_count);
+  return sample;
+}
+
+std::vector<double> uniform(std::size_t cells, double total) { return std::vector<double>(cells, total / cells); }
+
+TEST(randomness, every_pool_byte_is_equally_likely) {
+  const std::string pool = alphanumerics();
+  std::vector<double> observed(pool.size());
+  double total = 0;
+  for (const std::string& password : base_sample()) {
+    ASSERT_EQ(password.size(), static_cast<std::size_t>(sample_length));
+    for (char byte : password) {
+      const std::size_t cell = pool.find(byte);
+      ASSERT_NE(cell, std::string::npos);
+      observed[cell] += 1;
+      total += 1;
+    }
+  }
+  // 189000 characters, about 3048 a cell; one statistic, false failure 8.6e-8.
+  EXPECT_LT(chi_square(observed, uniform(pool.size(), total)), chi_square_critical(61.0));
+}
+
+TEST(randomness, every_position_of_a_password_is_uniform) {
+  const std::string pool = alphanumerics();
+  // About 48 a cell; four statistics, false failure below 4 * 8.6e-8.
+  for (const std::size_t position : {0u, 1u, 61u, 62u}) {
+    std::vector<double> observed(pool.size());
+    for (const std::string& password : base_sample()) observed[pool.find(password.at(position))] += 1;
+    EXPECT_LT(chi_square(observed, uniform(pool.size(), sample_count)), chi_square_critical(61.0))
+        << "position " << position;
+  }
+}
+
+TEST(randomness, adjacent_characters_are_independent) {
+  const std::string pool = alphanumerics();
+  const std::size_t n = pool.size();
+  std::vector<double> observed(n * n);
+  double total = 0;
+  // Disjoint pairs (0,1), (2,3), ... (60,61), so that the pairs themselves are
+  // independent draws: 93000 pairs, about 24 a cell.
+  for (const std::string& password : base_sample()) {
+    for (std::size_t at = 0; at + 1 < 62; at += 2) {
+      observed[pool.find(password[at]) * n + pool.find(password[at + 1])] += 1;
+      total += 1;
+    }
+  }
+  // 3844 cells, 3843 degrees of freedom; false failure 1.0e-7.
+  EXPECT_LT(chi_square(observed, uniform(n * n, total)), chi_square_critical(3843.0));
+}
+
+TEST(randomness, a_byte_the_pool_holds_twice_is_drawn_twice_as_often) {
+  // The command-line symbols "a#" give the pool base + "#a": 64 entries, 'a' twice.
+  const std::string pool = alphanumerics() + normalise_symbols("a#", symbol_origin::command_line);
+  ASSERT_EQ(pool, alphanumerics() + "#a");
+  std::map<char, double> counts;
+  double total = 0;
+  for (const std::string& password : passwords_from_os(pool, 64, 1200)) {
+    for (char byte : password) {
+      counts[byte] += 1;
+      total += 1;
+    }
+  }
+  std::vector<double> observed;
+  std::vector<double> expected;
+  for (const auto& [byte, count] : counts) {
+    observed.push_back(count);
+    expected.push_back(total * (byte == 'a' ? 2.0 : 1.0) / 64.0);
+  }
+  ASSERT_EQ(observed.size(), 63u);
+  // 76800 characters: 63 distinct bytes, 62 degrees of freedom; false failure 8.6e-8.
+  EXPECT_LT(chi_square(observed, expected), chi_square_critical(62.0));
+  // And 'a' on its own: 2400 expected, standard deviation 48.2, bound 5.2 of
+  // them (false failure 2e-7). At single weight it would be 1200 short.
+  const double p = 2.0 / 64.0;
+  EXPECT_NEAR(counts['a'], total * p, z_upper_1e7 * std::sqrt(total * p * (1 - p)));
+}
+
+}  // namespace
+}  // namespace veltrane
