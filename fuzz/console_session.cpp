@@ -37,11 +37,11 @@ struct string_sink : std::streambuf {
 struct guarded_source : std::streambuf {
   guarded_source(const std::string& input, const std::string& output)
       : input(input), output(output),
-        destination_menu_end(std::string(veltrane::default_file_choice) + veltrane::default_file_name + "\n") {}
+        destination_menu_end(std::string(veltrane::default_file_choice()) + veltrane::default_file_name + "\n") {}
   const std::string& input;
   const std::string& output;
   const std::string destination_menu_end;
-  const std::string banner_head = veltrane::banner_head;
+  const std::string banner_head = veltrane::banner_head();
   std::size_t next = 0;
   std::size_t passes = 0;
   std::size_t scanned = 0;

@@ -84,7 +84,7 @@ std::optional<std::int64_t> ask(transcript& t, prompt_kind kind) {
     const std::optional<std::string> answer = take_token(t);
     if (!answer) return std::nullopt;
     if (answer->find_first_not_of("0123456789") != std::string::npos) {
-      expect(t, std::string(veltrane::digits_message) + "\n", "an answer with a non-digit is refused");
+      expect(t, std::string(veltrane::digits_message()) + "\n", "an answer with a non-digit is refused");
       continue;
     }
     const std::string significant = answer->substr(std::min(answer->find_first_not_of('0'), answer->size()));
@@ -119,7 +119,7 @@ enum class pass_end { finished, again, end_of_input, bad_argument };
 void expect_end_of_input(const transcript& t, const session_result& result) {
   require(t.at == t.out.size(), "nothing follows the question that met the end of input");
   require(result.status == 1, "the end of input at a question gives status 1");
-  require(result.err.find(veltrane::end_of_input_message) != std::string::npos, "the end of input is reported");
+  require(result.err.find(veltrane::end_of_input_message()) != std::string::npos, "the end of input is reported");
 }
 
 std::optional<std::int64_t> argument_or_question(transcript& t, const std::vector<std::string>& arguments,
@@ -142,9 +142,9 @@ pass_end one_pass(transcript& t, const std::vector<std::string>& arguments,
   if (!count) return pass_end::end_of_input;
   if (arguments.size() < 2) {
     const std::int64_t shown_length =
-        shown_number(t, veltrane::length_echo_head, std::string(veltrane::echo_tail) + "\n", "the length is echoed");
+        shown_number(t, veltrane::length_echo_head(), std::string(veltrane::echo_tail()) + "\n", "the length is echoed");
     const std::int64_t shown_count =
-        shown_number(t, veltrane::count_echo_head, std::string(veltrane::echo_tail) + "\n", "the count is echoed");
+        shown_number(t, veltrane::count_echo_head(), std::string(veltrane::echo_tail()) + "\n", "the count is echoed");
     require(shown_length == *length && shown_count == *count, "the echo shows the accepted numbers");
     require(shown_count >= 0 && shown_count <= 1000, "an accepted count lies within 0..1000");
     require(arguments.size() == 1 || (shown_length >= 0 && shown_length <= 100),
@@ -155,7 +155,7 @@ pass_end one_pass(transcript& t, const std::vector<std::string>& arguments,
   if (!mode) return pass_end::end_of_input;
   std::string chosen = all_symbols;
   if (*mode != 0) {
-    expect(t, std::string(*mode == 1 ? veltrane::include_prompt : veltrane::exclude_prompt) + "\n",
+    expect(t, std::string(*mode == 1 ? veltrane::include_prompt() : veltrane::exclude_prompt()) + "\n",
            "the symbol list is asked for");
     const std::string typed = take_token(t).value_or("");
     chosen.clear();
@@ -163,13 +163,13 @@ pass_end one_pass(transcript& t, const std::vector<std::string>& arguments,
       if ((typed.find(symbol) != std::string::npos) == (*mode == 1)) chosen.push_back(symbol);
     }
   }
-  expect(t, std::string(veltrane::symbols_echo_head) + chosen + veltrane::symbols_echo_tail + "\n",
+  expect(t, std::string(veltrane::symbols_echo_head()) + chosen + veltrane::symbols_echo_tail() + "\n",
          "the symbols used are echoed");
   const std::string pool = base_set + chosen;
 
   expect(t,
-         std::string(veltrane::destination_heading) + "\n" + veltrane::screen_choice + "\n" +
-             veltrane::default_file_choice + veltrane::default_file_name + "\n",
+         std::string(veltrane::destination_heading()) + "\n" + veltrane::screen_choice() + "\n" +
+             veltrane::default_file_choice() + veltrane::default_file_name + "\n",
          "the destination is asked for");
   std::string name = take_token(t).value_or("");
   // The writer's own name for the console counts as a choice of the screen, typed or not.
@@ -180,9 +180,9 @@ pass_end one_pass(transcript& t, const std::vector<std::string>& arguments,
     name = name.substr(0, name.find('\0'));
     const bool cannot_open = name.empty() || name == "." || name == ".." || name.size() > 255;
     if (cannot_open) {
-      expect(t, veltrane::open_failure_message, "a name that names no file does not open");
+      expect(t, veltrane::open_failure_message(), "a name that names no file does not open");
     } else {
-      expect(t, std::string(veltrane::completion_message) + "\n", "the file is written");
+      expect(t, std::string(veltrane::completion_message()) + "\n", "the file is written");
       files[name] = {*length, std::max<std::int64_t>(*count, 0), pool};
     }
   }
@@ -221,7 +221,7 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
     if (end == pass_end::bad_argument) {
       require(t.at == t.out.size(), "nothing follows the banner for an argument that is no number");
       require(result.status == 2, "an argument that is no number gives status 2");
-      require(result.err.find(veltrane::usage_text) != std::string::npos, "the usage is shown");
+      require(result.err.find(veltrane::usage_text()) != std::string::npos, "the usage is shown");
     }
     if (end == pass_end::finished) {
       require(t.at == t.out.size(), "nothing follows the finish answer 0");

@@ -24,10 +24,10 @@ set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP wine
 
 # The suites that hold under Windows; those that script the random source
 # skip their scripted cases themselves.
-foreach(suite cli dialogue windows)
+foreach(suite cli dialogue windows terminal)
   add_test(NAME e2e_${suite}
     COMMAND Python3::Interpreter -m unittest -v test_${suite}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
   set_tests_properties(e2e_${suite} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT
-    "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_TEXT_ENCODING=${VELTRANE_TEXT_ENCODING};VELTRANE_OBJDUMP=${CMAKE_OBJDUMP};VELTRANE_LINUX_PROGRAM=${VELTRANE_LINUX_PROGRAM};${wine_environment}")
+    "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_OBJDUMP=${CMAKE_OBJDUMP};VELTRANE_LINUX_PROGRAM=${VELTRANE_LINUX_PROGRAM};${wine_environment}")
 endforeach()

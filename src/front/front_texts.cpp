@@ -1,6 +1,7 @@
 #include "front/front_texts.h"
 
 namespace veltrane {
+namespace VELTRANE_TEXT_SET {
 
 const char version_identifier[] = "zon1.0.0";
 const char banner_head[] = "-*- Veltrane ver.";
@@ -59,4 +60,5 @@ const char usage_text[] =
 const char end_of_input_message[] = "veltrane: 入力が終わりました.";
 const char output_failure_message[] = "veltrane: 標準出力に書き込めません.";
 
+}  // namespace VELTRANE_TEXT_SET
 }  // namespace veltrane

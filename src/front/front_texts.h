@@ -1,31 +1,27 @@
 #pragma once
-
+#include "console/text_set.h"
 #include "front/prompt_kind.h"
 
-// The console front end's texts. They are kept in one translation unit that
-// the build compiles with the console's execution character set, so the
-// program writes them as that encoding's bytes.
+// The console front end's texts (front_texts.cpp); each accessor returns its
+// text in the encoding chosen at start-up.
 namespace veltrane {
 
-extern const char version_identifier[];
-extern const char banner_head[];
-extern const char banner_tail[];
-
-const char* prompt_head(prompt_kind kind);
-const char* prompt_tail(prompt_kind kind);
-const char* limit_head(prompt_kind kind);
-const char* limit_tail(prompt_kind kind);
-extern const char digits_message[];
-
-extern const char length_echo_head[];
-extern const char count_echo_head[];
-extern const char echo_tail[];
-
-extern const char argument_error_head[];
-extern const char length_argument_name[];
-extern const char count_argument_name[];
-extern const char usage_text[];
-extern const char end_of_input_message[];
-extern const char output_failure_message[];
+VELTRANE_TEXT(version_identifier)
+VELTRANE_TEXT(banner_head)
+VELTRANE_TEXT(banner_tail)
+VELTRANE_TEXT_BY(prompt_head, prompt_kind)
+VELTRANE_TEXT_BY(prompt_tail, prompt_kind)
+VELTRANE_TEXT_BY(limit_head, prompt_kind)
+VELTRANE_TEXT_BY(limit_tail, prompt_kind)
+VELTRANE_TEXT(digits_message)
+VELTRANE_TEXT(length_echo_head)
+VELTRANE_TEXT(count_echo_head)
+VELTRANE_TEXT(echo_tail)
+VELTRANE_TEXT(argument_error_head)
+VELTRANE_TEXT(length_argument_name)
+VELTRANE_TEXT(count_argument_name)
+VELTRANE_TEXT(usage_text)
+VELTRANE_TEXT(end_of_input_message)
+VELTRANE_TEXT(output_failure_message)
 
 }  // namespace veltrane

@@ -54,11 +54,11 @@ std::int32_t ask_number(prompt_kind kind) {
   for (;;) {
     print_question(kind);
     // A console that takes no more output ends the run here, whatever input is left.
-    if (!std::cout) throw std::runtime_error(output_failure_message);
+    if (!std::cout) throw std::runtime_error(output_failure_message());
     const std::optional<std::string> answer = read_token(std::cin);
-    if (!answer) throw std::runtime_error(end_of_input_message);
+    if (!answer) throw std::runtime_error(end_of_input_message());
     if (!is_all_digits(*answer)) {
-      std::cout << digits_message << std::endl;
+      std::cout << digits_message() << std::endl;
       continue;
     }
     const std::optional<std::int32_t> value = bounded_value(*answer, maximum);
@@ -68,8 +68,8 @@ std::int32_t ask_number(prompt_kind kind) {
 }
 
 void echo_settings(std::int32_t length, std::int32_t count) {
-  std::cout << length_echo_head << length << echo_tail << std::endl;
-  std::cout << count_echo_head << count << echo_tail << std::endl;
+  std::cout << length_echo_head() << length << echo_tail() << std::endl;
+  std::cout << count_echo_head() << count << echo_tail() << std::endl;
 }
 
 }  // namespace veltrane

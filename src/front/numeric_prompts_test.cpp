@@ -22,7 +22,7 @@ std::string limit_message(prompt_kind kind, const std::string& maximum) {
   return limit_head(kind) + maximum + limit_tail(kind) + "\n";
 }
 
-const std::string digits_only = std::string(digits_message) + "\n";
+const std::string digits_only = std::string(digits_message()) + "\n";
 
 TEST(is_all_digits, accepts_ascii_digits_only) {
   EXPECT_TRUE(is_all_digits(""));
@@ -128,18 +128,18 @@ TEST(ask_number, stops_without_reading_once_standard_output_fails) {
           std::cout.clear();
         },
         &rest);
-    EXPECT_EQ(message, output_failure_message) << static_cast<int>(kind);
+    EXPECT_EQ(message, output_failure_message()) << static_cast<int>(kind);
     EXPECT_EQ(rest, "1\n1\n") << static_cast<int>(kind);
   }
 }
 
 TEST(echo_settings, repeats_length_and_count) {
   EXPECT_EQ(with_console("", [] { echo_settings(12, 5); }),
-            std::string(length_echo_head) + "12" + echo_tail + "\n" + count_echo_head + "5" + echo_tail + "\n");
+            std::string(length_echo_head()) + "12" + echo_tail() + "\n" + count_echo_head() + "5" + echo_tail() + "\n");
   EXPECT_EQ(with_console("", [] { echo_settings(0, 1000); }),
-            std::string(length_echo_head) + "0" + echo_tail + "\n" + count_echo_head + "1000" + echo_tail + "\n");
+            std::string(length_echo_head()) + "0" + echo_tail() + "\n" + count_echo_head() + "1000" + echo_tail() + "\n");
   EXPECT_EQ(with_console("", [] { echo_settings(-7, 200); }),
-            std::string(length_echo_head) + "-7" + echo_tail + "\n" + count_echo_head + "200" + echo_tail + "\n");
+            std::string(length_echo_head()) + "-7" + echo_tail() + "\n" + count_echo_head() + "200" + echo_tail() + "\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "console/console_streams.h"
 #include "front/decimal_value.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
@@ -31,8 +32,8 @@ std::vector<std::string> given_arguments(int argument_count, char** argument_vec
 std::int32_t argument_number(const std::string& text, const char* name) {
   const std::optional<std::int32_t> value = decimal_value(text);
   if (!value) {
-    throw std::invalid_argument(std::string(argument_error_head) + name + " \"" + text + "\"\n" +
-                                usage_text);
+    throw std::invalid_argument(std::string(argument_error_head()) + name + " \"" + text + "\"\n" +
+                                usage_text());
   }
   return *value;
 }
@@ -42,10 +43,10 @@ std::int32_t run_pass(const std::vector<std::string>& given) {
   const bool command_line_run = given.size() >= 3;
   show_banner();
   const std::int32_t length =
-      given.size() >= 1 ? argument_number(given[0], length_argument_name) : ask_number(prompt_kind::length);
+      given.size() >= 1 ? argument_number(given[0], length_argument_name()) : ask_number(prompt_kind::length);
   std::int32_t count = 0;
   if (given.size() >= 2) {
-    count = argument_number(given[1], count_argument_name);
+    count = argument_number(given[1], count_argument_name());
   } else {
     count = ask_number(prompt_kind::count);
     echo_settings(length, count);
@@ -60,7 +61,7 @@ std::int32_t run_pass(const std::vector<std::string>& given) {
 
 // Ends the run with `status`, after telling why on standard error.
 int report(const char* why, int status) {
-  if (!std::cout.flush() && std::string(why) != output_failure_message) std::cerr << output_failure_message << '\n';
+  if (!std::cout.flush() && std::string(why) != output_failure_message()) std::cerr << output_failure_message() << '\n';
   std::cerr << why << std::endl;
   return status;
 }
@@ -68,6 +69,7 @@ int report(const char* why, int status) {
 }  // namespace
 
 int run_passes(int argument_count, char** argument_vector) {
+  settle_console();
   const std::vector<std::string> given = given_arguments(argument_count, argument_vector);
   try {
     while (run_pass(given) != 0) {
@@ -77,7 +79,7 @@ int run_passes(int argument_count, char** argument_vector) {
   } catch (const std::exception& failure) {
     return report(failure.what(), 1);
   }
-  if (!std::cout.flush()) return report(output_failure_message, 1);
+  if (!std::cout.flush()) return report(output_failure_message(), 1);
   return 0;
 }
 

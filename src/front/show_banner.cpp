@@ -8,10 +8,10 @@
 namespace veltrane {
 
 void show_banner() {
-  std::string version = version_identifier;
+  std::string version = version_identifier();
   version.erase(0, 3);
   version.erase(5);
-  std::cout << banner_head << version << banner_tail << std::endl;
+  std::cout << banner_head() << version << banner_tail() << std::endl;
 }
 
 }  // namespace veltrane

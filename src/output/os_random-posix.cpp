@@ -15,7 +15,7 @@ void fill_os_random(std::uint32_t* values, std::size_t count) {
   while (wanted > 0) {
     const ssize_t got = getrandom(bytes, wanted, 0);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) throw std::runtime_error(random_failure_message);
+    if (got <= 0) throw std::runtime_error(random_failure_message());
     bytes += got;
     wanted -= static_cast<std::size_t>(got);
   }

@@ -14,7 +14,7 @@ void fill_os_random(std::uint32_t* values, std::size_t count) {
   while (wanted > 0) {
     const ULONG part = wanted > 0x40000000u ? 0x40000000u : static_cast<ULONG>(wanted);
     if (!BCRYPT_SUCCESS(BCryptGenRandom(nullptr, bytes, part, BCRYPT_USE_SYSTEM_PREFERRED_RNG))) {
-      throw std::runtime_error(random_failure_message);
+      throw std::runtime_error(random_failure_message());
     }
     bytes += part;
     wanted -= part;

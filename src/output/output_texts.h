@@ -1,15 +1,16 @@
 #pragma once
+#include "console/text_set.h"
 
-// Texts of the destination dialogue and the password writer, compiled with
-// the console's execution character set.
+// Texts of the destination dialogue and the password writer
+// (output_texts.cpp), in the chosen encoding.
 namespace veltrane {
 
-extern const char destination_heading[];
-extern const char screen_choice[];
-extern const char default_file_choice[];
-extern const char open_failure_message[];
-extern const char write_failure_message[];
-extern const char completion_message[];
-extern const char random_failure_message[];
+VELTRANE_TEXT(destination_heading)
+VELTRANE_TEXT(screen_choice)
+VELTRANE_TEXT(default_file_choice)
+VELTRANE_TEXT(open_failure_message)
+VELTRANE_TEXT(write_failure_message)
+VELTRANE_TEXT(completion_message)
+VELTRANE_TEXT(random_failure_message)
 
 }  // namespace veltrane

@@ -6,6 +6,7 @@
 #include <numeric>
 #include <vector>
 
+#include "console/console_streams.h"
 #include "output/destination.h"
 #include "output/os_random.h"
 #include "output/output_texts.h"
@@ -48,7 +49,7 @@ bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t 
   // Hands the chunk to the sink once it holds `at_least` bytes.
   const auto spill = [&](std::size_t at_least) {
     if (chunk.size() < at_least) return true;
-    const bool written = static_cast<bool>(sink.write(chunk.data(), std::streamsize(chunk.size())));
+    const bool written = write_data(sink, chunk.data(), chunk.size());
     chunk.clear();
     return written;
   };
@@ -93,16 +94,16 @@ std::int32_t write_to_file(const std::string& destination, const std::string& po
   prepare_private_file(destination);
   std::ofstream file(destination, std::ios::out | std::ios::trunc);
   if (!file.is_open()) {
-    std::cout << open_failure_message << std::flush;
+    std::cout << open_failure_message() << std::flush;
     return 1;
   }
   const bool written = stream_passwords(file, pool, length, count);
   file.close();
   if (!written || file.fail()) {
-    std::cout << write_failure_message << std::flush;
+    std::cout << write_failure_message() << std::flush;
     return 1;
   }
-  std::cout << completion_message << std::endl;
+  std::cout << completion_message() << std::endl;
   return 0;
 }
 

@@ -179,7 +179,7 @@ mode_t permissions(const std::string& path) {
   return status.st_mode & 07777;
 }
 
-const std::string completed = std::string(completion_message) + "\n";
+const std::string completed = std::string(completion_message()) + "\n";
 
 TEST_F(write_passwords_file, writes_the_passwords_and_reports_completion) {
   const std::vector<std::uint32_t> values = arbitrary_values(5 * 12, 99);
@@ -220,7 +220,7 @@ TEST_F(write_passwords_file, reports_a_file_that_does_not_open_without_a_line_en
     script_random({7, 7, 7});
     std::int32_t result = -1;
     EXPECT_EQ(with_console("", [&] { result = write_passwords(destination, alphanumerics(), 1, 3); }),
-              open_failure_message)
+              open_failure_message())
         << destination;
     EXPECT_EQ(result, 1);
     EXPECT_EQ(scripted_values_left(), 3u) << "nothing is drawn";
@@ -232,7 +232,7 @@ TEST_F(write_passwords_file, reports_a_failed_write_instead_of_completion) {
   script_random(arbitrary_values(100 * 1000, 5));
   std::int32_t result = -1;
   EXPECT_EQ(with_console("", [&] { result = write_passwords("/dev/full", alphanumerics(), 100, 1000); }),
-            write_failure_message);
+            write_failure_message());
   EXPECT_EQ(result, 1);
 }
 

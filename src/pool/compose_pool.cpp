@@ -14,7 +14,7 @@ std::string chosen_symbols(std::int32_t symbol_mode) {
   const std::string all = symbol_list;
   if (symbol_mode == 0) return all;
 
-  std::cout << (symbol_mode == 1 ? include_prompt : exclude_prompt) << std::endl;
+  std::cout << (symbol_mode == 1 ? include_prompt() : exclude_prompt()) << std::endl;
   const std::string typed = normalise_symbols(read_token(std::cin).value_or(std::string()),
                                               static_cast<symbol_origin>(symbol_mode));
   const bool wanted_when_typed = symbol_mode == 1;
@@ -30,7 +30,7 @@ std::string chosen_symbols(std::int32_t symbol_mode) {
 
 std::string compose_pool(std::int32_t symbol_mode) {
   const std::string symbols = chosen_symbols(symbol_mode);
-  std::cout << symbols_echo_head << symbols << symbols_echo_tail << std::endl;
+  std::cout << symbols_echo_head() << symbols << symbols_echo_tail() << std::endl;
   return alphanumerics() + symbols;
 }
 

@@ -42,9 +42,9 @@ TEST(compose_pool, chooses_symbols_byte_by_byte_from_the_list) {
   for (const auto& c : cases) {
     std::string pool;
     const std::string shown = with_console(c.typed, [&] { pool = compose_pool(c.mode); });
-    const std::string prompt = c.mode == 1 ? include_prompt : exclude_prompt;
+    const std::string prompt = c.mode == 1 ? include_prompt() : exclude_prompt();
     EXPECT_EQ(pool, alphanumerics() + c.chosen) << c.mode << ' ' << c.typed;
-    EXPECT_EQ(shown, prompt + "\n" + symbols_echo_head + c.chosen + symbols_echo_tail + "\n")
+    EXPECT_EQ(shown, prompt + "\n" + symbols_echo_head() + c.chosen + symbols_echo_tail() + "\n")
         << c.mode << ' ' << c.typed;
   }
 }
@@ -55,7 +55,7 @@ TEST(compose_pool, mode_zero_takes_all_symbols_without_reading) {
   const std::string shown = with_console("#\n", [&] { pool = compose_pool(0); }, &rest);
   EXPECT_EQ(pool, alphanumerics() + symbol_list);
   EXPECT_EQ(pool.size(), 94u);
-  EXPECT_EQ(shown, std::string(symbols_echo_head) + symbol_list + symbols_echo_tail + "\n");
+  EXPECT_EQ(shown, std::string(symbols_echo_head()) + symbol_list + symbols_echo_tail() + "\n");
   EXPECT_EQ(rest, "#\n");
 }
 

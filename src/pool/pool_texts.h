@@ -1,12 +1,12 @@
 #pragma once
+#include "console/text_set.h"
 
-// Texts of the symbol dialogue, compiled with the console's execution
-// character set.
+// Texts of the symbol dialogue (pool_texts.cpp), in the chosen encoding.
 namespace veltrane {
 
-extern const char include_prompt[];
-extern const char exclude_prompt[];
-extern const char symbols_echo_head[];
-extern const char symbols_echo_tail[];
+VELTRANE_TEXT(include_prompt)
+VELTRANE_TEXT(exclude_prompt)
+VELTRANE_TEXT(symbols_echo_head)
+VELTRANE_TEXT(symbols_echo_tail)
 
 }  // namespace veltrane

@@ -4,7 +4,10 @@ Environment:
   VELTRANE                     the program to run
   VELTRANE_RUNNER              optional command line that runs it (for instance "wine")
   VELTRANE_SCRIPTED_GETRANDOM  preload library that scripts the OS random source
-  VELTRANE_TEXT_ENCODING       encoding of the program's texts (CP932 or UTF-8)
+
+The program writes its texts in the character set of the user's locale. The
+suite runs it with LC_ALL=C, so that it sees the code page 932 bytes whatever
+the machine's own locale; run(locale=...) sets the locale of one run.
 """
 import os
 import shlex
@@ -15,7 +18,11 @@ import tempfile
 PROGRAM = os.environ["VELTRANE"]
 RUNNER = shlex.split(os.environ.get("VELTRANE_RUNNER", ""))
 ON_WINDOWS = PROGRAM.lower().endswith(".exe")
-CODEC = "cp932" if os.environ.get("VELTRANE_TEXT_ENCODING", "CP932").upper() == "CP932" else "utf-8"
+CODEC = "cp932"
+LOCALE_VARIABLES = ("LC_ALL", "LC_CTYPE", "LANG")
+
+# Every program this suite starts inherits this, unless a run says otherwise.
+os.environ["LC_ALL"] = "C"
 NEWLINE = b"\r\n" if ON_WINDOWS else b"\n"
 
 BASE = b"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
@@ -23,9 +30,9 @@ SYMBOLS = b"!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~"
 BANNER = b"-*- Veltrane ver.1.0.0 -*-"
 
 
-def text(s):
-    """A text of the program as the bytes it writes."""
-    return s.encode(CODEC)
+def text(s, codec=CODEC):
+    """A text of the program as the bytes it writes (in the C locale by default)."""
+    return s.encode(codec)
 
 
 def lines(*pieces):
@@ -33,9 +40,15 @@ def lines(*pieces):
     return b"".join(p + NEWLINE for p in pieces)
 
 
-def run(args=(), stdin=b"", cwd=None, env=None, timeout=120, stdout=subprocess.PIPE):
+def run(args=(), stdin=b"", cwd=None, env=None, timeout=120, stdout=subprocess.PIPE, locale=None):
+    """Runs the program. `locale` maps LC_ALL, LC_CTYPE and LANG to the values
+    of this run; those it leaves out are unset."""
     command = RUNNER + [PROGRAM] + [a if isinstance(a, str) else os.fsdecode(a) for a in args]
     full_env = dict(os.environ)
+    if locale is not None:
+        for name in LOCALE_VARIABLES:
+            full_env.pop(name, None)
+        full_env.update(locale)
     full_env.update(env or {})
     return subprocess.run(command, input=stdin, stdout=stdout, stderr=subprocess.PIPE,
                           cwd=cwd, env=full_env, timeout=timeout)
@@ -104,29 +117,55 @@ class workdir:
         self._dir.cleanup()
 
 
-# The dialogue's texts, as the program writes them.
-def question(kind):
+# The dialogue's texts, as the program writes them: in code page 932 unless
+# `codec` names the locale's character set.
+def question(kind, codec=CODEC):
+    t = lambda s: text(s, codec)
     return {
-        "length": lines(text("パスワード桁数を入力して下さい(100桁以下)")),
-        "count": lines(text("生成パスワード数を入力して下さい(1000個以下)")),
-        "symbol_mode": lines(text("-- 使用記号または除外記号の入力 --"), text("[0] 記号全部使用"),
-                             text("[1] 使用記号入力"), text("[2] 除外記号入力")),
-        "finish": lines(text("-- 終了または再実行 --"), text("[0] 終了"), text("[1] 再実行")),
+        "length": lines(t("パスワード桁数を入力して下さい(100桁以下)")),
+        "count": lines(t("生成パスワード数を入力して下さい(1000個以下)")),
+        "symbol_mode": lines(t("-- 使用記号または除外記号の入力 --"), t("[0] 記号全部使用"),
+                             t("[1] 使用記号入力"), t("[2] 除外記号入力")),
+        "finish": lines(t("-- 終了または再実行 --"), t("[0] 終了"), t("[1] 再実行")),
     }[kind]
 
 
-def echo_settings(length, count):
-    return lines(text("パスワード桁数は %d です." % length), text("生成パスワード数は %d です." % count))
+def limit_message(kind, codec=CODEC):
+    return lines(text({"length": "桁数が大きすぎます(100桁以下)", "count": "個数が大きすぎます(1000個以下)",
+                       "symbol_mode": "0～2の何れかを入力して下さい.",
+                       "finish": "0～1の何れかを入力して下さい."}[kind], codec))
 
 
-def symbols_dialogue(mode, chosen):
-    prompt = {0: b"", 1: lines(text("使用する記号を入力.")), 2: lines(text("除外する記号を入力."))}[mode]
-    return prompt + lines(text("使用する記号は ") + chosen + text(" です."))
+def echo_settings(length, count, codec=CODEC):
+    return lines(text("パスワード桁数は %d です." % length, codec),
+                 text("生成パスワード数は %d です." % count, codec))
 
 
-DESTINATION_MENU = lines(text("-- パスワードファイル名の入力 --"), text("[0] 画面に出力する."),
-                         text("[1] デフォルトファイル名 passwords.txt"))
-DIGITS_MESSAGE = lines(text("数字だけを入力してください."))
-OPEN_FAILURE = text("ファイルをオープンできません！")
+def symbols_dialogue(mode, chosen, codec=CODEC):
+    prompt = {0: b"", 1: lines(text("使用する記号を入力.", codec)),
+              2: lines(text("除外する記号を入力.", codec))}[mode]
+    return prompt + lines(text("使用する記号は ", codec) + chosen + text(" です.", codec))
+
+
+def destination_menu(codec=CODEC):
+    return lines(text("-- パスワードファイル名の入力 --", codec), text("[0] 画面に出力する.", codec),
+                 text("[1] デフォルトファイル名 passwords.txt", codec))
+
+
+def digits_message(codec=CODEC):
+    return lines(text("数字だけを入力してください.", codec))
+
+
+def open_failure(codec=CODEC):
+    return text("ファイルをオープンできません！", codec)
+
+
+def completion(codec=CODEC):
+    return lines(text("passwordファイルを作成しました.", codec))
+
+
+DESTINATION_MENU = destination_menu()
+DIGITS_MESSAGE = digits_message()
+OPEN_FAILURE = open_failure()
 WRITE_FAILURE = text("ファイルに書き込めません！")
-COMPLETION = lines(text("passwordファイルを作成しました."))
+COMPLETION = completion()

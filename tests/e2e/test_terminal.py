@@ -1,19 +1,23 @@
-"""One pass of the dialogue in a pseudo-terminal, as a UTF-8 terminal shows it.
+"""One pass of the dialogue in a pseudo-terminal with a UTF-8 locale, as a
+person sees it: the Japanese texts arrive as UTF-8 characters.
 
-Texts built as code page 932 are read through `luit -encoding SJIS`, the
-Shift_JIS layer Debian ships; texts built as UTF-8 go to the terminal as they are.
+On Linux the screen must be exactly the dialogue. Under Wine the program
+writes to a Windows console whose code page is not 932; Wine hands what the
+console shows to the terminal as UTF-8, drawing spaces as cursor movements
+and adding escape sequences, so the lines are compared without those.
 """
 import os
+import re
 import select
-import shutil
 import stat
 import subprocess
+import termios
 import time
 import unittest
 
-from harness import BANNER, BASE, CODEC, ON_WINDOWS, PROGRAM, RUNNER, workdir
+from harness import BANNER, BASE, LOCALE_VARIABLES, ON_WINDOWS, PROGRAM, RUNNER, workdir
 
-TIMEOUT = 30
+TIMEOUT = 60
 
 # What the user types after each prompt, and the screen lines up to the next one.
 # Every typed answer is echoed by the terminal.
@@ -30,23 +34,24 @@ DIALOGUE = [
     ("0", []),
 ]
 
-
-def terminal_command():
-    """The command that shows the program's texts as UTF-8, or None without luit."""
-    if CODEC == "utf-8":
-        return RUNNER + [PROGRAM]
-    luit = shutil.which("luit")
-    return [luit, "-encoding", "SJIS", "--"] + RUNNER + [PROGRAM] if luit else None
+ESCAPES = re.compile(r"\x1b\[[0-9;?]*[ -/]*[@-~]|\x1b\][^\x07\x1b]*(\x07|\x1b\\)|\x1b[()][0-9A-Za-z]|\x1b[=>78]")
 
 
 class terminal_session:
-    """A command on a fresh pseudo-terminal; collects what the screen receives."""
+    """The program on a fresh pseudo-terminal; collects what the screen receives."""
 
-    def __init__(self, command, cwd):
+    def __init__(self, cwd):
         self.master, slave = os.openpty()
-        env = dict(os.environ, LANG="C.UTF-8", LC_ALL="C.UTF-8", TERM="dumb")
-        self.process = subprocess.Popen(command, stdin=slave, stdout=slave, stderr=slave, cwd=cwd,
-                                        env=env, start_new_session=True)
+        if ON_WINDOWS:
+            # Wine's console reads the terminal raw once it asks for input;
+            # an Enter typed before then must still arrive as CR, not as LF.
+            attributes = termios.tcgetattr(slave)
+            attributes[0] &= ~termios.ICRNL
+            termios.tcsetattr(slave, termios.TCSANOW, attributes)
+        env = {k: v for k, v in os.environ.items() if k not in LOCALE_VARIABLES}
+        env.update(LANG="C.UTF-8", TERM="xterm" if ON_WINDOWS else "dumb")
+        self.process = subprocess.Popen(RUNNER + [PROGRAM], stdin=slave, stdout=slave, stderr=slave,
+                                        cwd=cwd, env=env, start_new_session=True)
         os.close(slave)
         self.screen = b""
         self.closed = False
@@ -65,10 +70,10 @@ class terminal_session:
     def text(self):
         return self.screen.decode("utf-8", "replace").replace("\r\n", "\n")
 
-    def wait_for(self, expected):
-        """Reads until the screen ends with `expected`; False on timeout or close."""
+    def wait_until(self, shown):
+        """Reads until shown(screen text) holds; False on timeout or close."""
         deadline = time.monotonic() + TIMEOUT
-        while not self.text().endswith(expected):
+        while not shown(self.text()):
             if self.closed or time.monotonic() > deadline:
                 return False
             self._read(deadline)
@@ -78,44 +83,68 @@ class terminal_session:
         os.write(self.master, answer.encode() + b"\r")
 
     def finish(self):
-        """Waits a little for the command to end, else kills it; its exit status or None."""
-        deadline = time.monotonic() + 5
+        """Waits a little for the program to end, else kills it; its exit status or None."""
+        deadline = time.monotonic() + 10
         while not self.closed and time.monotonic() < deadline:
             self._read(deadline)
         os.close(self.master)
         try:
-            return self.process.wait(timeout=5)
+            return self.process.wait(timeout=10)
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
             return None
 
 
+def without_drawing(screen):
+    """The characters a console screen shows, without escapes, spaces and line breaks."""
+    return re.sub(r"[\s]", "", ESCAPES.sub("", screen))
+
+
+def shows_in_order(expected_lines):
+    """A test that the screen shows these lines in this order (Wine's drawing aside)."""
+    pieces = [without_drawing(line) for line in expected_lines]
+
+    def shown(screen):
+        at = 0
+        seen = without_drawing(screen)
+        for piece in pieces:
+            at = seen.find(piece, at)
+            if at < 0:
+                return False
+            at += len(piece)
+        return True
+    return shown
+
+
 class terminal(unittest.TestCase):
-    @unittest.skipIf(ON_WINDOWS, "the Windows console is no pseudo-terminal")
-    def test_one_pass_reads_as_utf8_japanese(self):
-        command = terminal_command()
-        if command is None:
-            self.skipTest("luit is not installed (apt-get install luit)")
+    def test_one_pass_reads_as_japanese_in_a_utf8_terminal(self):
         with workdir() as wd:
-            session = terminal_session(command, wd)
-            shown = ""
+            session = terminal_session(wd)
+            expected = []
             try:
                 for answer, screen_lines in DIALOGUE:
                     if answer is not None:
                         session.type(answer)
                         screen_lines = [answer] + screen_lines
-                    shown += "".join(line + "\n" for line in screen_lines)
-                    self.assertTrue(session.wait_for(shown), "screen so far:\n" + session.text())
+                    expected += screen_lines
+                    if ON_WINDOWS:
+                        done = session.wait_until(shows_in_order(expected))
+                    else:
+                        done = session.wait_until(lambda screen: screen.endswith(
+                            "".join(line + "\n" for line in expected)))
+                    self.assertTrue(done, "screen so far:\n" + session.text())
             finally:
                 status = session.finish()
-            self.assertEqual(session.text(), shown)
+            if not ON_WINDOWS:
+                self.assertEqual(session.text(), "".join(line + "\n" for line in expected))
             self.assertEqual(status, 0)
 
             path = os.path.join(wd, "passwords.txt")
-            self.assertEqual(stat.S_IMODE(os.stat(path).st_mode), 0o600)
+            if not ON_WINDOWS:
+                self.assertEqual(stat.S_IMODE(os.stat(path).st_mode), 0o600)
             with open(path, "rb") as f:
-                passwords = f.read().split(b"\n")
+                passwords = f.read().split(b"\r\n" if ON_WINDOWS else b"\n")
         self.assertEqual(passwords[-1], b"")
         self.assertEqual(len(passwords), 3)
         for password in passwords[:-1]:

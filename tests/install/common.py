@@ -7,6 +7,9 @@ SOURCE_DIR = os.environ["VELTRANE_SOURCE_DIR"]
 VERSION = os.environ["VELTRANE_VERSION"]
 MANUAL_PAGE = os.path.join(SOURCE_DIR, "man", "veltrane.1")
 
+# The programs these checks start see the "C" locale unless a check says otherwise.
+os.environ["LC_ALL"] = "C"
+
 BASE = b"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
 BANNER = b"-*- Veltrane ver.1.0.0 -*-"
 

@@ -9,13 +9,14 @@ import unittest
 from common import BANNER, BASE, MANUAL_PAGE, SOURCE_DIR, read
 
 PROGRAM = os.environ["VELTRANE"]
-CODEC = "cp932" if os.environ.get("VELTRANE_TEXT_ENCODING", "CP932").upper() == "CP932" else "utf-8"
 
 
 def program_output(args, stdin, cwd):
+    """What the program shows in a UTF-8 locale, as the READMEs and the page quote it."""
     result = subprocess.run([PROGRAM] + args, input=stdin, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, cwd=cwd, timeout=60)
-    return result.returncode, result.stdout.decode(CODEC)
+                            stderr=subprocess.PIPE, cwd=cwd, timeout=60,
+                            env=dict(os.environ, LC_ALL="C.UTF-8"))
+    return result.returncode, result.stdout.decode("utf-8")
 
 
 def readme_session(readme, command):
@@ -45,7 +46,7 @@ class readme_examples(unittest.TestCase):
         self.assertEqual(shown.count("<password>"), 3)
         for readme in ["README.md", "README.ja.md"]:
             with self.subTest(readme=readme):
-                session = readme_session(readme, "luit -encoding SJIS ./build/release/src/veltrane")
+                session = readme_session(readme, "./build/release/src/veltrane")
                 # The terminal echoes the typed answers, in order, on lines of their own.
                 answers = [line for line in session if line in typed]
                 self.assertEqual(answers, typed)
