@@ -10,4 +10,8 @@ bool write_data(std::ostream& sink, const char* bytes, std::size_t size) {
   return static_cast<bool>(sink.write(bytes, static_cast<std::streamsize>(size)));
 }
 
+std::ofstream open_typed_file(const std::string& name) {
+  return std::ofstream(name, std::ios::out | std::ios::trunc);
+}
+
 }  // namespace veltrane

@@ -1,8 +1,10 @@
 #include <windows.h>
 
+#include <filesystem>
 #include <iostream>
 #include <optional>
 
+#include "console/console_input-win32.h"
 #include "console/console_output-win32.h"
 #include "console/console_streams.h"
 #include "console/text_encoding.h"
@@ -11,31 +13,51 @@ namespace veltrane {
 
 namespace {
 
-bool is_console(HANDLE handle) {
-  DWORD mode = 0;
-  return handle != nullptr && handle != INVALID_HANDLE_VALUE && GetConsoleMode(handle, &mode) != 0;
+// The buffers of the standard streams that are consoles. They live until the
+// end of the process and hand the streams back as it ends.
+struct console_buffers {
+  std::optional<console_input> input;
+  std::optional<console_output> output;
+  std::optional<console_output> error;
+};
+
+console_buffers& consoles() {
+  static console_buffers buffers;
+  return buffers;
 }
 
-void show_through_console(std::ostream& stream, DWORD which, std::optional<console_output>& slot) {
+HANDLE console_handle(DWORD which) {
   const HANDLE handle = GetStdHandle(which);
-  if (is_console(handle)) slot.emplace(stream, handle);
+  DWORD mode = 0;
+  if (handle == nullptr || handle == INVALID_HANDLE_VALUE || GetConsoleMode(handle, &mode) == 0) return nullptr;
+  return handle;
+}
+
+template <class buffer, class stream>
+void use_console(std::optional<buffer>& slot, stream& standard_stream, DWORD which) {
+  const HANDLE handle = console_handle(which);
+  if (handle != nullptr && !slot) slot.emplace(standard_stream, handle);
+}
+
+std::wstring utf16_of(const std::string& utf8) {
+  if (utf8.empty()) return std::wstring();
+  const int size = static_cast<int>(utf8.size());
+  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+  std::wstring characters(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
+  if (length > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, &characters[0], length);
+  return characters;
 }
 
 }  // namespace
 
-// Redirected streams keep writing code page 932 bytes (text mode adds the
-// CRs); a console gets the characters themselves. The console buffers live
-// until the end of the process and hand the streams back as it ends.
+// Redirected streams keep reading and writing code page bytes (text mode
+// handles CR LF); a console is read and written in its own characters.
 void settle_console() {
   settle_text_encoding();
-  static std::optional<console_output> output;
-  static std::optional<console_output> error;
-  static const bool settled = [] {
-    show_through_console(std::cout, STD_OUTPUT_HANDLE, output);
-    show_through_console(std::cerr, STD_ERROR_HANDLE, error);
-    return true;
-  }();
-  static_cast<void>(settled);
+  console_buffers& buffers = consoles();
+  use_console(buffers.input, std::cin, STD_INPUT_HANDLE);
+  use_console(buffers.output, std::cout, STD_OUTPUT_HANDLE);
+  use_console(buffers.error, std::cerr, STD_ERROR_HANDLE);
 }
 
 bool write_data(std::ostream& sink, const char* bytes, std::size_t size) {
@@ -44,6 +66,15 @@ bool write_data(std::ostream& sink, const char* bytes, std::size_t size) {
                                           : static_cast<bool>(sink.write(bytes, static_cast<std::streamsize>(size)));
   if (!written) sink.setstate(std::ios::badbit);
   return written;
+}
+
+// A name typed on the console arrives as UTF-8 and is opened by its
+// characters; a name read from a pipe or a file is bytes of the ANSI code
+// page, opened as they are.
+std::ofstream open_typed_file(const std::string& name) {
+  const std::ios::openmode mode = std::ios::out | std::ios::trunc;
+  if (consoles().input) return std::ofstream(std::filesystem::path(utf16_of(name)), mode);
+  return std::ofstream(name, mode);
 }
 
 }  // namespace veltrane

@@ -1,17 +1,24 @@
 #pragma once
 #include <cstddef>
+#include <fstream>
 #include <ostream>
+#include <string>
 
 namespace veltrane {
 
-// The start-up choices of the console, made once before anything is written:
-// the encoding of the program's own texts and, on Windows, a wide-character
-// path for the standard streams that are consoles.
+// The start-up choices of the console, made once before anything is read or
+// written: the encoding of the program's own texts and, on Windows, the
+// wide-character interface for the standard streams that are consoles.
 void settle_console();
 
 // Writes bytes that are data, not texts of the program (the passwords), to
 // `sink`: as they are, except on a Windows console, which shows each byte as
 // a character of its own. False, and `sink` failed, when the write fails.
 bool write_data(std::ostream& sink, const char* bytes, std::size_t size);
+
+// Opens for writing, created or emptied, the file a typed answer names: by
+// the answer's bytes, except that on Windows a name typed on a console is
+// opened by the characters typed, whatever the console's code page.
+std::ofstream open_typed_file(const std::string& name);
 
 }  // namespace veltrane

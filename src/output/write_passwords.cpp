@@ -92,7 +92,7 @@ bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t 
 std::int32_t write_to_file(const std::string& destination, const std::string& pool,
                            std::int32_t length, std::int32_t count) {
   prepare_private_file(destination);
-  std::ofstream file(destination, std::ios::out | std::ios::trunc);
+  std::ofstream file = open_typed_file(destination);
   if (!file.is_open()) {
     std::cout << open_failure_message() << std::flush;
     return 1;

@@ -151,6 +151,32 @@ class terminal(unittest.TestCase):
             self.assertEqual(len(password), 8)
             self.assertTrue(set(password) <= set(BASE + b"#$%"), password)
 
+    def test_a_japanese_file_name_typed_at_the_console_names_the_file(self):
+        newline = b"\r\n" if ON_WINDOWS else b"\n"
+        for name in ["テスト.txt", "pw-テスト.txt"]:
+            steps = [("パスワード桁数を入力して下さい(100桁以下)", "3"),
+                     ("生成パスワード数を入力して下さい(1000個以下)", "2"),
+                     ("[2] 除外記号入力", "0"),
+                     ("[1] デフォルトファイル名 passwords.txt", name),
+                     ("[1] 再実行", "0")]
+            with self.subTest(name=name), workdir() as wd:
+                session = terminal_session(wd)
+                try:
+                    for at, (prompt, answer) in enumerate(steps):
+                        expected = [line for line, _ in steps[:at + 1]]
+                        self.assertTrue(session.wait_until(shows_in_order(expected)),
+                                        "screen so far:\n" + session.text())
+                        session.type(answer)
+                    done = shows_in_order([name, "passwordファイルを作成しました.", "[1] 再実行", "0"])
+                    self.assertTrue(session.wait_until(done), "screen so far:\n" + session.text())
+                finally:
+                    status = session.finish()
+                self.assertEqual(status, 0)
+                self.assertEqual(os.listdir(wd), [name])
+                with open(os.path.join(wd, name), "rb") as f:
+                    passwords = f.read().split(newline)
+                self.assertEqual([len(p) for p in passwords], [3, 3, 0])
+
 
 if __name__ == "__main__":
     unittest.main()
