@@ -40,7 +40,7 @@ ESCAPES = re.compile(r"\x1b\[[0-9;?]*[ -/]*[@-~]|\x1b\][^\x07\x1b]*(\x07|\x1b\\)
 class terminal_session:
     """The program on a fresh pseudo-terminal; collects what the screen receives."""
 
-    def __init__(self, cwd):
+    def __init__(self, cwd, args=()):
         self.master, slave = os.openpty()
         if ON_WINDOWS:
             # Wine's console reads the terminal raw once it asks for input;
@@ -50,7 +50,7 @@ class terminal_session:
             termios.tcsetattr(slave, termios.TCSANOW, attributes)
         env = {k: v for k, v in os.environ.items() if k not in LOCALE_VARIABLES}
         env.update(LANG="C.UTF-8", TERM="xterm" if ON_WINDOWS else "dumb")
-        self.process = subprocess.Popen(RUNNER + [PROGRAM], stdin=slave, stdout=slave, stderr=slave,
+        self.process = subprocess.Popen(RUNNER + [PROGRAM] + list(args), stdin=slave, stdout=slave, stderr=slave,
                                         cwd=cwd, env=env, start_new_session=True)
         os.close(slave)
         self.screen = b""
@@ -176,6 +176,18 @@ class terminal(unittest.TestCase):
                 with open(os.path.join(wd, name), "rb") as f:
                     passwords = f.read().split(newline)
                 self.assertEqual([len(p) for p in passwords], [3, 3, 0])
+
+    def test_messages_on_standard_error_read_as_japanese(self):
+        with workdir() as wd:
+            session = terminal_session(wd, ["x", "5"])
+            try:
+                shown = session.wait_until(shows_in_order([
+                    BANNER.decode(), "veltrane: 数値に変換できない引数です: 引数1 (パスワード桁数) \"x\"",
+                    "使い方: veltrane"]))
+                self.assertTrue(shown, "screen so far:\n" + session.text())
+            finally:
+                status = session.finish()
+        self.assertEqual(status, 2)
 
 
 if __name__ == "__main__":
