@@ -40,7 +40,7 @@ ESCAPES = re.compile(r"\x1b\[[0-9;?]*[ -/]*[@-~]|\x1b\][^\x07\x1b]*(\x07|\x1b\\)
 class terminal_session:
     """The program on a fresh pseudo-terminal; collects what the screen receives."""
 
-    def __init__(self, cwd, args=()):
+    def __init__(self, cwd, args=(), lang="C.UTF-8"):
         self.master, slave = os.openpty()
         if ON_WINDOWS:
             # Wine's console reads the terminal raw once it asks for input;
@@ -49,7 +49,7 @@ class terminal_session:
             attributes[0] &= ~termios.ICRNL
             termios.tcsetattr(slave, termios.TCSANOW, attributes)
         env = {k: v for k, v in os.environ.items() if k not in LOCALE_VARIABLES}
-        env.update(LANG="C.UTF-8", TERM="xterm" if ON_WINDOWS else "dumb")
+        env.update(LANG=lang, TERM="xterm" if ON_WINDOWS else "dumb")
         self.process = subprocess.Popen(RUNNER + [PROGRAM] + list(args), stdin=slave, stdout=slave, stderr=slave,
                                         cwd=cwd, env=env, start_new_session=True)
         os.close(slave)
@@ -188,6 +188,28 @@ class terminal(unittest.TestCase):
             finally:
                 status = session.finish()
         self.assertEqual(status, 2)
+
+    @unittest.skipUnless(ON_WINDOWS, "the Windows console's own drawing of password bytes")
+    def test_password_bytes_on_a_console_are_one_character_each(self):
+        # With a Japanese locale Wine's ANSI code page is 932, and the symbol
+        # argument パ arrives as its two bytes 0x83 0x70. Each password byte
+        # must show as one character: the lead byte alone as U+FFFD, never
+        # merged with the next byte into a Japanese character.
+        with workdir() as wd:
+            session = terminal_session(wd, ["40", "50", "パ"], lang="ja_JP.UTF-8")
+            try:
+                session.wait_until(lambda screen: False)  # reads until the program closes it
+            finally:
+                status = session.finish()
+        self.assertEqual(status, 0)
+        shown = [line for line in ESCAPES.sub("", session.text()).split("\n") if line.strip()]
+        self.assertEqual(shown[0].strip(), BANNER.decode())
+        passwords = [line.strip() for line in shown[1:]]
+        self.assertEqual(len(passwords), 50, shown)
+        for password in passwords:
+            self.assertEqual(len(password), 40, password)
+            self.assertTrue(set(password) <= set(BASE.decode() + "p\ufffd"), password)
+        self.assertIn("\ufffd", "".join(passwords))
 
 
 if __name__ == "__main__":
