@@ -28,4 +28,8 @@ extern const char usage_text[];
 extern const char end_of_input_message[];
 extern const char output_failure_message[];
 
+// What `--help` and `--version` write; the help ends without a line end.
+extern const char help_text[];
+extern const char licence_line[];
+
 }  // namespace veltrane

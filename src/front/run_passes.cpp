@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "front/decimal_value.h"
+#include "front/first_argument.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
 #include "front/show_banner.h"
+#include "front/show_information.h"
 #include "output/destination.h"
 #include "output/write_passwords.h"
 #include "pool/compose_pool.h"
@@ -65,10 +67,23 @@ int report(const char* why, int status) {
   return status;
 }
 
+// Writes what `kind` asks for; 0, or 1 when standard output fails.
+int show_information(first_argument_kind kind) {
+  if (kind == first_argument_kind::help) {
+    show_help();
+  } else {
+    show_version();
+  }
+  if (!std::cout.flush()) return report(output_failure_message, 1);
+  return 0;
+}
+
 }  // namespace
 
 int run_passes(int argument_count, char** argument_vector) {
   const std::vector<std::string> given = given_arguments(argument_count, argument_vector);
+  const first_argument_kind first = given.empty() ? first_argument_kind::setting : kind_of_first_argument(given[0]);
+  if (first != first_argument_kind::setting) return show_information(first);
   try {
     while (run_pass(given) != 0) {
     }
