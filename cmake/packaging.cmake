@@ -26,9 +26,6 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
-# The package's directories are rwxr-xr-x whatever the umask of the packer.
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
-  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 # Time stamps from SOURCE_DATE_EPOCH or the last commit (package_date.cmake).
 set(CPACK_VELTRANE_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/package_date.cmake")
@@ -50,8 +47,10 @@ else()
     # getrandom() arrived in glibc 2.25; the C++ runtime comes with GCC.
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.25), libgcc-s1, libstdc++6")
   endif()
-  # Debian ships manual pages and changelogs compressed.
-  set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/compress_for_debian.cmake")
+  # Manual pages and changelog gzipped, directories rwxr-xr-x, ar members
+  # 0644: a package that does not depend on the packer's umask.
+  set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/prepare_debian_tree.cmake")
+  set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/fix_deb_member_modes.cmake")
 endif()
 
 include(CPack)
