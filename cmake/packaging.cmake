@@ -7,7 +7,7 @@ else()
   install(FILES man/veltrane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES man/ja/veltrane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
   # The licence in Debian's machine-readable form, and the changelog of this
-  # native package (gzipped for the package by compress_for_debian.cmake).
+  # native package (gzipped for the package by prepare_debian_tree.cmake).
   install(FILES packaging/debian/copyright packaging/debian/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 

@@ -68,7 +68,7 @@ int report(const char* why, int status) {
 }
 
 // Writes what `kind` asks for; 0, or 1 when standard output fails.
-int show_information(first_argument_kind kind) {
+int write_information(first_argument_kind kind) {
   if (kind == first_argument_kind::help) {
     show_help();
   } else {
@@ -83,7 +83,7 @@ int show_information(first_argument_kind kind) {
 int run_passes(int argument_count, char** argument_vector) {
   const std::vector<std::string> given = given_arguments(argument_count, argument_vector);
   const first_argument_kind first = given.empty() ? first_argument_kind::setting : kind_of_first_argument(given[0]);
-  if (first != first_argument_kind::setting) return show_information(first);
+  if (first != first_argument_kind::setting) return write_information(first);
   try {
     while (run_pass(given) != 0) {
     }
