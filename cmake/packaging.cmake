@@ -1,13 +1,20 @@
 # The files installed beside the executable, and the packages `cpack` makes of
 # the installed tree: a Debian package on Linux, a ZIP for Windows builds.
 install(FILES README.md README.ja.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
-if(NOT WIN32)
+if(WIN32)
+  install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+else()
   install(FILES man/veltrane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  install(FILES man/ja/veltrane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
+  # The licence in Debian's machine-readable form, and the changelog of this
+  # native package (gzipped for the package by prepare_debian_tree.cmake).
+  install(FILES packaging/debian/copyright packaging/debian/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
 endif()
 
+set(veltrane_maintainer "Veltrane authors <veltrane@example.org>")
 set(CPACK_PACKAGE_NAME veltrane)
-set(CPACK_PACKAGE_VENDOR "Veltrane maintainers")
-set(CPACK_PACKAGE_CONTACT "Veltrane maintainers")
+set(CPACK_PACKAGE_VENDOR "Veltrane authors")
+set(CPACK_PACKAGE_CONTACT "${veltrane_maintainer}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 # One paragraph, kept in lines short enough for a Debian control file.
 string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
@@ -17,7 +24,11 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "passwords at once. Every character is drawn through a permutation shuffled"
   "afresh by MT19937 seeded from the operating system's random source.")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
+# Time stamps from SOURCE_DATE_EPOCH or the last commit (package_date.cmake).
+set(CPACK_VELTRANE_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/package_date.cmake")
 
 if(WIN32)
   set(CPACK_GENERATOR ZIP)
@@ -26,7 +37,7 @@ else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "Veltrane maintainers")
+  set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${veltrane_maintainer}")
   set(CPACK_DEBIAN_PACKAGE_SECTION utils)
   set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
   find_program(VELTRANE_DPKG_SHLIBDEPS dpkg-shlibdeps)
@@ -36,8 +47,10 @@ else()
     # getrandom() arrived in glibc 2.25; the C++ runtime comes with GCC.
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.25), libgcc-s1, libstdc++6")
   endif()
-  # Debian ships manual pages compressed.
-  set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/compress_manual_pages.cmake")
+  # Manual pages and changelog gzipped, directories rwxr-xr-x, ar members
+  # 0644: a package that does not depend on the packer's umask.
+  set(CPACK_PRE_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/prepare_debian_tree.cmake")
+  set(CPACK_POST_BUILD_SCRIPTS "${PROJECT_SOURCE_DIR}/cmake/fix_deb_member_modes.cmake")
 endif()
 
 include(CPack)

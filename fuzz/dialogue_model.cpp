@@ -211,7 +211,28 @@ std::optional<std::int64_t> reference_decimal(const std::string& text) {
   return value;
 }
 
+namespace {
+
+// What `--help`, `-h`, `--version` or `-V` as the first argument writes in
+// place of any pass; nothing for every other first argument.
+std::optional<std::string> information_for(const std::vector<std::string>& arguments) {
+  if (arguments.empty()) return std::nullopt;
+  if (arguments[0] == "--help" || arguments[0] == "-h") return std::string(veltrane::help_text()) + "\n";
+  if (arguments[0] == "--version" || arguments[0] == "-V") {
+    return "veltrane 1.0.0\n" + std::string(veltrane::licence_line()) + "\n";
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 void check_session(const std::vector<std::string>& arguments, const session_result& result) {
+  if (const std::optional<std::string> shown = information_for(arguments)) {
+    require(result.out == *shown, "the help or the version is all the output");
+    require(result.status == 0 && result.err.empty(), "the help and the version give status 0 and no message");
+    require(result.delivered.empty() && result.files.empty(), "the help and the version read and write nothing else");
+    return;
+  }
   transcript t{result.out, 0, tokens_of(result.delivered), 0};
   std::map<std::string, file_written> files;
   for (;;) {

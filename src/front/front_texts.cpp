@@ -60,5 +60,23 @@ const char usage_text[] =
 const char end_of_input_message[] = "veltrane: 入力が終わりました.";
 const char output_failure_message[] = "veltrane: 標準出力に書き込めません.";
 
+const char help_text[] =
+    "使い方: veltrane [パスワード桁数 [生成パスワード数 [記号]]]\n"
+    "        veltrane --help | -h | --version | -V\n"
+    "数字と英字と選んだ記号から、ランダムなパスワードを生成します.\n"
+    "\n"
+    "引数 (足りない設定は日本語の対話で尋ね、3 つ与えると何も尋ねません):\n"
+    "  パスワード桁数    1 個のパスワードの文字数\n"
+    "  生成パスワード数  生成するパスワードの個数\n"
+    "  記号              数字と英字に加える記号. D N B Y は \" % & \\ を表します\n"
+    "  --help, -h        この説明を表示します (最初の引数のときだけ)\n"
+    "  --version, -V     バージョンとライセンスを表示します (最初の引数のときだけ)\n"
+    "\n"
+    "終了ステータス:\n"
+    "  0  正常終了\n"
+    "  1  質問の途中で入力が終わった、乱数源の失敗、標準出力への書き込みの失敗\n"
+    "  2  パスワード桁数または生成パスワード数が 32 ビットの範囲の数値ではない";
+const char licence_line[] = "ライセンス: MIT (Copyright (c) 2026 the Veltrane authors)";
+
 }  // namespace VELTRANE_TEXT_SET
 }  // namespace veltrane

@@ -24,4 +24,8 @@ VELTRANE_TEXT(usage_text)
 VELTRANE_TEXT(end_of_input_message)
 VELTRANE_TEXT(output_failure_message)
 
+// What `--help` and `--version` write; the help ends without a line end.
+VELTRANE_TEXT(help_text)
+VELTRANE_TEXT(licence_line)
+
 }  // namespace veltrane

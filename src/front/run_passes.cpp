@@ -9,9 +9,11 @@
 
 #include "console/console_streams.h"
 #include "front/decimal_value.h"
+#include "front/first_argument.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
 #include "front/show_banner.h"
+#include "front/show_information.h"
 #include "output/destination.h"
 #include "output/write_passwords.h"
 #include "pool/compose_pool.h"
@@ -66,11 +68,24 @@ int report(const char* why, int status) {
   return status;
 }
 
+// Writes what `kind` asks for; 0, or 1 when standard output fails.
+int write_information(first_argument_kind kind) {
+  if (kind == first_argument_kind::help) {
+    show_help();
+  } else {
+    show_version();
+  }
+  if (!std::cout.flush()) return report(output_failure_message(), 1);
+  return 0;
+}
+
 }  // namespace
 
 int run_passes(int argument_count, char** argument_vector) {
   settle_console();
   const std::vector<std::string> given = given_arguments(argument_count, argument_vector);
+  const first_argument_kind first = given.empty() ? first_argument_kind::setting : kind_of_first_argument(given[0]);
+  if (first != first_argument_kind::setting) return write_information(first);
   try {
     while (run_pass(given) != 0) {
     }

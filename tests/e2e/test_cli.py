@@ -6,7 +6,26 @@ import time
 import unittest
 
 from harness import (BANNER, BASE, NEWLINE, PROGRAM, RUNNER, can_script_random, expected_passwords,
-                     lines, run, scripted_env, workdir)
+                     lines, run, scripted_env, text, workdir)
+
+HELP = lines(*(text(line) for line in [
+    "使い方: veltrane [パスワード桁数 [生成パスワード数 [記号]]]",
+    "        veltrane --help | -h | --version | -V",
+    "数字と英字と選んだ記号から、ランダムなパスワードを生成します.",
+    "",
+    "引数 (足りない設定は日本語の対話で尋ね、3 つ与えると何も尋ねません):",
+    "  パスワード桁数    1 個のパスワードの文字数",
+    "  生成パスワード数  生成するパスワードの個数",
+    "  記号              数字と英字に加える記号. D N B Y は \" % & \\ を表します",
+    "  --help, -h        この説明を表示します (最初の引数のときだけ)",
+    "  --version, -V     バージョンとライセンスを表示します (最初の引数のときだけ)",
+    "",
+    "終了ステータス:",
+    "  0  正常終了",
+    "  1  質問の途中で入力が終わった、乱数源の失敗、標準出力への書き込みの失敗",
+    "  2  パスワード桁数または生成パスワード数が 32 ビットの範囲の数値ではない",
+]))
+VERSION = lines(b"veltrane 1.0.0", text("ライセンス: MIT (Copyright (c) 2026 the Veltrane authors)"))
 
 
 def password_lines(stdout):
@@ -77,7 +96,10 @@ class command_line_run(unittest.TestCase):
         self.assertEqual(len(password_lines(result.stdout)), 1001)
 
     def test_a_number_that_does_not_convert_ends_with_status_2(self):
-        for args, named in [(["abc", "5", ""], b"1"), (["", "5", ""], b"1"), (["--help"], b"1"),
+        for args, named in [(["abc", "5", ""], b"1"), (["", "5", ""], b"1"), (["--hel"], b"1"),
+                            (["--HELP"], b"1"), (["-help", "5", ""], b"1"), (["-H"], b"1"), (["-v"], b"1"),
+                            (["--version=1"], b"1"), (["--", "--help"], b"1"), (["12", "--help", ""], b"2"),
+                            (["12", "-V"], b"2"),
                             (["2147483648", "1", ""], b"1"), (["12", "x", ""], b"2"),
                             (["12", "-2147483649", "#"], b"2"), (["12", " "], b"2")]:
             result = run(args, stdin=b"")
@@ -85,6 +107,18 @@ class command_line_run(unittest.TestCase):
             self.assertEqual(result.stdout, lines(BANNER), args)
             self.assertIn(named, result.stderr, args)
             self.assertIn(b"veltrane [", result.stderr, args)
+
+    def test_an_option_after_the_first_argument_is_a_symbol_text(self):
+        for args, pool in [(["12", "5", "--help"], BASE + b"-ehlp"), (["12", "5", "-V"], BASE + b"-V"),
+                           (["12", "5", "", "--version"], BASE)]:
+            result = run(args)
+            self.assertEqual(result.returncode, 0, args)
+            self.assertEqual(result.stderr, b"", args)
+            passwords = password_lines(result.stdout)
+            self.assertEqual(len(passwords), 5, args)
+            for password in passwords:
+                self.assertEqual(len(password), 12, args)
+                self.assertTrue(set(password) <= set(pool), (args, password))
 
     @unittest.skipIf(RUNNER or not os.path.exists("/proc/self/status"), "reads the program's own /proc entry")
     def test_memory_stays_bounded_for_a_long_password(self):
@@ -97,6 +131,25 @@ class command_line_run(unittest.TestCase):
         self.assertEqual(process.returncode, 0)
         self.assertGreater(peak, 0)
         self.assertLess(peak, 9 * 1024)
+
+
+class help_and_version(unittest.TestCase):
+    def test_first_argument_asks_for_the_help_or_the_version(self):
+        for args, shown in [(["--help"], HELP), (["-h"], HELP), (["--version"], VERSION), (["-V"], VERSION),
+                            # What follows the option is ignored.
+                            (["--help", "12", "5", "#"], HELP), (["-h", "x"], HELP), (["-h", ""], HELP),
+                            (["-V", "--help"], VERSION), (["--version", "12", "5", "", "more"], VERSION)]:
+            with workdir() as wd:
+                result = run(args, stdin=b"12 5 0 0 0\n", cwd=wd)
+                self.assertEqual(os.listdir(wd), [], args)
+            self.assertEqual(result.returncode, 0, args)
+            self.assertEqual(result.stdout, shown, args)
+            self.assertEqual(result.stderr, b"", args)
+
+    def test_version_is_the_banners(self):
+        banner = run(["1", "0", ""]).stdout.split(NEWLINE)[0]
+        version = run(["--version"]).stdout.split(NEWLINE)[0]
+        self.assertEqual(banner, b"-*- Veltrane ver." + version[len(b"veltrane "):] + b" -*-")
 
 
 def high_water_kib(pid):
@@ -124,6 +177,7 @@ class command_line_run_with_scripted_random(unittest.TestCase):
             (9, 3, "DNBY a#", BASE + b"#&\"%\\a"),
             (20, 2, "a#", BASE + b"#a"),
             (5, 2, b"\xe3\x83\xbc!", BASE + b"\x83\xbc\xe3!"),
+            (8, 3, "--help", BASE + b"-ehlp"),
         ]:
             values = [rng.getrandbits(32) for _ in range(length * count)]
             result = self.run_scripted([str(length), str(count), symbols], values)

@@ -71,6 +71,13 @@ class failing_outputs(unittest.TestCase):
                 self.assertEqual(result.stderr.count(OUTPUT_FAILURE), 1, result.stderr)
                 self.assertEqual(os.listdir(wd), [], "no pass runs once the console is gone")
 
+    def test_help_and_version_on_a_full_device_fail_with_a_message(self):
+        for args in [["--help"], ["-h"], ["--version"], ["-V"], ["--help", "12", "5", ""]]:
+            with open("/dev/full", "wb") as full:
+                result = run(args, stdout=full, timeout=30)
+            self.assertEqual(result.returncode, 1, args)
+            self.assertEqual(result.stderr, lines(OUTPUT_FAILURE), args)
+
     def test_passwords_file_on_a_full_device_reports_the_failure_and_goes_on(self):
         result = run(stdin=b"10\n2\n0\n/dev/full\n0\n")
         self.assertEqual(result.returncode, 0, result.stderr)

@@ -18,6 +18,7 @@ LOCALES = [
     ({"LC_CTYPE": "C.UTF-8", "LANG": "C"}, "utf-8"),
     ({"LANG": "ja_JP.UTF-8"}, "utf-8"),  # a name that says UTF-8, installed or not
     ({"LC_ALL": "en_US.utf8"}, "utf-8"),
+    ({"LANG": "xx_XX.UTF-8"}, "utf-8"),  # no such locale anywhere: the name alone decides
     ({"LC_ALL": "C"}, "cp932"),
     ({"LC_ALL": "C", "LANG": "C.UTF-8"}, "cp932"),
     ({"LC_ALL": "ja_JP.SJIS"}, "cp932"),

@@ -164,7 +164,9 @@ class same_bytes_as_linux(unittest.TestCase):
                             ([], b"3 2 0 no_dir/x 0\n"),
                             ([], b"12 5\n"),
                             (["x"], b""),
-                            (["12", "y"], b"")]:
+                            (["12", "y"], b""),
+                            (["--help"], b""),
+                            (["-V", "x"], b"")]:
             with workdir() as wd:
                 windows = run(args, stdin=typed, cwd=wd)
             with workdir() as wd:

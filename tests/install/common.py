@@ -6,6 +6,11 @@ BUILD_DIR = os.environ["VELTRANE_BUILD_DIR"]
 SOURCE_DIR = os.environ["VELTRANE_SOURCE_DIR"]
 VERSION = os.environ["VELTRANE_VERSION"]
 MANUAL_PAGE = os.path.join(SOURCE_DIR, "man", "veltrane.1")
+JAPANESE_MANUAL_PAGE = os.path.join(SOURCE_DIR, "man", "ja", "veltrane.1")
+LICENSE = os.path.join(SOURCE_DIR, "LICENSE")
+COPYRIGHT = os.path.join(SOURCE_DIR, "packaging", "debian", "copyright")
+CHANGELOG = os.path.join(SOURCE_DIR, "packaging", "debian", "changelog")
+MAINTAINER = "Veltrane authors <veltrane@example.org>"
 
 # The programs these checks start see the "C" locale unless a check says otherwise.
 os.environ["LC_ALL"] = "C"
@@ -22,6 +27,13 @@ def run(command, **kwargs):
 def read(path):
     with open(path, "rb") as f:
         return f.read()
+
+
+def check_gzip_n(test, compressed):
+    """gzip -n: no file name (flag bit 3) and no time stamp in the header."""
+    test.assertEqual(compressed[:2], b"\x1f\x8b")
+    test.assertEqual(compressed[3] & 0x08, 0)
+    test.assertEqual(compressed[4:8], b"\0\0\0\0")
 
 
 def check_runs(test, program):

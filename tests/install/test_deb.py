@@ -1,5 +1,6 @@
 """The Debian package `cpack` makes of the build: its files, its control
-fields, and the program it unpacks (with `dpkg -x`, so no root is needed)."""
+fields, the program and documents it unpacks (with `dpkg -x`, so no root is
+needed), and lintian's verdict on it when lintian is installed."""
 import glob
 import gzip
 import os
@@ -7,9 +8,23 @@ import shutil
 import tempfile
 import unittest
 
-from common import BUILD_DIR, MANUAL_PAGE, VERSION, check_runs, read, run
+from common import (BUILD_DIR, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, MAINTAINER, MANUAL_PAGE, VERSION,
+                    check_gzip_n, check_runs, read, run)
 
 DPKG_DEB = shutil.which("dpkg-deb")
+LINTIAN = shutil.which("lintian")
+
+# Every file of the package, its mode, and its source (gzipped in the package
+# when the name ends in .gz).
+PACKAGED_FILES = [
+    ("./usr/bin/veltrane", "-rwxr-xr-x", None),
+    ("./usr/share/man/man1/veltrane.1.gz", "-rw-r--r--", MANUAL_PAGE),
+    ("./usr/share/man/ja/man1/veltrane.1.gz", "-rw-r--r--", JAPANESE_MANUAL_PAGE),
+    ("./usr/share/doc/veltrane/copyright", "-rw-r--r--", COPYRIGHT),
+    ("./usr/share/doc/veltrane/changelog.gz", "-rw-r--r--", CHANGELOG),
+    ("./usr/share/doc/veltrane/README.md", "-rw-r--r--", None),
+    ("./usr/share/doc/veltrane/README.ja.md", "-rw-r--r--", None),
+]
 
 
 @unittest.skipUnless(DPKG_DEB, "dpkg-deb is not installed")
@@ -35,21 +50,23 @@ class debian_package(unittest.TestCase):
         architecture = run(["dpkg", "--print-architecture"]).stdout.decode().strip()
         self.assertEqual(os.path.basename(self.package()), "veltrane_%s_%s.deb" % (VERSION, architecture))
 
-    def test_lists_the_program_the_gzipped_manual_page_and_the_readmes(self):
+    def test_lists_the_program_the_documents_and_directories_owned_by_root(self):
         listing = run(["dpkg", "-c", self.package()])
         self.assertEqual(listing.returncode, 0, listing.stderr)
         entries = {}
         for line in listing.stdout.decode().splitlines():
             fields = line.split()
             entries[fields[-1]] = (fields[0], fields[1])
-        for path, mode in [("./usr/bin/veltrane", "-rwxr-xr-x"),
-                           ("./usr/share/man/man1/veltrane.1.gz", "-rw-r--r--"),
-                           ("./usr/share/doc/veltrane/README.md", "-rw-r--r--"),
-                           ("./usr/share/doc/veltrane/README.ja.md", "-rw-r--r--")]:
+        files = {path: mode for path, mode, _ in PACKAGED_FILES}
+        self.assertEqual(sorted(p for p in entries if not p.endswith("/")), sorted(files))
+        for path, mode in files.items():
             with self.subTest(path=path):
                 self.assertEqual(entries.get(path), (mode, "root/root"))
+        for path, (mode, owner) in entries.items():
+            if path.endswith("/"):
+                with self.subTest(directory=path):
+                    self.assertEqual((mode, owner), ("drwxr-xr-x", "root/root"))
         self.assertEqual([p for p in entries if not p.startswith("./usr/")], [])
-        self.assertNotIn("./usr/share/man/man1/veltrane.1", entries)
 
     def test_control_fields(self):
         fields = {}
@@ -57,7 +74,7 @@ class debian_package(unittest.TestCase):
             fields[name] = run([DPKG_DEB, "-f", self.package(), name]).stdout.decode().strip()
         self.assertEqual(fields["Package"], "veltrane")
         self.assertEqual(fields["Version"], VERSION)
-        self.assertEqual(fields["Maintainer"], "Veltrane maintainers")
+        self.assertEqual(fields["Maintainer"], MAINTAINER)
         self.assertEqual(fields["Section"], "utils")
         self.assertEqual(fields["Priority"], "optional")
         depends = [d.split()[0] for d in fields["Depends"].split(",")]
@@ -67,16 +84,36 @@ class debian_package(unittest.TestCase):
         for line in fields["Description"].splitlines()[1:]:
             self.assertLessEqual(len(line), 80, line)
 
-    def test_unpacked_program_runs_and_manual_page_is_the_source(self):
+    def test_unpacked_program_runs_and_documents_are_their_sources(self):
         root = os.path.join(self.dir, "root")
         unpacked = run(["dpkg", "-x", self.package(), root])
         self.assertEqual(unpacked.returncode, 0, unpacked.stderr)
         check_runs(self, os.path.join(root, "usr", "bin", "veltrane"))
-        compressed = read(os.path.join(root, "usr", "share", "man", "man1", "veltrane.1.gz"))
-        self.assertEqual(gzip.decompress(compressed), read(MANUAL_PAGE))
-        # gzip -n: no file name (flag bit 3) and no time stamp in the header.
-        self.assertEqual(compressed[3] & 0x08, 0)
-        self.assertEqual(compressed[4:8], b"\0\0\0\0")
+        for path, _, source in PACKAGED_FILES:
+            if source is None:
+                continue
+            with self.subTest(path=path):
+                data = read(os.path.join(root, path))
+                if path.endswith(".gz"):
+                    check_gzip_n(self, data)
+                    data = gzip.decompress(data)
+                self.assertEqual(data, read(source))
+
+    @unittest.skipUnless(shutil.which("readelf"), "readelf is not installed")
+    def test_binary_is_stripped(self):
+        root = os.path.join(self.dir, "stripped")
+        self.assertEqual(run(["dpkg", "-x", self.package(), root]).returncode, 0)
+        sections = run(["readelf", "-S", "-W", os.path.join(root, "usr", "bin", "veltrane")])
+        self.assertEqual(sections.returncode, 0, sections.stderr)
+        self.assertNotIn(b".symtab", sections.stdout)
+        self.assertNotIn(b".debug_", sections.stdout)
+
+    @unittest.skipUnless(LINTIAN, "lintian is not installed")
+    def test_lintian_finds_no_error_or_warning(self):
+        result = run([LINTIAN, "--fail-on", "error,warning", "--no-cfg", self.package()])
+        tags = [line for line in result.stdout.decode().splitlines() if line[:2] in ("E:", "W:")]
+        self.assertEqual(tags, [])
+        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
 
 
 if __name__ == "__main__":

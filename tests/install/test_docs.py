@@ -1,12 +1,14 @@
 """The README sessions and the manual page's quotations, against what the
-built program really writes."""
+built program really writes; the licence, the package's copyright and
+changelog, and the Japanese manual page against their counterparts."""
 import os
 import re
 import subprocess
 import tempfile
 import unittest
 
-from common import BANNER, BASE, MANUAL_PAGE, SOURCE_DIR, read
+from common import (BANNER, BASE, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, LICENSE, MAINTAINER, MANUAL_PAGE,
+                    SOURCE_DIR, VERSION, read)
 
 PROGRAM = os.environ["VELTRANE"]
 
@@ -94,6 +96,72 @@ class manual_page_quotations(unittest.TestCase):
         for piece in pieces:
             with self.subTest(piece=piece):
                 self.assertIn(piece, out)
+
+
+class licence_and_package_documents(unittest.TestCase):
+    def test_copyright_holds_the_licence_text(self):
+        paragraphs = read(COPYRIGHT).decode().split("\n\n")
+        self.assertTrue(paragraphs[0].startswith(
+            "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/\n"))
+        files = dict(line.split(": ", 1) for line in paragraphs[1].split("\n"))
+        self.assertEqual((files["Files"], files["License"]), ("*", "Expat"))
+        licence = read(LICENSE).decode()
+        self.assertIn("Copyright (c) %s\n" % " ".join(files["Copyright"].split(" ", 1)), licence)
+        # The stand-alone licence paragraph, a name line and the text indented
+        # by one space, " ." for an empty line.
+        name, *text = paragraphs[2].rstrip("\n").split("\n")
+        self.assertEqual(name, "License: Expat")
+        text = "\n".join("" if line == " ." else line[1:] for line in text)
+        self.assertTrue(licence.startswith("MIT License\n"))
+        self.assertEqual(text + "\n", licence[licence.index("Permission is hereby granted"):])
+
+    def test_changelog_names_this_version_first(self):
+        lines = read(CHANGELOG).decode().split("\n")
+        self.assertEqual(lines[0], "veltrane (%s) unstable; urgency=medium" % VERSION)
+        trailers = [line for line in lines if line.startswith(" -- ")]
+        self.assertTrue(trailers)
+        for trailer in trailers:
+            self.assertRegex(trailer, r"^ -- %s  \w{3}, \d{2} \w{3} \d{4} \d{2}:\d{2}:\d{2} \+0000$"
+                             % re.escape(MAINTAINER))
+
+    def test_readmes_name_the_licence_and_the_options(self):
+        for readme in ["README.md", "README.ja.md"]:
+            text = read(os.path.join(SOURCE_DIR, readme)).decode()
+            for word in ["MIT", "[LICENSE](LICENSE)", "--help", "--version"]:
+                with self.subTest(readme=readme, word=word):
+                    self.assertTrue(word in text, "%s does not name %s" % (readme, word))
+
+
+def requests_and_examples(page):
+    """What must be the same in both languages: the examples and displays, the
+    number of sections and of tagged paragraphs, and the options named."""
+    lines = page.split("\n")
+    displays, display = [], None
+    for line in lines:
+        if line == ".EX":
+            display = []
+        elif line == ".EE":
+            displays.append(display)
+            display = None
+        elif display is not None:
+            display.append(line)
+    counts = {request: sum(1 for line in lines if line.split(" ")[0] == request)
+              for request in [".SH", ".TP", ".TQ", ".EX", ".RS", ".PD"]}
+    options = sorted(set(re.findall(r"\\-\\-?[a-zA-Z]+", page)))
+    return displays, counts, options
+
+
+class japanese_manual_page(unittest.TestCase):
+    def test_has_the_english_pages_structure_and_examples(self):
+        english = requests_and_examples(read(MANUAL_PAGE).decode())
+        japanese = requests_and_examples(read(JAPANESE_MANUAL_PAGE).decode())
+        self.assertEqual(japanese, english)
+        self.assertIn("\\-\\-help", english[2])
+
+    def test_head_line_is_the_english_pages(self):
+        english = [l for l in read(MANUAL_PAGE).decode().split("\n") if l.startswith(".TH ")][0]
+        japanese = [l for l in read(JAPANESE_MANUAL_PAGE).decode().split("\n") if l.startswith(".TH ")][0]
+        self.assertEqual(japanese.rsplit('"', 2)[0], english.rsplit('"', 2)[0])
 
 
 if __name__ == "__main__":

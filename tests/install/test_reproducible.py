@@ -1,0 +1,115 @@
+"""Two release builds of the commit the source tree is at, each in a fresh
+checkout of its own directory and started at a different time, give the same
+Debian package byte for byte, stamped with the commit's date."""
+import io
+import os
+import shutil
+import subprocess
+import tarfile
+import tempfile
+import time
+import unittest
+
+from common import SOURCE_DIR, VERSION, read
+
+GIT = shutil.which("git")
+TOOLS = [GIT, shutil.which("ninja"), shutil.which("dpkg-deb")]
+
+
+def run_checked(test, command, cwd, env, umask):
+    def set_umask():
+        os.umask(umask)
+
+    result = subprocess.run(command, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            timeout=900, preexec_fn=set_umask)
+    test.assertEqual(result.returncode, 0, "%s\n%s" % (command, result.stdout.decode(errors="replace")[-3000:]))
+    return result.stdout
+
+
+def source_commit():
+    if not GIT:
+        return None
+    result = subprocess.run([GIT, "-C", SOURCE_DIR, "rev-parse", "--verify", "HEAD"], stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL)
+    return result.stdout.decode().strip() if result.returncode == 0 else None
+
+
+def ar_members(data):
+    """The (name, header, content) of each member of an ar archive."""
+    assert data[:8] == b"!<arch>\n", data[:8]
+    members, at = [], 8
+    while at < len(data):
+        header = data[at:at + 60]
+        size = int(header[48:58])
+        members.append((header[:16].strip().decode(), header, data[at + 60:at + 60 + size]))
+        at += 60 + size + (size & 1)
+    return members
+
+
+def differences(first, second):
+    """Which members of two packages differ, for the failure message."""
+    found = []
+    for (name, header_a, content_a), (_, header_b, content_b) in zip(ar_members(first), ar_members(second)):
+        if header_a != header_b:
+            found.append("%s: header %r != %r" % (name, header_a, header_b))
+        if content_a != content_b:
+            found.append("%s: contents differ" % name)
+    return found
+
+
+@unittest.skipUnless(all(TOOLS), "needs git, ninja and dpkg-deb")
+@unittest.skipUnless(source_commit(), "the source tree is no git checkout")
+class reproducible_package(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls._dir = tempfile.TemporaryDirectory(prefix="veltrane-reproducible-")
+        cls.commit = source_commit()
+        cls.commit_date = int(subprocess.run([GIT, "-C", SOURCE_DIR, "log", "-1", "--format=%ct", cls.commit],
+                                             stdout=subprocess.PIPE, check=True).stdout)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls._dir.cleanup()
+
+    def build(self, name, umask, timezone):
+        """Checks the commit out into a directory `name` and makes its package."""
+        checkout = os.path.join(self._dir.name, name)
+        os.makedirs(checkout)
+        env = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH" and not k.startswith("VELTRANE")}
+        env["TZ"] = timezone
+        for command in [[GIT, "init", "-q"],
+                        [GIT, "fetch", "-q", "--no-tags", "file://" + SOURCE_DIR, self.commit],
+                        [GIT, "-c", "advice.detachedHead=false", "checkout", "-q", "FETCH_HEAD"],
+                        [os.environ["CMAKE_COMMAND"], "--preset", "release"],
+                        [os.environ["CMAKE_COMMAND"], "--build", "--preset", "release"]]:
+            run_checked(self, command, checkout, env, umask)
+        build_dir = os.path.join(checkout, "build", "release")
+        run_checked(self, [os.environ["CPACK_COMMAND"], "-G", "DEB"], build_dir, env, umask)
+        return checkout, read(os.path.join(build_dir, "veltrane_%s_%s.deb" % (VERSION, self.architecture())))
+
+    def architecture(self):
+        return subprocess.run(["dpkg", "--print-architecture"], stdout=subprocess.PIPE,
+                              check=True).stdout.decode().strip()
+
+    def test_two_builds_give_one_package(self):
+        first_dir, first = self.build("a", 0o022, "UTC")
+        # A later second, a longer path, another umask and time zone.
+        time.sleep(1.1)
+        second_dir, second = self.build("second-build-elsewhere", 0o027, "Asia/Tokyo")
+        self.assertTrue(first == second, differences(first, second))
+
+        data = [content for name, _, content in ar_members(first) if name.startswith("data.tar")][0]
+        with tarfile.open(fileobj=io.BytesIO(data)) as archive:
+            members = archive.getmembers()
+            binary = archive.extractfile("./usr/bin/veltrane").read()
+        for member in members:
+            with self.subTest(member=member.name):
+                self.assertEqual(member.mtime, self.commit_date)
+                self.assertEqual((member.uid, member.gid, member.uname, member.gname), (0, 0, "root", "root"))
+        self.assertEqual([m.name for m in members], sorted(m.name for m in members))
+        for build_path in [first_dir, second_dir, self._dir.name]:
+            self.assertNotIn(build_path.encode(), binary)
+
+
+if __name__ == "__main__":
+    unittest.main()
