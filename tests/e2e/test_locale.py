@@ -74,7 +74,7 @@ class texts_follow_the_locale(unittest.TestCase):
                     self.assertEqual(saved, b"".join(p + NEWLINE for p in
                                                      expected_passwords(BASE + SYMBOLS, 2, 1, values[6:])))
 
-    def test_messages_on_standard_error_are_in_the_locales_character_set(self):
+    def test_messages_help_and_version_are_in_the_locales_character_set(self):
         for locale, codec in LOCALES:
             with self.subTest(locale=locale):
                 bad = run(["x", "5", ""], locale=locale)
@@ -85,6 +85,10 @@ class texts_follow_the_locale(unittest.TestCase):
                 ended = run([], stdin=b"12\n", locale=locale)
                 self.assertEqual(ended.returncode, 1)
                 self.assertEqual(ended.stderr, lines(text("veltrane: 入力が終わりました.", codec)))
+                for option, shown in [("--help", "使い方: veltrane"), ("--version", "ライセンス: MIT")]:
+                    informed = run([option], locale=locale)
+                    self.assertEqual(informed.returncode, 0, option)
+                    self.assertIn(shown, informed.stdout.decode(codec), option)
 
     @unittest.skipUnless(can_script_random(), "needs the scripted random source")
     def test_password_bytes_are_never_converted(self):
