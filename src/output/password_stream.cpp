@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "output/block_workers.h"
+#include "output/block_pipeline.h"
 #include "output/deliver.h"
-#include "output/os_random.h"
 #include "shuffle/walk_blocks.h"
 
 namespace veltrane {
@@ -17,13 +16,15 @@ constexpr std::size_t output_chunk = 1 << 16;
 // within these bounds in characters.
 constexpr std::uint64_t block_work = std::uint64_t(1) << 21;
 constexpr std::size_t smallest_block = 1 << 9;
-constexpr std::size_t largest_block = 1 << 14;
+constexpr std::size_t largest_block = 1 << 13;
 // Below this much work (characters times pool positions) threads cost more
-// than they bring: measured with bench/run and veltrane_writer_paths.
+// than they bring. Measured: 100 x 120 characters from 94 positions, just
+// above it, take no longer on 15 threads than on one.
 constexpr std::uint64_t parallel_work = std::uint64_t(1) << 20;
-// Blocks in flight per thread, and the memory all blocks in flight may take.
-constexpr std::size_t blocks_per_thread = 2;
-constexpr std::size_t blocks_memory = std::size_t(8) << 20;
+// Blocks in flight per thread, enough that the reader seldom waits for a free
+// one, and the memory all blocks in flight may take.
+constexpr std::size_t blocks_per_thread = 4;
+constexpr std::size_t blocks_memory = std::size_t(2) << 20;
 
 // Gathers the password bytes into chunks for deliver, ending each password
 // with a line end.
@@ -46,7 +47,7 @@ bool spill(password_lines& lines, std::size_t at_least) {
 // order the block starts from), then moves it on to the next block's start.
 bool emit_block(password_lines& lines, std::string& arrangement, std::string& scratch,
                 const password_block& block) {
-  for (const std::uint32_t source : block.sources) {
+  for (const std::uint32_t source : block.values) {
     lines.chunk.push_back(arrangement[source]);
     if (++lines.column == lines.length) {
       lines.chunk.push_back('\n');
@@ -59,64 +60,32 @@ bool emit_block(password_lines& lines, std::string& arrangement, std::string& sc
   return true;
 }
 
-// The characters still to draw, and where the next one sits in its password.
-struct job_cursor {
-  std::uint64_t next;
-  std::uint64_t characters;
-  std::uint32_t length;
-  std::size_t block_characters;
-};
-
-// Reads the seeds of the next block from the OS random source.
-void read_block(password_block& block, job_cursor& job, std::size_t pool_size) {
-  const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(job.block_characters, job.characters - job.next));
-  block.columns = {job.length, static_cast<std::uint32_t>(job.next % job.length)};
-  block.seeds.resize(size);
-  block.sources.resize(size);
-  block.composition.resize(pool_size);
-  fill_os_random(block.seeds.data(), size);
-  job.next += size;
-}
-
-bool stream_alone(password_lines& lines, const std::string& pool, job_cursor job) {
+bool stream_alone(password_lines& lines, const std::string& pool, const block_job& job) {
   std::string arrangement = pool;
   std::string scratch = pool;
   password_block block;
-  walk_scratch walk;
-  const std::uint32_t size = static_cast<std::uint32_t>(pool.size());
-  while (job.next < job.characters) {
-    read_block(block, job, pool.size());
-    walk_block(block.seeds.data(), block.seeds.size(), size, block.columns, block.sources.data(),
-               block.composition.data(), walk);
+  walk_scratch scratch_walk;
+  const std::uint64_t blocks = block_count(job);
+  for (std::uint64_t index = 0; index < blocks; ++index) {
+    read_block(block, job, index);
+    walk(block, job.pool_size, scratch_walk);
     if (!emit_block(lines, arrangement, scratch, block)) return false;
   }
   return true;
 }
 
-// The calling thread reads the seeds and emits the blocks, in order; the
-// workers walk them meanwhile.
-bool stream_on_threads(password_lines& lines, const std::string& pool, job_cursor job, std::size_t threads) {
-  // Declared before the workers, so that it outlives them.
-  std::vector<password_block> ring(threads * blocks_per_thread);
-  block_workers workers(threads, static_cast<std::uint32_t>(pool.size()));
-  if (workers.threads() == 0) return stream_alone(lines, pool, job);
+// A reader thread and the workers move the blocks along; the calling thread
+// emits them in order.
+bool stream_on_threads(password_lines& lines, const std::string& pool, const block_job& job,
+                       stream_shape shape) {
+  block_pipeline pipeline(job, shape.threads, shape.blocks_in_flight);
+  if (!pipeline.running()) return stream_alone(lines, pool, job);
   std::string arrangement = pool;
   std::string scratch = pool;
-  std::size_t oldest = 0;
-  std::size_t in_flight = 0;
-  for (;;) {
-    while (in_flight < ring.size() && job.next < job.characters) {
-      password_block& block = ring[(oldest + in_flight) % ring.size()];
-      read_block(block, job, pool.size());
-      workers.start(block);
-      ++in_flight;
-    }
-    if (in_flight == 0) return true;
-    workers.finish(ring[oldest]);
-    if (!emit_block(lines, arrangement, scratch, ring[oldest])) return false;
-    oldest = (oldest + 1) % ring.size();
-    --in_flight;
+  while (const password_block* block = pipeline.next_walked()) {
+    if (!emit_block(lines, arrangement, scratch, *block)) return false;
   }
+  return true;
 }
 
 }  // namespace
@@ -126,16 +95,16 @@ stream_shape shape_for(std::size_t pool_size, std::uint64_t characters, std::siz
   std::size_t block = static_cast<std::size_t>(
       std::clamp<std::uint64_t>(block_work / positions, smallest_block, largest_block));
   const bool small = characters <= (parallel_work - 1) / positions;  // characters * positions < parallel_work
-  if (small || cpus <= 1) return {1, block};
+  if (small || cpus <= 1) return {1, block, 1};
   // Enough blocks for every thread to take several, and all blocks in flight
-  // within blocks_memory: seeds and sources per character, the composition
-  // per pool position.
+  // within blocks_memory: a value per character and per pool position.
   block = static_cast<std::size_t>(std::clamp<std::uint64_t>(characters / (4 * cpus), smallest_block, block));
   const std::uint64_t blocks = (characters + block - 1) / block;
-  const std::size_t block_bytes = block * 2 * sizeof(std::uint32_t) + pool_size * sizeof(std::uint32_t);
-  const std::size_t affordable = std::max<std::size_t>(blocks_memory / (block_bytes * blocks_per_thread), 1);
+  const std::size_t block_bytes = (block + pool_size) * sizeof(std::uint32_t);
+  const std::size_t affordable = blocks_memory / (block_bytes * blocks_per_thread);
   const std::size_t threads = static_cast<std::size_t>(std::min<std::uint64_t>({cpus, blocks, affordable}));
-  return {threads, block};
+  if (threads <= 1) return {1, block, 1};
+  return {threads, block, threads * blocks_per_thread};
 }
 
 bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length, std::int32_t count,
@@ -150,10 +119,10 @@ bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t 
     }
     return spill(lines, 0);
   }
-  const job_cursor job{0, std::uint64_t(length) * std::uint64_t(count), lines.length,
-                       std::max<std::size_t>(shape.block_characters, 1)};
+  const block_job job{std::uint64_t(length) * std::uint64_t(count), lines.length,
+                      std::max<std::size_t>(shape.block_characters, 1), static_cast<std::uint32_t>(pool.size())};
   const bool streamed =
-      shape.threads > 1 ? stream_on_threads(lines, pool, job, shape.threads) : stream_alone(lines, pool, job);
+      shape.threads > 1 ? stream_on_threads(lines, pool, job, shape) : stream_alone(lines, pool, job);
   return streamed && spill(lines, 0);
 }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <stdexcept>
+#include <utility>
 #include <sstream>
 #include <streambuf>
 
@@ -77,12 +79,15 @@ TEST(stream_passwords, equals_the_per_character_procedure_at_every_thread_count_
     const std::string pool = pool_of_size(c.pool_size);
     const std::vector<std::uint32_t> values = arbitrary_values(std::size_t(c.length) * std::size_t(c.count), seed++);
     const std::string expected = lines(reference_passwords(pool, c.length, c.count, values));
-    for (const std::size_t threads : {1, 2, 3, 7, 16}) {
+    // Few blocks in flight make the reader wait for the writer, many let it run ahead.
+    const std::pair<std::size_t, std::size_t> threads_and_blocks[] = {{1, 1}, {2, 1}, {3, 2}, {7, 28}, {16, 64}};
+    for (const auto& [threads, in_flight] : threads_and_blocks) {
       script_random(values);
       std::ostringstream sink;
-      EXPECT_TRUE(stream_passwords(sink, pool, c.length, c.count, {threads, c.block}));
+      EXPECT_TRUE(stream_passwords(sink, pool, c.length, c.count, {threads, c.block, in_flight}));
       EXPECT_EQ(sink.str(), expected) << "pool of " << c.pool_size << ", length " << c.length << ", "
-                                      << threads << " threads, block boundaries " << c.boundaries;
+                                      << threads << " threads, " << in_flight << " blocks in flight, block boundaries "
+                                      << c.boundaries;
       EXPECT_EQ(scripted_values_left(), 0u) << "one OS value per character";
     }
   }
@@ -92,8 +97,8 @@ TEST(stream_passwords, gives_empty_lines_or_nothing_for_lengths_and_counts_below
   for (const std::size_t threads : {1, 7}) {
     script_random({});
     std::ostringstream empty_lines, nothing;
-    EXPECT_TRUE(stream_passwords(empty_lines, alphanumerics(), 0, 3, {threads, 4}));
-    EXPECT_TRUE(stream_passwords(nothing, alphanumerics(), 5, 0, {threads, 4}));
+    EXPECT_TRUE(stream_passwords(empty_lines, alphanumerics(), 0, 3, {threads, 4, 8}));
+    EXPECT_TRUE(stream_passwords(nothing, alphanumerics(), 5, 0, {threads, 4, 8}));
     EXPECT_EQ(empty_lines.str(), "\n\n\n");
     EXPECT_EQ(nothing.str(), "");
   }
@@ -126,8 +131,9 @@ TEST(stream_passwords, stops_reading_and_walking_once_the_sink_fails) {
     script_random(arbitrary_values(characters, 9));
     full_after buffer(1000);
     std::ostream sink(&buffer);
-    EXPECT_FALSE(stream_passwords(sink, alphanumerics() + symbol_list, 100, 3000, {threads, 512}));
-    // The values of the blocks in flight at most, never the rest of the job.
+    EXPECT_FALSE(stream_passwords(sink, alphanumerics() + symbol_list, 100, 3000, {threads, 512, 2 * threads}));
+    // What the first output chunk took, and the blocks in flight, at most:
+    // never the rest of the job.
     EXPECT_GT(scripted_values_left(), characters - 512 * (2 * threads + 2) - (1 << 16)) << threads << " threads";
   }
 }
@@ -136,7 +142,7 @@ TEST(stream_passwords, reports_a_failing_random_source_at_every_thread_count) {
   for (const std::size_t threads : {1, 2, 16}) {
     script_random(arbitrary_values(5000, 3));
     std::ostringstream sink;
-    EXPECT_THROW(stream_passwords(sink, alphanumerics(), 100, 60, {threads, 512}), std::runtime_error);
+    EXPECT_THROW(stream_passwords(sink, alphanumerics(), 100, 60, {threads, 512, 2 * threads}), std::runtime_error);
   }
 }
 
@@ -161,9 +167,9 @@ TEST(shape_for, never_uses_more_threads_than_blocks_nor_more_memory_than_bounded
     EXPECT_GE(shape.threads, 1u);
     EXPECT_LE(shape.threads, c.cpus);
     EXPECT_LE(shape.threads, blocks) << c.characters << " characters";
-    // Two blocks in flight per thread: seeds and sources per character, the
-    // composition per pool position.
-    const std::uint64_t in_flight = 2 * shape.threads * (shape.block_characters * 8 + c.pool_size * 4);
+    EXPECT_GE(shape.blocks_in_flight, shape.threads);
+    // Seeds and sources per character, the composition per pool position.
+    const std::uint64_t in_flight = shape.blocks_in_flight * (shape.block_characters * 8 + c.pool_size * 4);
     EXPECT_LE(in_flight, std::uint64_t(16) << 20) << "pool of " << c.pool_size << ", " << c.cpus << " cpus";
   }
 }

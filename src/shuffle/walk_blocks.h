@@ -39,7 +39,8 @@ struct walk_scratch {
 
 // Walks the `count` characters seeded by seeds[0 .. count) over a pool of
 // `size` >= 1 positions, in order, and fills sources[0 .. count) and
-// composition[0 .. size). Pools of up to planned_shuffle_size_max positions
+// composition[0 .. size). sources may be seeds itself: each seed is read
+// before its character's source is written. Pools of up to planned_shuffle_size_max positions
 // take the planned walks, several runs of the block interleaved so that
 // their exchanges overlap; larger pools take shuffle_with_seed.
 void walk_block(const std::uint32_t* seeds, std::size_t count, std::uint32_t size, block_columns columns,

@@ -56,6 +56,11 @@ TEST(walk_block, reads_and_composes_as_the_walks_one_by_one) {
     const expected_block expected = walk_step_by_step(seeds, c.size, c.columns);
     EXPECT_EQ(sources, expected.sources) << "size " << c.size << ", " << c.count << " characters";
     EXPECT_EQ(composition, expected.composition) << "size " << c.size << ", " << c.count << " characters";
+
+    // The writer keeps one value per character: the seed, then its source.
+    std::vector<std::uint32_t> in_place = seeds;
+    walk_block(in_place.data(), in_place.size(), c.size, c.columns, in_place.data(), composition.data(), scratch);
+    EXPECT_EQ(in_place, expected.sources) << "in place: size " << c.size << ", " << c.count << " characters";
   }
 }
 
