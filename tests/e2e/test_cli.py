@@ -5,7 +5,7 @@ import subprocess
 import time
 import unittest
 
-from harness import (BANNER, BASE, NEWLINE, PROGRAM, RUNNER, can_script_random, expected_passwords,
+from harness import (BANNER, BASE, NEWLINE, PROGRAM, RUNNER, SYMBOLS, can_script_random, expected_passwords,
                      lines, run, scripted_env, workdir)
 
 
@@ -135,6 +135,46 @@ class command_line_run_with_scripted_random(unittest.TestCase):
         result = self.run_scripted(["12", "5", ""], list(range(59)))
         self.assertEqual(result.returncode, 1)
         self.assertNotEqual(result.stderr, b"")
+
+
+def command_line_pool(symbols):
+    """The pool the program builds from a SYMBOLS argument: sorted as signed bytes,
+    repeats and spaces dropped, then the alias letters resolved."""
+    kept = sorted(set(symbols) - {ord(" ")}, key=lambda b: b - 256 if b >= 128 else b)
+    aliases = {ord("D"): ord('"'), ord("N"): ord("%"), ord("B"): ord("&"), ord("Y"): ord("\\")}
+    return BASE + bytes(aliases.get(b, b) for b in kept)
+
+
+@unittest.skipUnless(can_script_random() and os.environ.get("VELTRANE_REFERENCE"),
+                     "needs the scripted random source and the reference program")
+class large_jobs_with_scripted_random(unittest.TestCase):
+    """Jobs large enough for the writer's threads, character for character."""
+
+    def test_match_the_reference_exactly(self):
+        every_byte = bytes(b for b in range(1, 256) if b != ord(" "))
+        rng = random.Random(12)
+        for length, count, symbols in [
+            (100, 3000, SYMBOLS),   # the pool of 94
+            (1000, 250, b""),       # the pick position wraps in every password
+            (3, 100000, b"#"),
+            (400, 700, every_byte),  # 316 positions: the plain walk
+        ]:
+            pool = command_line_pool(symbols)
+            values = [rng.getrandbits(32) for _ in range(length * count)]
+            with workdir() as wd:
+                env = scripted_env(values, wd)
+                with open(env["VELTRANE_RANDOM_FILE"], "rb") as script:
+                    reference = subprocess.run([os.environ["VELTRANE_REFERENCE"], str(length), str(count),
+                                                pool.hex()], stdin=script, stdout=subprocess.PIPE, check=True)
+                result = run([str(length), str(count), symbols], env=env, timeout=300)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(len(pool), len(set(symbols) - {ord(" ")}) + 62)
+            expected = lines(BANNER) + reference.stdout
+            self.assertTrue(result.stdout == expected,
+                            "%d x %d from %d positions: first difference at byte %d" % (
+                                length, count, len(pool),
+                                next((i for i, (a, b) in enumerate(zip(result.stdout, expected)) if a != b),
+                                     min(len(result.stdout), len(expected)))))
 
 
 if __name__ == "__main__":
