@@ -5,6 +5,8 @@ Environment:
   VELTRANE_RUNNER              optional command line that runs it (for instance "wine")
   VELTRANE_SCRIPTED_GETRANDOM  preload library that scripts the OS random source
   VELTRANE_TEXT_ENCODING       encoding of the program's texts (CP932 or UTF-8)
+  VELTRANE_SANITIZED           set when the program is built with a sanitizer (its runtime's
+                               memory then counts in the program's own)
 """
 import os
 import shlex
@@ -17,6 +19,7 @@ RUNNER = shlex.split(os.environ.get("VELTRANE_RUNNER", ""))
 ON_WINDOWS = PROGRAM.lower().endswith(".exe")
 CODEC = "cp932" if os.environ.get("VELTRANE_TEXT_ENCODING", "CP932").upper() == "CP932" else "utf-8"
 NEWLINE = b"\r\n" if ON_WINDOWS else b"\n"
+SANITIZED = bool(os.environ.get("VELTRANE_SANITIZED"))
 
 BASE = b"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
 SYMBOLS = b"!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~"

@@ -5,8 +5,8 @@ import subprocess
 import time
 import unittest
 
-from harness import (BANNER, BASE, NEWLINE, PROGRAM, RUNNER, SYMBOLS, can_script_random, expected_passwords,
-                     lines, run, scripted_env, workdir)
+from harness import (BANNER, BASE, NEWLINE, PROGRAM, RUNNER, SANITIZED, SYMBOLS, can_script_random,
+                     expected_passwords, lines, run, scripted_env, workdir)
 
 
 def password_lines(stdout):
@@ -88,15 +88,26 @@ class command_line_run(unittest.TestCase):
 
     @unittest.skipIf(RUNNER or not os.path.exists("/proc/self/status"), "reads the program's own /proc entry")
     def test_memory_stays_bounded_for_a_long_password(self):
-        # A program that held the password would need 10 MB on top of its own few.
-        peak = 0
-        with subprocess.Popen([PROGRAM, "10000000", "1", ""], stdout=subprocess.DEVNULL) as process:
-            while process.poll() is None:
-                peak = max(peak, high_water_kib(process.pid))
-                time.sleep(0.005)
-        self.assertEqual(process.returncode, 0)
-        self.assertGreater(peak, 0)
-        self.assertLess(peak, 9 * 1024)
+        # A program that held the password would need 10 MB on top of its own few,
+        # which the same job with a tenth of the length shows.
+        few = peak_kib([PROGRAM, "1000000", "1", ""])
+        peak = peak_kib([PROGRAM, "10000000", "1", ""])
+        self.assertGreater(few, 0)
+        self.assertLess(peak - few, 1024, (few, peak))
+        if not SANITIZED:
+            # A sanitizer's runtime adds shadow memory and caches for every thread.
+            self.assertLess(peak, 9 * 1024)
+
+
+def peak_kib(command):
+    """The largest resident size seen while `command` runs; it must succeed."""
+    peak = 0
+    with subprocess.Popen(command, stdout=subprocess.DEVNULL) as process:
+        while process.poll() is None:
+            peak = max(peak, high_water_kib(process.pid))
+            time.sleep(0.005)
+    assert process.returncode == 0, (command, process.returncode)
+    return peak
 
 
 def high_water_kib(pid):
