@@ -42,6 +42,8 @@ block_pipeline::block_pipeline(const block_job& job, std::size_t workers, std::s
 
 block_pipeline::~block_pipeline() {
   stopping_ = true;
+  { const std::lock_guard<std::mutex> hold(queue_lock_); }
+  work_.notify_all();
   for (slot& each : ring_) {
     // Taking the lock orders the flag before the wake-up of a thread that
     // has just checked it.
@@ -92,26 +94,40 @@ void block_pipeline::read_all() {
       hand_on(next, slot_state::failed);
       return;
     }
-    hand_on(next, slot_state::queued);
+    {
+      // No one waits on a slot for this state: the workers wait on the queue.
+      const std::lock_guard<std::mutex> hold(next.lock);
+      next.state = slot_state::queued;
+    }
+    bool wake = false;
+    {
+      const std::lock_guard<std::mutex> hold(queue_lock_);
+      queued_ = index + 1;
+      wake = idle_ > 0 && (busy_ == 0 || queued_ - next_walk_ > ring_.size() / 4);
+    }
+    if (wake) work_.notify_one();
   }
 }
 
 void block_pipeline::work() {
   walk_scratch scratch;
+  bool walked = false;
   for (;;) {
-    const std::uint64_t index = next_walk_++;
-    if (index >= blocks_) return;
-    slot& taken = slot_of(index);
+    std::uint64_t index = 0;
     {
-      std::unique_lock<std::mutex> hold(taken.lock);
-      taken.changed.wait(hold, [&] {
-        return stopping_ || (taken.index == index && taken.state == slot_state::queued);
-      });
-      if (stopping_) return;
-      taken.state = slot_state::walking;
+      std::unique_lock<std::mutex> hold(queue_lock_);
+      if (walked) --busy_;
+      ++idle_;
+      work_.wait(hold, [this] { return stopping_ || next_walk_ < queued_ || next_walk_ == blocks_; });
+      --idle_;
+      if (stopping_ || next_walk_ == blocks_) return;
+      index = next_walk_++;
+      ++busy_;
     }
+    slot& taken = slot_of(index);
     walk(taken.block, job_.pool_size, scratch);
     hand_on(taken, slot_state::walked);
+    walked = true;
   }
 }
 

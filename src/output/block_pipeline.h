@@ -41,8 +41,9 @@ void read_block(password_block& block, const block_job& job, std::uint64_t index
 std::uint64_t block_count(const block_job& job);
 
 // Moves a job's blocks through threads: one reads their seeds from the OS
-// random source, block after block in order; `workers` threads walk them;
-// the caller takes them back in order with next_walked() and emits them.
+// random source, block after block in order; up to `workers` threads walk
+// them, as many at a time as keep pace with the reader; the caller takes
+// them back in order with next_walked() and emits them.
 // At most `blocks_in_flight` blocks exist at a time, all of them allocated
 // before the first is read, so the memory stays as it starts. The destructor stops
 // reading, drops the blocks not yet started, lets each thread end the block
@@ -84,9 +85,18 @@ class block_pipeline {
   const block_job job_;
   const std::uint64_t blocks_;
   std::vector<slot> ring_;
-  std::uint64_t next_emitted_ = 0;           // the caller's only
-  std::atomic<std::uint64_t> next_walk_{0};  // the next block a worker claims
+  std::uint64_t next_emitted_ = 0;  // the caller's only
   std::atomic<bool> stopping_{false};
+  // The workers' queue: blocks next_walk_ .. queued_ - 1 are read and wait
+  // for a worker. A worker that ends a block takes the next one itself, so
+  // the reader wakes a sleeping one only when none is busy or blocks pile
+  // up: waking a thread costs the reader more than reading a block.
+  std::mutex queue_lock_;
+  std::condition_variable work_;
+  std::uint64_t queued_ = 0;
+  std::uint64_t next_walk_ = 0;
+  std::size_t busy_ = 0;
+  std::size_t idle_ = 0;
   std::vector<std::thread> workers_;
   std::thread reader_;
 };
