@@ -64,9 +64,9 @@ class block_pipeline {
   const password_block* next_walked();
 
  private:
-  enum class slot_state { free, queued, walking, walked, failed };
-  // Each block in flight has its own lock, so that the reader, the workers
-  // and the caller meet only over the block they hand on.
+  enum class slot_state { free, queued, walked, failed };
+  // Each block in flight has its own lock, over which the reader hands it to
+  // the caller's turn and the caller hands it back free.
   struct slot {
     std::mutex lock;
     std::condition_variable changed;
