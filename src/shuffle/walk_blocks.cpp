@@ -107,6 +107,7 @@ void join_runs(planned_run (&runs)[interleaved_runs], std::uint32_t* const (&run
   std::copy(runs[0].indices, runs[0].indices + size, composition);
   next.resize(size);
   for (std::size_t r = 1; r < interleaved_runs; ++r) {
+    if (run_sources[r] == run_sources[r + 1]) continue;  // no walk: the identity
     for (std::uint32_t* source = run_sources[r]; source != run_sources[r + 1]; ++source) {
       *source = composition[*source];
     }
@@ -120,14 +121,17 @@ void walk_planned(const std::uint32_t* seeds, std::size_t count, std::uint32_t s
   const std::size_t plan_size = planned_shuffle_batch * (size - 1);
   scratch.targets.resize(interleaved_runs * plan_size);
   scratch.small_indices.resize(interleaved_runs * size);
+  // A block too short for a full plan in every run takes one run: a plan
+  // costs nearly as much for a few walks as for a full batch.
+  const std::size_t used = count >= interleaved_runs * planned_shuffle_batch ? interleaved_runs : 1;
   planned_run runs[interleaved_runs];
   std::uint32_t* run_sources[interleaved_runs + 1];
-  for (std::size_t r = 0; r <= interleaved_runs; ++r) run_sources[r] = sources + count * r / interleaved_runs;
+  for (std::size_t r = 0; r <= interleaved_runs; ++r) run_sources[r] = sources + count * std::min(r, used) / used;
   for (std::size_t r = 0; r < interleaved_runs; ++r) {
-    const std::size_t first = count * r / interleaved_runs;
+    const std::size_t first = static_cast<std::size_t>(run_sources[r] - sources);
     std::uint8_t* indices = scratch.small_indices.data() + r * size;
     std::iota(indices, indices + size, std::uint8_t(0));
-    runs[r] = {seeds + first, count * (r + 1) / interleaved_runs - first, indices,
+    runs[r] = {seeds + first, static_cast<std::size_t>(run_sources[r + 1] - run_sources[r]), indices,
                scratch.targets.data() + r * plan_size, 0, 0, run_sources[r], cursor_at(columns, size, first)};
   }
   const auto all_left = [&] {
