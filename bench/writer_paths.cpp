@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "output/destination.h"
-#include "output/shuffle_indices.h"
+#include "shuffle/shuffle_indices.h"
 #include "output/write_passwords.h"
 #include "pool/symbols.h"
 

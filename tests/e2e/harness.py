@@ -4,6 +4,8 @@ Environment:
   VELTRANE                     the program to run
   VELTRANE_RUNNER              optional command line that runs it (for instance "wine")
   VELTRANE_SCRIPTED_GETRANDOM  preload library that scripts the OS random source
+  VELTRANE_SANITIZED           set when the program is built with a sanitizer (its runtime's
+                               memory then counts in the program's own)
 
 The program writes its texts in the character set of the user's locale. The
 suite runs it with LC_ALL=C, so that it sees the code page 932 bytes whatever
@@ -24,6 +26,7 @@ LOCALE_VARIABLES = ("LC_ALL", "LC_CTYPE", "LANG")
 # Every program this suite starts inherits this, unless a run says otherwise.
 os.environ["LC_ALL"] = "C"
 NEWLINE = b"\r\n" if ON_WINDOWS else b"\n"
+SANITIZED = bool(os.environ.get("VELTRANE_SANITIZED"))
 
 BASE = b"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
 SYMBOLS = b"!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~"

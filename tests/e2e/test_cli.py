@@ -5,8 +5,8 @@ import subprocess
 import time
 import unittest
 
-from harness import (BANNER, BASE, NEWLINE, PROGRAM, RUNNER, can_script_random, expected_passwords,
-                     lines, run, scripted_env, text, workdir)
+from harness import (BANNER, BASE, NEWLINE, PROGRAM, RUNNER, SANITIZED, SYMBOLS, can_script_random,
+                     expected_passwords, lines, run, scripted_env, text, workdir)
 
 HELP = lines(*(text(line) for line in [
     "使い方: veltrane [パスワード桁数 [生成パスワード数 [記号]]]",
@@ -122,15 +122,26 @@ class command_line_run(unittest.TestCase):
 
     @unittest.skipIf(RUNNER or not os.path.exists("/proc/self/status"), "reads the program's own /proc entry")
     def test_memory_stays_bounded_for_a_long_password(self):
-        # A program that held the password would need 10 MB on top of its own few.
-        peak = 0
-        with subprocess.Popen([PROGRAM, "10000000", "1", ""], stdout=subprocess.DEVNULL) as process:
-            while process.poll() is None:
-                peak = max(peak, high_water_kib(process.pid))
-                time.sleep(0.005)
-        self.assertEqual(process.returncode, 0)
-        self.assertGreater(peak, 0)
-        self.assertLess(peak, 9 * 1024)
+        # A program that held the password would need 10 MB on top of its own few,
+        # which the same job with a tenth of the length shows.
+        few = peak_kib([PROGRAM, "1000000", "1", ""])
+        peak = peak_kib([PROGRAM, "10000000", "1", ""])
+        self.assertGreater(few, 0)
+        self.assertLess(peak - few, 1024, (few, peak))
+        if not SANITIZED:
+            # A sanitizer's runtime adds shadow memory and caches for every thread.
+            self.assertLess(peak, 9 * 1024)
+
+
+def peak_kib(command):
+    """The largest resident size seen while `command` runs; it must succeed."""
+    peak = 0
+    with subprocess.Popen(command, stdout=subprocess.DEVNULL) as process:
+        while process.poll() is None:
+            peak = max(peak, high_water_kib(process.pid))
+            time.sleep(0.005)
+    assert process.returncode == 0, (command, process.returncode)
+    return peak
 
 
 class help_and_version(unittest.TestCase):
@@ -189,6 +200,46 @@ class command_line_run_with_scripted_random(unittest.TestCase):
         result = self.run_scripted(["12", "5", ""], list(range(59)))
         self.assertEqual(result.returncode, 1)
         self.assertNotEqual(result.stderr, b"")
+
+
+def command_line_pool(symbols):
+    """The pool the program builds from a SYMBOLS argument: sorted as signed bytes,
+    repeats and spaces dropped, then the alias letters resolved."""
+    kept = sorted(set(symbols) - {ord(" ")}, key=lambda b: b - 256 if b >= 128 else b)
+    aliases = {ord("D"): ord('"'), ord("N"): ord("%"), ord("B"): ord("&"), ord("Y"): ord("\\")}
+    return BASE + bytes(aliases.get(b, b) for b in kept)
+
+
+@unittest.skipUnless(can_script_random() and os.environ.get("VELTRANE_REFERENCE"),
+                     "needs the scripted random source and the reference program")
+class large_jobs_with_scripted_random(unittest.TestCase):
+    """Jobs large enough for the writer's threads, character for character."""
+
+    def test_match_the_reference_exactly(self):
+        every_byte = bytes(b for b in range(1, 256) if b != ord(" "))
+        rng = random.Random(12)
+        for length, count, symbols in [
+            (100, 3000, SYMBOLS),   # the pool of 94
+            (1000, 250, b""),       # the pick position wraps in every password
+            (3, 100000, b"#"),
+            (400, 700, every_byte),  # 316 positions: the plain walk
+        ]:
+            pool = command_line_pool(symbols)
+            values = [rng.getrandbits(32) for _ in range(length * count)]
+            with workdir() as wd:
+                env = scripted_env(values, wd)
+                with open(env["VELTRANE_RANDOM_FILE"], "rb") as script:
+                    reference = subprocess.run([os.environ["VELTRANE_REFERENCE"], str(length), str(count),
+                                                pool.hex()], stdin=script, stdout=subprocess.PIPE, check=True)
+                result = run([str(length), str(count), symbols], env=env, timeout=300)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(len(pool), len(set(symbols) - {ord(" ")}) + 62)
+            expected = lines(BANNER) + reference.stdout
+            self.assertTrue(result.stdout == expected,
+                            "%d x %d from %d positions: first difference at byte %d" % (
+                                length, count, len(pool),
+                                next((i for i, (a, b) in enumerate(zip(result.stdout, expected)) if a != b),
+                                     min(len(result.stdout), len(expected)))))
 
 
 if __name__ == "__main__":

@@ -217,6 +217,19 @@ class random_source(unittest.TestCase):
             self.assertLess(sum((firsts[c] - 1000 / 62) ** 2 / (1000 / 62) for c in BASE), 130)
         self.assertFalse(set(runs[0]) & set(runs[1]))
 
+    def test_a_job_for_every_thread_is_uniform_too(self):
+        # Two million characters: hundreds of blocks walked on all the threads.
+        pool = BASE + SYMBOLS
+        result = run(["1000", "2000", os.fsdecode(SYMBOLS)], timeout=300)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        passwords = password_lines(result.stdout[len(BANNER) + 2:], 1000, 2000, pool)
+        self.assertEqual(len(set(passwords)), 2000)
+        counts = collections.Counter(b"".join(passwords))
+        expected = 1000 * 2000 / len(pool)
+        chi_square = sum((counts[c] - expected) ** 2 / expected for c in pool)
+        # 93 degrees of freedom: above 173 by chance about once in a million runs.
+        self.assertLess(chi_square, 173, counts)
+
 
 @unittest.skipUnless(ON_WINDOWS, "checks the Windows executable")
 class arguments(unittest.TestCase):

@@ -1,10 +1,10 @@
-#include "output/planned_shuffles.h"
+#include "shuffle/planned_shuffles.h"
 
 #include <array>
 #include <utility>
 
-#include "output/exact_remainder.h"
-#include "output/planned_shuffles_isa.h"
+#include "shuffle/exact_remainder.h"
+#include "shuffle/planned_shuffles_isa.h"
 
 namespace veltrane {
 
@@ -26,15 +26,17 @@ constexpr divisor_table fractions = table_of(fraction_factor);
 }  // namespace
 
 void plan_shuffles(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
-                   std::uint32_t* targets) {
-  if (__builtin_cpu_supports("avx2")) {
+                   std::uint8_t* targets) {
+  if (__builtin_cpu_supports("avx512f")) {
+    plan_shuffles_avx512(seeds, seed_count, size, folds.data(), fractions.data(), targets);
+  } else if (__builtin_cpu_supports("avx2")) {
     plan_shuffles_avx2(seeds, seed_count, size, folds.data(), fractions.data(), targets);
   } else {
     plan_shuffles_sse2(seeds, seed_count, size, folds.data(), fractions.data(), targets);
   }
 }
 
-void apply_planned_shuffle(char* first, std::uint32_t size, const std::uint32_t* targets) {
+void apply_planned_shuffle(std::uint8_t* first, std::uint32_t size, const std::uint8_t* targets) {
 #pragma GCC unroll 4
   for (std::uint32_t k = 0; k + 1 < size; ++k) std::swap(first[k], first[targets[k * planned_shuffle_batch]]);
 }

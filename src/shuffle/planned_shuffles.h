@@ -19,11 +19,11 @@ inline constexpr std::size_t planned_shuffle_batch = 32;
 // the walks run side by side in vector lanes, on AVX2 where the processor has
 // it.
 void plan_shuffles(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
-                   std::uint32_t* targets);
+                   std::uint8_t* targets);
 
 // Carries out one planned walk on [first, first + size): exchanges element k
 // with element targets[k * planned_shuffle_batch] for k = 0 .. size - 2, in
 // that order (pass targets + s for the walk of seeds[s]).
-void apply_planned_shuffle(char* first, std::uint32_t size, const std::uint32_t* targets);
+void apply_planned_shuffle(std::uint8_t* first, std::uint32_t size, const std::uint8_t* targets);
 
 }  // namespace veltrane

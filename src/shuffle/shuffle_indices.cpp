@@ -1,4 +1,4 @@
-#include "output/shuffle_indices.h"
+#include "shuffle/shuffle_indices.h"
 
 #include <random>
 #include <utility>

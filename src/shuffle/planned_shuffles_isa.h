@@ -9,9 +9,12 @@
 namespace veltrane {
 
 void plan_shuffles_sse2(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
-                        const std::uint32_t* folds, const std::uint32_t* fractions, std::uint32_t* targets);
+                        const std::uint32_t* folds, const std::uint32_t* fractions, std::uint8_t* targets);
 
 void plan_shuffles_avx2(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
-                        const std::uint32_t* folds, const std::uint32_t* fractions, std::uint32_t* targets);
+                        const std::uint32_t* folds, const std::uint32_t* fractions, std::uint8_t* targets);
+
+void plan_shuffles_avx512(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
+                          const std::uint32_t* folds, const std::uint32_t* fractions, std::uint8_t* targets);
 
 }  // namespace veltrane

@@ -1,4 +1,4 @@
-#include "output/planned_shuffles.h"
+#include "shuffle/planned_shuffles.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "output/exact_remainder.h"
-#include "output/planned_shuffles_isa.h"
-#include "output/shuffle_indices.h"
+#include "shuffle/exact_remainder.h"
+#include "shuffle/planned_shuffles_isa.h"
+#include "shuffle/shuffle_indices.h"
 
 namespace veltrane {
 namespace {
@@ -20,9 +20,9 @@ namespace {
 void expect_same_walks(std::uint32_t size, std::size_t walks, std::mt19937& arbitrary) {
   std::vector<std::int32_t> indices(size);
   std::iota(indices.begin(), indices.end(), 0);
-  std::string bytes(size, '\0');
-  for (std::uint32_t at = 0; at < size; ++at) bytes[at] = static_cast<char>(at);
-  std::vector<std::uint32_t> targets(planned_shuffle_batch * (size - 1));
+  std::vector<std::uint8_t> bytes(size);
+  std::iota(bytes.begin(), bytes.end(), std::uint8_t(0));
+  std::vector<std::uint8_t> targets(planned_shuffle_batch * (size - 1));
   std::size_t done = 0;
   while (done < walks) {
     // Short plans as well as full ones: the writer plans fewer at a batch end.
@@ -33,9 +33,9 @@ void expect_same_walks(std::uint32_t size, std::size_t walks, std::mt19937& arbi
     plan_shuffles(seeds.data(), batch, size, targets.data());
     for (std::size_t s = 0; s < batch; ++s, ++done) {
       shuffle_with_seed(indices.data(), indices.data() + size, seeds[s]);
-      apply_planned_shuffle(&bytes[0], size, targets.data() + s);
+      apply_planned_shuffle(bytes.data(), size, targets.data() + s);
       for (std::uint32_t at = 0; at < size; ++at) {
-        ASSERT_EQ(static_cast<std::uint8_t>(bytes[at]), indices[at])
+        ASSERT_EQ(bytes[at], indices[at])
             << "size " << size << ", walk " << done << ", seed " << seeds[s] << ", position " << at;
       }
     }
@@ -43,13 +43,14 @@ void expect_same_walks(std::uint32_t size, std::size_t walks, std::mt19937& arbi
 }
 
 typedef void planner(const std::uint32_t*, std::size_t, std::uint32_t, const std::uint32_t*,
-                     const std::uint32_t*, std::uint32_t*);
+                     const std::uint32_t*, std::uint8_t*);
 
 // plan_shuffles picks one of these by the processor; each is checked here
 // where the processor can run it.
 std::vector<std::pair<const char*, planner*>> runnable_planners() {
   std::vector<std::pair<const char*, planner*>> planners = {{"sse2", plan_shuffles_sse2}};
   if (__builtin_cpu_supports("avx2")) planners.emplace_back("avx2", plan_shuffles_avx2);
+  if (__builtin_cpu_supports("avx512f")) planners.emplace_back("avx512", plan_shuffles_avx512);
   return planners;
 }
 
@@ -66,7 +67,7 @@ TEST(planned_shuffles, exchange_with_k_plus_the_generator_output_mod_the_rest) {
         std::vector<std::uint32_t> seeds = {0u, 0xffffffffu, 5489u, 1u, 0x80000000u};
         seeds.resize(seed_count);
         for (std::size_t at = 5; at < seed_count; ++at) seeds[at] = static_cast<std::uint32_t>(arbitrary());
-        std::vector<std::uint32_t> targets(planned_shuffle_batch * (size - 1), 0xeeeeeeee);
+        std::vector<std::uint8_t> targets(planned_shuffle_batch * (size - 1), 0xee);
         named.second(seeds.data(), seed_count, size, folds.data(), fractions.data(), targets.data());
         for (std::size_t s = 0; s < seed_count; ++s) {
           std::mt19937 engine(seeds[s]);

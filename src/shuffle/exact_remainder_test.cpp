@@ -1,4 +1,4 @@
-#include "output/exact_remainder.h"
+#include "shuffle/exact_remainder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The body of plan_shuffles, written once over GCC vector types and compiled
-// once per instruction set (planned_shuffles_sse2.cpp, planned_shuffles_avx2.cpp).
+// once per instruction set (planned_shuffles_sse2.cpp, planned_shuffles_avx2.cpp,
+// planned_shuffles_avx512.cpp).
 // Everything here has internal linkage and uses no library templates, so
 // the copies built for different instruction sets cannot be mixed up by the
 // linker.
@@ -9,8 +10,8 @@
 #include <cstdint>
 #include <cstring>
 
-#include "output/exact_remainder.h"
-#include "output/planned_shuffles.h"
+#include "shuffle/exact_remainder.h"
+#include "shuffle/planned_shuffles.h"
 
 namespace veltrane {
 namespace {
@@ -74,14 +75,19 @@ inline void lane_outputs(const std::uint32_t* seeds, std::size_t seed_count, std
   }
 }
 
+// The targets are below planned_shuffle_size_max <= 256, so each is kept as
+// one byte: the plan of a batch stays small enough for the first-level cache.
 template <class words>
 inline void plan_shuffles_with(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
                                const std::uint32_t* folds, const std::uint32_t* fractions,
-                               std::uint32_t* targets) {
+                               std::uint8_t* targets) {
   constexpr std::size_t width = sizeof(words) / sizeof(std::uint32_t);
+  // Up to four vectors of lanes per group, never more lanes than the batch.
+  constexpr std::size_t group = planned_shuffle_batch / width < 4 ? planned_shuffle_batch / width : 4;
+  typedef std::uint8_t target_bytes __attribute__((vector_size(width)));
   const std::uint32_t steps = size - 1;
   std::uint32_t outputs[(planned_shuffle_size_max - 1) * planned_shuffle_batch];
-  lane_outputs<words, 4>(seeds, seed_count, steps, outputs);
+  lane_outputs<words, group>(seeds, seed_count, steps, outputs);
   for (std::uint32_t k = 0; k < steps; ++k) {
     const std::uint32_t d = size - k;
     const std::uint32_t fold = folds[d];
@@ -89,7 +95,7 @@ inline void plan_shuffles_with(const std::uint32_t* seeds, std::size_t seed_coun
     for (std::size_t lane = 0; lane < planned_shuffle_batch && lane < seed_count; lane += width) {
       words r;
       std::memcpy(&r, outputs + k * planned_shuffle_batch + lane, sizeof r);
-      const words target = exact_remainder(r, d, fold, fraction) + k;
+      const target_bytes target = __builtin_convertvector(exact_remainder(r, d, fold, fraction) + k, target_bytes);
       std::memcpy(targets + k * planned_shuffle_batch + lane, &target, sizeof target);
     }
   }

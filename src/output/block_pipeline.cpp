@@ -1,0 +1,134 @@
+#include "output/block_pipeline.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "output/os_random.h"
+
+namespace veltrane {
+
+std::uint64_t block_count(const block_job& job) {
+  return (job.characters + job.block_characters - 1) / job.block_characters;
+}
+
+void read_block(password_block& block, const block_job& job, std::uint64_t index) {
+  const std::uint64_t first = index * job.block_characters;
+  const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(job.block_characters, job.characters - first));
+  block.columns = {job.length, static_cast<std::uint32_t>(first % job.length)};
+  block.values.resize(size);
+  block.composition.resize(job.pool_size);
+  fill_os_random(block.values.data(), size);
+}
+
+void walk(password_block& block, std::uint32_t pool_size, walk_scratch& scratch) {
+  walk_block(block.values.data(), block.values.size(), pool_size, block.columns, block.values.data(),
+             block.composition.data(), scratch);
+}
+
+block_pipeline::block_pipeline(const block_job& job, std::size_t workers, std::size_t blocks_in_flight)
+    : job_(job), blocks_(block_count(job)), ring_(std::max<std::size_t>(blocks_in_flight, 1)) {
+  const std::size_t largest = static_cast<std::size_t>(std::min<std::uint64_t>(job.block_characters, job.characters));
+  for (slot& each : ring_) {
+    each.block.values.resize(largest);
+    each.block.composition.resize(job.pool_size);
+  }
+  try {
+    for (std::size_t started = 0; started < workers; ++started) workers_.emplace_back([this] { work(); });
+    reader_ = std::thread([this] { read_all(); });
+  } catch (const std::system_error&) {
+    // running() says so; the destructor ends the threads that did start.
+  }
+}
+
+block_pipeline::~block_pipeline() {
+  stopping_ = true;
+  { const std::lock_guard<std::mutex> hold(queue_lock_); }
+  work_.notify_all();
+  for (slot& each : ring_) {
+    // Taking the lock orders the flag before the wake-up of a thread that
+    // has just checked it.
+    { const std::lock_guard<std::mutex> hold(each.lock); }
+    each.changed.notify_all();
+  }
+  if (reader_.joinable()) reader_.join();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+void block_pipeline::hand_on(slot& held, slot_state state) {
+  {
+    const std::lock_guard<std::mutex> hold(held.lock);
+    held.state = state;
+  }
+  held.changed.notify_all();
+}
+
+const password_block* block_pipeline::next_walked() {
+  if (next_emitted_ > 0) hand_on(slot_of(next_emitted_ - 1), slot_state::free);
+  if (next_emitted_ == blocks_) return nullptr;
+  slot& next = slot_of(next_emitted_);
+  {
+    std::unique_lock<std::mutex> hold(next.lock);
+    next.changed.wait(hold, [&] {
+      return next.index == next_emitted_ && (next.state == slot_state::walked || next.state == slot_state::failed);
+    });
+    if (next.state == slot_state::failed) std::rethrow_exception(next.failure);
+  }
+  ++next_emitted_;
+  return &next.block;
+}
+
+void block_pipeline::read_all() {
+  for (std::uint64_t index = 0; index < blocks_; ++index) {
+    slot& next = slot_of(index);
+    {
+      std::unique_lock<std::mutex> hold(next.lock);
+      next.changed.wait(hold, [&] { return stopping_ || next.state == slot_state::free; });
+      if (stopping_) return;
+      // A free slot is the reader's alone until it hands it on.
+      next.index = index;
+    }
+    try {
+      read_block(next.block, job_, index);
+    } catch (...) {
+      next.failure = std::current_exception();
+      hand_on(next, slot_state::failed);
+      return;
+    }
+    {
+      // No one waits on a slot for this state: the workers wait on the queue.
+      const std::lock_guard<std::mutex> hold(next.lock);
+      next.state = slot_state::queued;
+    }
+    bool wake = false;
+    {
+      const std::lock_guard<std::mutex> hold(queue_lock_);
+      queued_ = index + 1;
+      wake = idle_ > 0 && (busy_ == 0 || queued_ - next_walk_ > ring_.size() / 4);
+    }
+    if (wake) work_.notify_one();
+  }
+}
+
+void block_pipeline::work() {
+  walk_scratch scratch;
+  bool walked = false;
+  for (;;) {
+    std::uint64_t index = 0;
+    {
+      std::unique_lock<std::mutex> hold(queue_lock_);
+      if (walked) --busy_;
+      ++idle_;
+      work_.wait(hold, [this] { return stopping_ || next_walk_ < queued_ || next_walk_ == blocks_; });
+      --idle_;
+      if (stopping_ || next_walk_ == blocks_) return;
+      index = next_walk_++;
+      ++busy_;
+    }
+    slot& taken = slot_of(index);
+    walk(taken.block, job_.pool_size, scratch);
+    hand_on(taken, slot_state::walked);
+    walked = true;
+  }
+}
+
+}  // namespace veltrane

@@ -1,0 +1,178 @@
+#include "output/password_stream.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <stdexcept>
+#include <utility>
+#include <sstream>
+#include <streambuf>
+
+#include "pool/symbols.h"
+#include "reference_passwords.h"
+#include "scripted_random.h"
+
+namespace veltrane {
+namespace {
+
+using veltrane_test::reference_passwords;
+using veltrane_test::script_random;
+using veltrane_test::scripted_values_left;
+
+std::vector<std::uint32_t> arbitrary_values(std::size_t count, std::uint64_t seed) {
+  std::mt19937_64 source(seed);
+  std::vector<std::uint32_t> values(count);
+  for (std::uint32_t& value : values) value = static_cast<std::uint32_t>(source() >> 13);
+  return values;
+}
+
+// The base set, the symbols, then every further byte but NUL and space: the
+// largest pool a command line can give has 316 positions.
+std::string pool_of_size(std::size_t size) {
+  std::string pool = alphanumerics() + symbol_list;
+  for (int byte = 1; byte < 256; ++byte) {
+    if (byte != ' ') pool.push_back(static_cast<char>(byte));
+  }
+  EXPECT_GE(pool.size(), size);
+  pool.resize(size);
+  return pool;
+}
+
+std::string lines(const std::vector<std::string>& passwords) {
+  std::string text;
+  for (const std::string& password : passwords) text += password + "\n";
+  return text;
+}
+
+TEST(stream_passwords, equals_the_per_character_procedure_at_every_thread_count_and_block_boundary) {
+  const struct {
+    std::size_t pool_size;
+    std::int32_t length;
+    std::int32_t count;
+    std::size_t block;
+    const char* boundaries;
+  } cases[] = {
+      {1, 5, 30, 7, "inside passwords"},
+      {2, 9, 20, 4, "inside passwords"},
+      {3, 4, 25, 4, "at password ends"},
+      {3, 10, 12, 3, "at pick wraps"},
+      {62, 100, 7, 62, "at pick wraps"},
+      {62, 100, 7, 100, "at password ends"},
+      {62, 100, 7, 37, "inside passwords"},
+      {62, 40, 60, 517, "inside passwords, with long interleaved runs"},
+      {94, 50, 20, 50, "at password ends"},
+      {94, 200, 5, 94, "at pick wraps"},
+      {94, 100, 60, 1000, "at password ends, with long interleaved runs"},
+      {94, 12, 5, 16384, "none: one block"},
+      {95, 100, 9, 95, "at pick wraps"},
+      {95, 30, 33, 61, "inside passwords"},
+      {228, 300, 3, 228, "at pick wraps"},
+      {228, 100, 9, 77, "inside passwords"},
+      {229, 300, 3, 229, "at pick wraps"},
+      {229, 50, 9, 64, "inside passwords"},
+      {316, 400, 2, 316, "at pick wraps"},
+      {316, 100, 6, 100, "at password ends"},
+      {316, 20, 9, 7, "inside passwords"},
+  };
+  std::uint64_t seed = 1;
+  for (const auto& c : cases) {
+    const std::string pool = pool_of_size(c.pool_size);
+    const std::vector<std::uint32_t> values = arbitrary_values(std::size_t(c.length) * std::size_t(c.count), seed++);
+    const std::string expected = lines(reference_passwords(pool, c.length, c.count, values));
+    // Few blocks in flight make the reader wait for the writer, many let it run ahead.
+    const std::pair<std::size_t, std::size_t> threads_and_blocks[] = {{1, 1}, {2, 1}, {3, 2}, {7, 28}, {16, 64}};
+    for (const auto& [threads, in_flight] : threads_and_blocks) {
+      script_random(values);
+      std::ostringstream sink;
+      EXPECT_TRUE(stream_passwords(sink, pool, c.length, c.count, {threads, c.block, in_flight}));
+      EXPECT_EQ(sink.str(), expected) << "pool of " << c.pool_size << ", length " << c.length << ", "
+                                      << threads << " threads, " << in_flight << " blocks in flight, block boundaries "
+                                      << c.boundaries;
+      EXPECT_EQ(scripted_values_left(), 0u) << "one OS value per character";
+    }
+  }
+}
+
+TEST(stream_passwords, gives_empty_lines_or_nothing_for_lengths_and_counts_below_one) {
+  for (const std::size_t threads : {1, 7}) {
+    script_random({});
+    std::ostringstream empty_lines, nothing;
+    EXPECT_TRUE(stream_passwords(empty_lines, alphanumerics(), 0, 3, {threads, 4, 8}));
+    EXPECT_TRUE(stream_passwords(nothing, alphanumerics(), 5, 0, {threads, 4, 8}));
+    EXPECT_EQ(empty_lines.str(), "\n\n\n");
+    EXPECT_EQ(nothing.str(), "");
+  }
+}
+
+// Accepts `room` bytes, then fails every write.
+class full_after : public std::streambuf {
+ public:
+  explicit full_after(std::size_t room) : room_(room) {}
+
+ protected:
+  int_type overflow(int_type byte) override {
+    if (room_ == 0) return traits_type::eof();
+    --room_;
+    return traits_type::not_eof(byte);
+  }
+  std::streamsize xsputn(const char*, std::streamsize size) override {
+    const std::streamsize taken = std::min<std::streamsize>(size, static_cast<std::streamsize>(room_));
+    room_ -= static_cast<std::size_t>(taken);
+    return taken;
+  }
+
+ private:
+  std::size_t room_;
+};
+
+TEST(stream_passwords, stops_reading_and_walking_once_the_sink_fails) {
+  const std::size_t characters = 100 * 3000;
+  for (const std::size_t threads : {1, 3, 16}) {
+    script_random(arbitrary_values(characters, 9));
+    full_after buffer(1000);
+    std::ostream sink(&buffer);
+    EXPECT_FALSE(stream_passwords(sink, alphanumerics() + symbol_list, 100, 3000, {threads, 512, 2 * threads}));
+    // What the first output chunk took, and the blocks in flight, at most:
+    // never the rest of the job.
+    EXPECT_GT(scripted_values_left(), characters - 512 * (2 * threads + 2) - (1 << 16)) << threads << " threads";
+  }
+}
+
+TEST(stream_passwords, reports_a_failing_random_source_at_every_thread_count) {
+  for (const std::size_t threads : {1, 2, 16}) {
+    script_random(arbitrary_values(5000, 3));
+    std::ostringstream sink;
+    EXPECT_THROW(stream_passwords(sink, alphanumerics(), 100, 60, {threads, 512, 2 * threads}), std::runtime_error);
+  }
+}
+
+TEST(shape_for, keeps_small_jobs_on_the_calling_thread_and_spreads_large_ones) {
+  EXPECT_EQ(shape_for(62, 12 * 5, 15).threads, 1u);
+  EXPECT_EQ(shape_for(94, 100ull * 100000, 1).threads, 1u);
+  EXPECT_EQ(shape_for(94, 100ull * 100000, 15).threads, 15u);
+  EXPECT_EQ(shape_for(316, 2147483647ull * 2147483647ull, 15).threads, 15u);
+  EXPECT_EQ(shape_for(94, 1, 15).threads, 1u);
+}
+
+TEST(shape_for, never_uses_more_threads_than_blocks_nor_more_memory_than_bounded) {
+  const struct {
+    std::size_t pool_size;
+    std::uint64_t characters;
+    std::size_t cpus;
+  } cases[] = {{94, 100000, 15}, {94, 40000, 64}, {62, 1ull << 40, 1024}, {316, 1ull << 40, 256},
+               {1 << 20, 1ull << 30, 64}, {2, 1ull << 24, 7}, {94, 100ull * 100000, 15}};
+  for (const auto& c : cases) {
+    const stream_shape shape = shape_for(c.pool_size, c.characters, c.cpus);
+    const std::uint64_t blocks = (c.characters + shape.block_characters - 1) / shape.block_characters;
+    EXPECT_GE(shape.threads, 1u);
+    EXPECT_LE(shape.threads, c.cpus);
+    EXPECT_LE(shape.threads, blocks) << c.characters << " characters";
+    EXPECT_GE(shape.blocks_in_flight, shape.threads);
+    // Seeds and sources per character, the composition per pool position.
+    const std::uint64_t in_flight = shape.blocks_in_flight * (shape.block_characters * 8 + c.pool_size * 4);
+    EXPECT_LE(in_flight, std::uint64_t(16) << 20) << "pool of " << c.pool_size << ", " << c.cpus << " cpus";
+  }
+}
+
+}  // namespace
+}  // namespace veltrane

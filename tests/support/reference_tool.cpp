@@ -1,0 +1,54 @@
+// The passwords the writer must produce, from the step-by-step reference, for
+// the end-to-end tests of large jobs (a Python reference would take minutes):
+//   veltrane_reference LENGTH COUNT POOL_HEX < VALUES
+// VALUES are the OS random values as the program reads them (unsigned 32-bit,
+// little-endian), one per character; the passwords go to standard output,
+// one per line.
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "reference_passwords.h"
+
+namespace {
+
+std::string from_hex(const std::string& hex) {
+  std::string bytes;
+  for (std::size_t at = 0; at + 1 < hex.size(); at += 2) {
+    bytes.push_back(static_cast<char>(std::stoi(hex.substr(at, 2), nullptr, 16)));
+  }
+  return bytes;
+}
+
+std::vector<std::uint32_t> values_from(std::istream& in) {
+  const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::uint32_t> values(bytes.size() / 4);
+  for (std::size_t at = 0; at < values.size(); ++at) {
+    for (int byte = 3; byte >= 0; --byte) {
+      values[at] = values[at] << 8 | static_cast<unsigned char>(bytes[4 * at + static_cast<std::size_t>(byte)]);
+    }
+  }
+  return values;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 4) {
+    std::cerr << "usage: veltrane_reference LENGTH COUNT POOL_HEX < VALUES\n";
+    return 2;
+  }
+  const std::int32_t length = std::atoi(argv[1]);
+  const std::int32_t count = std::atoi(argv[2]);
+  const std::string pool = from_hex(argv[3]);
+  const std::vector<std::uint32_t> values = values_from(std::cin);
+  for (const std::string& password : veltrane_test::reference_passwords(pool, length, count, values)) {
+    std::fwrite(password.data(), 1, password.size(), stdout);
+    std::fputc('\n', stdout);
+  }
+  return std::fflush(stdout) == 0 ? 0 : 1;
+}
