@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
 #include <stdexcept>
 #include <utility>
 #include <sstream>
@@ -17,14 +16,9 @@ namespace {
 
 using veltrane_test::reference_passwords;
 using veltrane_test::script_random;
+using veltrane_test::arbitrary_values;
+using veltrane_test::as_lines;
 using veltrane_test::scripted_values_left;
-
-std::vector<std::uint32_t> arbitrary_values(std::size_t count, std::uint64_t seed) {
-  std::mt19937_64 source(seed);
-  std::vector<std::uint32_t> values(count);
-  for (std::uint32_t& value : values) value = static_cast<std::uint32_t>(source() >> 13);
-  return values;
-}
 
 // The base set, the symbols, then every further byte but NUL and space: the
 // largest pool a command line can give has 316 positions.
@@ -36,12 +30,6 @@ std::string pool_of_size(std::size_t size) {
   EXPECT_GE(pool.size(), size);
   pool.resize(size);
   return pool;
-}
-
-std::string lines(const std::vector<std::string>& passwords) {
-  std::string text;
-  for (const std::string& password : passwords) text += password + "\n";
-  return text;
 }
 
 TEST(stream_passwords, equals_the_per_character_procedure_at_every_thread_count_and_block_boundary) {
@@ -78,7 +66,7 @@ TEST(stream_passwords, equals_the_per_character_procedure_at_every_thread_count_
   for (const auto& c : cases) {
     const std::string pool = pool_of_size(c.pool_size);
     const std::vector<std::uint32_t> values = arbitrary_values(std::size_t(c.length) * std::size_t(c.count), seed++);
-    const std::string expected = lines(reference_passwords(pool, c.length, c.count, values));
+    const std::string expected = as_lines(reference_passwords(pool, c.length, c.count, values));
     // Few blocks in flight make the reader wait for the writer, many let it run ahead.
     const std::pair<std::size_t, std::size_t> threads_and_blocks[] = {{1, 1}, {2, 1}, {3, 2}, {7, 28}, {16, 64}};
     for (const auto& [threads, in_flight] : threads_and_blocks) {

@@ -6,7 +6,6 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <random>
 #include <sstream>
 #include <stdexcept>
 
@@ -21,21 +20,10 @@ namespace {
 
 using veltrane_test::reference_passwords;
 using veltrane_test::script_random;
+using veltrane_test::arbitrary_values;
+using veltrane_test::as_lines;
 using veltrane_test::scripted_values_left;
 using veltrane_test::with_console;
-
-std::vector<std::uint32_t> arbitrary_values(std::size_t count, std::uint64_t seed) {
-  std::mt19937_64 source(seed);
-  std::vector<std::uint32_t> values(count);
-  for (std::uint32_t& value : values) value = static_cast<std::uint32_t>(source() >> 17);
-  return values;
-}
-
-std::string lines(const std::vector<std::string>& passwords) {
-  std::string text;
-  for (const std::string& password : passwords) text += password + "\n";
-  return text;
-}
 
 std::string file_text(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -83,7 +71,7 @@ TEST(write_passwords, draws_every_character_through_a_fresh_shuffle) {
     const std::vector<std::uint32_t> values = arbitrary_values(characters, seed++);
     std::int32_t result = -1;
     const std::string shown = console_run(c.pool, c.length, c.count, values, &result);
-    EXPECT_EQ(shown, lines(reference_passwords(c.pool, c.length, c.count, values)))
+    EXPECT_EQ(shown, as_lines(reference_passwords(c.pool, c.length, c.count, values)))
         << "pool of " << c.pool.size() << ", length " << c.length;
     EXPECT_EQ(result, 0);
     EXPECT_EQ(scripted_values_left(), 0u) << "one OS value per character";
@@ -118,7 +106,7 @@ TEST(write_passwords, stays_exact_across_pool_sizes_lengths_counts_and_seed_batc
     const std::vector<std::uint32_t> values = arbitrary_values(std::size_t(c.length) * std::size_t(c.count), seed++);
     std::int32_t result = -1;
     const std::string shown = console_run(pool, c.length, c.count, values, &result);
-    EXPECT_EQ(shown, lines(reference_passwords(pool, c.length, c.count, values)))
+    EXPECT_EQ(shown, as_lines(reference_passwords(pool, c.length, c.count, values)))
         << "pool of " << pool.size() << ", length " << c.length << ", count " << c.count;
     EXPECT_EQ(result, 0);
     EXPECT_EQ(scripted_values_left(), 0u) << "one OS value per character";
@@ -129,7 +117,7 @@ TEST(write_passwords, stays_exact_for_every_pool_size_from_62_to_94) {
   for (std::size_t size = 62; size <= 94; ++size) {
     const std::string pool = pool_of_size(size);
     const std::vector<std::uint32_t> values = arbitrary_values(45 * 3, size);
-    EXPECT_EQ(console_run(pool, 45, 3, values), lines(reference_passwords(pool, 45, 3, values)))
+    EXPECT_EQ(console_run(pool, 45, 3, values), as_lines(reference_passwords(pool, 45, 3, values)))
         << "pool of " << size;
   }
 }
@@ -188,7 +176,7 @@ TEST_F(write_passwords_file, writes_the_passwords_and_reports_completion) {
   EXPECT_EQ(with_console("", [&] { result = write_passwords(path("out.txt"), alphanumerics(), 12, 5); }),
             completed);
   EXPECT_EQ(result, 0);
-  EXPECT_EQ(file_text(path("out.txt")), lines(reference_passwords(alphanumerics(), 12, 5, values)));
+  EXPECT_EQ(file_text(path("out.txt")), as_lines(reference_passwords(alphanumerics(), 12, 5, values)));
 }
 
 TEST_F(write_passwords_file, creates_new_files_for_the_owner_only_whatever_the_umask) {

@@ -55,4 +55,10 @@ std::vector<std::string> reference_passwords(const std::string& pool, std::int32
   return passwords;
 }
 
+std::string as_lines(const std::vector<std::string>& passwords) {
+  std::string text;
+  for (const std::string& password : passwords) text += password + "\n";
+  return text;
+}
+
 }  // namespace veltrane_test

@@ -18,4 +18,7 @@ std::vector<std::string> reference_passwords(const std::string& pool, std::int32
                                              std::int32_t count,
                                              const std::vector<std::uint32_t>& seeds);
 
+// The passwords as the writer puts them out: each followed by a line feed.
+std::string as_lines(const std::vector<std::string>& passwords);
+
 }  // namespace veltrane_test

@@ -1,6 +1,7 @@
 // Stands in for the operating system's random source in the unit tests.
 #include "scripted_random.h"
 
+#include <random>
 #include <stdexcept>
 
 #include "output/os_random.h"
@@ -27,6 +28,13 @@ void script_random(std::vector<std::uint32_t> values) {
 }
 
 std::size_t scripted_values_left() { return script().size() - taken(); }
+
+std::vector<std::uint32_t> arbitrary_values(std::size_t count, std::uint64_t seed) {
+  std::mt19937_64 source(seed);
+  std::vector<std::uint32_t> values(count);
+  for (std::uint32_t& value : values) value = static_cast<std::uint32_t>(source() >> 17);
+  return values;
+}
 
 }  // namespace veltrane_test
 

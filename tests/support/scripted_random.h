@@ -13,4 +13,7 @@ void script_random(std::vector<std::uint32_t> values);
 // How many scripted values have not been taken yet.
 std::size_t scripted_values_left();
 
+// `count` arbitrary 32-bit values, the same for the same seed.
+std::vector<std::uint32_t> arbitrary_values(std::size_t count, std::uint64_t seed);
+
 }  // namespace veltrane_test
