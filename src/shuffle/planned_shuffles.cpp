@@ -1,44 +1,59 @@
 #include "shuffle/planned_shuffles.h"
 
-#include <array>
+#include <algorithm>
 #include <utility>
 
-#include "shuffle/exact_remainder.h"
 #include "shuffle/planned_shuffles_isa.h"
 
 namespace veltrane {
 
 namespace {
 
-static_assert(planned_shuffle_size_max <= 256, "exact_remainder needs d <= 256");
+// The generator's state words a plan reaches: its outputs 0 .. size - 2 read
+// words up to 396 + size - 1.
+constexpr std::uint32_t last_word(std::uint32_t size) { return 396 + size - 1; }
 
-typedef std::array<std::uint32_t, planned_shuffle_size_max + 1> divisor_table;
-
-constexpr divisor_table table_of(std::uint32_t (*factor)(std::uint32_t)) {
-  divisor_table table{};
-  for (std::uint32_t d = 2; d <= planned_shuffle_size_max; ++d) table[d] = factor(d);
-  return table;
+planner_entry chosen_planner() {
+  if (__builtin_cpu_supports("avx512f")) return planner_avx512();
+  if (__builtin_cpu_supports("avx2")) return planner_avx2();
+  return planner_sse2();
 }
-
-constexpr divisor_table folds = table_of(fold_factor);
-constexpr divisor_table fractions = table_of(fraction_factor);
 
 }  // namespace
 
+void begin_plan(plan_progress& plan, const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
+                std::uint8_t* targets) {
+  const std::size_t lanes = std::min(seed_count, planned_shuffle_batch);
+  std::fill(std::begin(plan.words), std::end(plan.words), 0u);
+  std::copy(seeds, seeds + lanes, plan.words);
+  plan.head.resize(std::size_t(size) * planned_shuffle_batch);
+  std::copy(std::begin(plan.words), std::end(plan.words), plan.head.begin());
+  plan.size = size;
+  plan.position = 1;
+  plan.last = last_word(size);
+  plan.targets = targets;
+}
+
+void finish_plan(plan_progress& plan) { chosen_planner().finish(plan); }
+
 void plan_shuffles(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
-                   std::uint8_t* targets) {
-  if (__builtin_cpu_supports("avx512f")) {
-    plan_shuffles_avx512(seeds, seed_count, size, folds.data(), fractions.data(), targets);
-  } else if (__builtin_cpu_supports("avx2")) {
-    plan_shuffles_avx2(seeds, seed_count, size, folds.data(), fractions.data(), targets);
-  } else {
-    plan_shuffles_sse2(seeds, seed_count, size, folds.data(), fractions.data(), targets);
-  }
+                   std::uint8_t* targets, plan_progress& plan) {
+  begin_plan(plan, seeds, seed_count, size, targets);
+  finish_plan(plan);
 }
 
 void apply_planned_shuffle(std::uint8_t* first, std::uint32_t size, const std::uint8_t* targets) {
 #pragma GCC unroll 4
   for (std::uint32_t k = 0; k + 1 < size; ++k) std::swap(first[k], first[targets[k * planned_shuffle_batch]]);
+}
+
+void walk_four_planning(std::uint8_t* ranges, const std::uint8_t* targets, std::uint32_t size,
+                        plan_progress& plan) {
+  // Four plans of last_word(size) steps each within a batch of walks of
+  // size - 1 exchange steps.
+  const std::uint32_t exchange_steps = static_cast<std::uint32_t>(planned_shuffle_batch) * (size - 1);
+  const std::uint32_t plan_steps = (4 * last_word(size) + exchange_steps - 1) / exchange_steps;
+  chosen_planner().walk_four(ranges, targets, size, plan, plan_steps);
 }
 
 }  // namespace veltrane

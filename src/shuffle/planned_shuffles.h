@@ -2,28 +2,72 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <vector>
 
 namespace veltrane {
 
 // The fast form of shuffle_with_seed for ranges of up to this many elements.
 inline constexpr std::size_t planned_shuffle_size_max = 228;
 
-// The most shuffles plan_shuffles works out in one call.
+// The most shuffles one plan works out.
 inline constexpr std::size_t planned_shuffle_batch = 32;
 
-// Works out, for each of the seed_count (<= planned_shuffle_batch) seeds, the
-// exchange targets the walk of shuffle_with_seed makes over a range of size
+// A plan of up to planned_shuffle_batch walks over a range of size
 // 2 <= size <= planned_shuffle_size_max: targets[k * planned_shuffle_batch + s]
-// is the position element k is exchanged with in the walk seeded by seeds[s].
-// targets holds (size - 1) * planned_shuffle_batch bytes. The generators of
-// the walks run side by side in vector lanes, on AVX2 where the processor has
-// it.
+// is the position element k is exchanged with in the walk seeded by seeds[s],
+// as shuffle_with_seed makes it. targets holds (size - 1) *
+// planned_shuffle_batch bytes. The generators of the walks run side by side
+// in vector lanes (SSE2, AVX2 or AVX-512F, as the processor has them).
+//
+// A plan is worked out one generator state word at a time, so that its work
+// can be spread between the exchanges of other walks. plan_progress is where
+// it stands.
+struct plan_progress {
+  // The state word of each lane last worked out.
+  alignas(64) std::uint32_t words[planned_shuffle_batch] = {};
+  // State words 0 .. size - 1 of each lane, kept for the outputs that read
+  // them: row p holds word p of every lane.
+  std::vector<std::uint32_t> head;
+  std::uint32_t size = 0;
+  // The next state word to work out, and the last one the plan needs.
+  std::uint32_t position = 1;
+  std::uint32_t last = 0;
+  std::uint8_t* targets = nullptr;
+};
+
+// Starts the plan of the walks seeded by seeds[0 .. seed_count), seed_count
+// <= planned_shuffle_batch, writing into targets.
+void begin_plan(plan_progress& plan, const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
+                std::uint8_t* targets);
+
+inline bool plan_done(const plan_progress& plan) { return plan.position > plan.last; }
+
+// Works out the rest of the plan.
+void finish_plan(plan_progress& plan);
+
+// The whole plan at once.
 void plan_shuffles(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
-                   std::uint8_t* targets);
+                   std::uint8_t* targets, plan_progress& plan);
 
 // Carries out one planned walk on [first, first + size): exchanges element k
 // with element targets[k * planned_shuffle_batch] for k = 0 .. size - 2, in
 // that order (pass targets + s for the walk of seeds[s]).
 void apply_planned_shuffle(std::uint8_t* first, std::uint32_t size, const std::uint8_t* targets);
+
+// The distances between the four ranges walk_four_planning walks and
+// between their plans.
+inline constexpr std::size_t planned_range_stride = 256;
+inline constexpr std::size_t planned_plan_stride = planned_shuffle_batch * 256;
+
+// Carries out one planned walk on each of four ranges of `size` elements,
+// ranges + r * planned_range_stride for r = 0 .. 3, by the plans at
+// targets + r * planned_plan_stride,
+// their exchanges interleaved step by step (each waits for the one before in
+// its own range only), and meanwhile works on `plan` (a plan over the same
+// size), which the exchanges, bound by memory, leave the vector units free
+// for. Enough of the plan is done per step that four plans take no more steps
+// than a batch of walks.
+void walk_four_planning(std::uint8_t* ranges, const std::uint8_t* targets, std::uint32_t size,
+                        plan_progress& plan);
 
 }  // namespace veltrane

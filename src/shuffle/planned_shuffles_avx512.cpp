@@ -1,13 +1,12 @@
-// plan_shuffles for processors with AVX-512F; the build compiles this file for it.
+// The planner for processors with AVX-512F; the build compiles this file for it.
 #include "shuffle/planned_shuffles_isa.h"
 #include "shuffle/planned_shuffles_kernel.h"
 
 namespace veltrane {
 
-void plan_shuffles_avx512(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
-                          const std::uint32_t* folds, const std::uint32_t* fractions, std::uint8_t* targets) {
+planner_entry planner_avx512() {
   typedef std::uint32_t words __attribute__((vector_size(64)));
-  plan_shuffles_with<words>(seeds, seed_count, size, folds, fractions, targets);
+  return {finish_plan_with<words>, walk_four_planning_with<words>};
 }
 
 }  // namespace veltrane

@@ -1,20 +1,21 @@
 #pragma once
-// plan_shuffles built for one instruction set each; plan_shuffles picks one.
-// folds[d] and fractions[d] are fold_factor(d) and fraction_factor(d) for
-// every divisor 2 <= d <= size.
+// The planner and the walks that plan as they go, built for one instruction
+// set each; planned_shuffles.cpp picks one.
 
-#include <cstddef>
 #include <cstdint>
+
+#include "shuffle/planned_shuffles.h"
 
 namespace veltrane {
 
-void plan_shuffles_sse2(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
-                        const std::uint32_t* folds, const std::uint32_t* fractions, std::uint8_t* targets);
+struct planner_entry {
+  void (*finish)(plan_progress& plan);
+  void (*walk_four)(std::uint8_t* ranges, const std::uint8_t* targets, std::uint32_t size, plan_progress& plan,
+                    std::uint32_t plan_steps);
+};
 
-void plan_shuffles_avx2(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
-                        const std::uint32_t* folds, const std::uint32_t* fractions, std::uint8_t* targets);
-
-void plan_shuffles_avx512(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
-                          const std::uint32_t* folds, const std::uint32_t* fractions, std::uint8_t* targets);
+planner_entry planner_sse2();
+planner_entry planner_avx2();
+planner_entry planner_avx512();
 
 }  // namespace veltrane

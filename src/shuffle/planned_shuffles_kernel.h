@@ -1,6 +1,7 @@
 #pragma once
-// The body of plan_shuffles, written once over GCC vector types and compiled
-// once per instruction set (planned_shuffles_sse2.cpp, planned_shuffles_avx2.cpp,
+// The body of the planner and of the walks that plan as they go, written once
+// over GCC vector types and compiled once per instruction set
+// (planned_shuffles_sse2.cpp, planned_shuffles_avx2.cpp,
 // planned_shuffles_avx512.cpp).
 // Everything here has internal linkage and uses no library templates, so
 // the copies built for different instruction sets cannot be mixed up by the
@@ -18,13 +19,91 @@ namespace {
 
 constexpr std::uint32_t mt_shift = 397;
 
-// Several vectors of lanes form one group, so that independent
-// initialisation chains are in flight together: each step of one chain
-// waits for the multiplication of the step before.
-template <class words, std::size_t group>
-inline void advance_init_words(words (&word)[group], std::uint32_t position) {
+static_assert(planned_shuffle_size_max <= 256, "exact_remainder needs d <= 256");
+
+// fold_factor(d) and fraction_factor(d) for every divisor a plan meets.
+struct divisor_tables {
+  std::uint32_t folds[planned_shuffle_size_max + 1];
+  std::uint32_t fractions[planned_shuffle_size_max + 1];
+  constexpr divisor_tables() : folds(), fractions() {
+    for (std::uint32_t d = 2; d <= planned_shuffle_size_max; ++d) {
+      folds[d] = fold_factor(d);
+      fractions[d] = fraction_factor(d);
+    }
+  }
+};
+
+constexpr divisor_tables divisors{};
+
+// A plan's lanes as vectors of `words`, and what a step needs of the plan,
+// copied out of plan_progress so that it stays in registers while bytes are
+// stored elsewhere.
+template <class words>
+struct plan_lanes {
+  static constexpr std::size_t width = sizeof(words) / sizeof(std::uint32_t);
+  static constexpr std::size_t vectors = planned_shuffle_batch / width;
+  static_assert(planned_shuffle_batch % width == 0, "the batch fills whole vectors");
+  typedef std::uint8_t target_bytes __attribute__((vector_size(width)));
+
+  words word[vectors];
+  std::uint32_t position;
+  std::uint32_t last;
+  std::uint32_t size;
+  std::uint32_t* head;
+  std::uint8_t* targets;
+};
+
+// The vectors are copied one by one and never have their address taken, so
+// that the compiler can keep each in a register of its own.
+template <class words>
+inline plan_lanes<words> load_lanes(const plan_progress& plan) {
+  typedef plan_lanes<words> shape;
+  plan_lanes<words> lanes;
 #pragma GCC unroll 8
-  for (std::size_t g = 0; g < group; ++g) word[g] = 1812433253u * (word[g] ^ (word[g] >> 30)) + position;
+  for (std::size_t v = 0; v < shape::vectors; ++v) {
+    words word;
+    std::memcpy(&word, plan.words + v * shape::width, sizeof word);
+    lanes.word[v] = word;
+  }
+  lanes.position = plan.position;
+  lanes.last = plan.last;
+  lanes.size = plan.size;
+  lanes.head = const_cast<std::uint32_t*>(plan.head.data());
+  lanes.targets = plan.targets;
+  return lanes;
+}
+
+template <class words>
+inline void store_lanes(const plan_lanes<words>& lanes, plan_progress& plan) {
+  typedef plan_lanes<words> shape;
+#pragma GCC unroll 8
+  for (std::size_t v = 0; v < shape::vectors; ++v) {
+    const words word = lanes.word[v];
+    std::memcpy(plan.words + v * shape::width, &word, sizeof word);
+  }
+  plan.position = lanes.position;
+}
+
+// The vectors of a plan's lanes are independent initialisation chains in
+// flight together: each step of one chain waits for the multiplication of the
+// step before.
+template <class words>
+inline void advance_init_words(plan_lanes<words>& lanes) {
+#pragma GCC unroll 8
+  for (std::size_t v = 0; v < plan_lanes<words>::vectors; ++v) {
+    lanes.word[v] = 1812433253u * (lanes.word[v] ^ (lanes.word[v] >> 30)) + lanes.position;
+  }
+}
+
+template <class words>
+inline void keep_head_words(plan_lanes<words>& lanes) {
+  typedef plan_lanes<words> shape;
+  std::uint32_t* const row = lanes.head + std::size_t(lanes.position) * planned_shuffle_batch;
+#pragma GCC unroll 8
+  for (std::size_t v = 0; v < shape::vectors; ++v) {
+    const words word = lanes.word[v];
+    std::memcpy(row + v * shape::width, &word, sizeof word);
+  }
 }
 
 // Output k of MT19937 from its state words k, k + 1 and k + 397 before the
@@ -40,65 +119,92 @@ inline words tempered_output(const words& word_k, const words& word_k1, const wo
   return z;
 }
 
-// Stores output k of the generator seeded by seeds[lane] at
-// outputs[k * planned_shuffle_batch + lane] for k < output_count.
-template <class words, std::size_t group>
-inline void lane_outputs(const std::uint32_t* seeds, std::size_t seed_count, std::size_t output_count,
-                         std::uint32_t* outputs) {
-  constexpr std::size_t width = sizeof(words) / sizeof(std::uint32_t);
-  constexpr std::size_t lanes = width * group;
-  static_assert(planned_shuffle_batch % lanes == 0, "the batch splits into whole groups");
-  std::uint32_t first[planned_shuffle_batch] = {};
-  for (std::size_t lane = 0; lane < seed_count && lane < planned_shuffle_batch; ++lane) first[lane] = seeds[lane];
-
-  for (std::size_t base = 0; base < planned_shuffle_batch && base < seed_count; base += lanes) {
-    // Words 0 .. output_count are read twice, so they are kept.
-    words head[planned_shuffle_size_max][group];
-    words word[group];
-    std::memcpy(word, first + base, sizeof word);
-    std::memcpy(head[0], word, sizeof word);
-    std::uint32_t position = 1;
-    for (; position <= output_count; ++position) {
-      advance_init_words(word, position);
-      std::memcpy(head[position], word, sizeof word);
-    }
-    for (; position < mt_shift; ++position) advance_init_words(word, position);
-    // Words 397 .. 396 + output_count are each needed once, as they come.
-    for (std::size_t k = 0; k < output_count; ++k, ++position) {
-      advance_init_words(word, position);
+// With state word 397 + k just worked out, output k of every lane becomes
+// the target of exchange k, k + output mod (size - k), stored as one byte:
+// the targets are below planned_shuffle_size_max <= 256, and a plan of bytes
+// stays small enough for the first-level cache.
+template <class words>
+inline void store_targets(plan_lanes<words>& lanes) {
+  typedef plan_lanes<words> shape;
+  const std::uint32_t k = lanes.position - mt_shift;
+  const std::uint32_t d = lanes.size - k;
+  const std::uint32_t fold = divisors.folds[d];
+  const std::uint32_t fraction = divisors.fractions[d];
+  const std::uint32_t* const row_k = lanes.head + std::size_t(k) * planned_shuffle_batch;
 #pragma GCC unroll 8
-      for (std::size_t g = 0; g < group; ++g) {
-        const words output = tempered_output(head[k][g], head[k + 1][g], word[g]);
-        std::memcpy(outputs + k * planned_shuffle_batch + base + g * width, &output, sizeof output);
-      }
-    }
+  for (std::size_t v = 0; v < shape::vectors; ++v) {
+    words word_k, word_k1;
+    std::memcpy(&word_k, row_k + v * shape::width, sizeof word_k);
+    std::memcpy(&word_k1, row_k + planned_shuffle_batch + v * shape::width, sizeof word_k1);
+    const words r = tempered_output(word_k, word_k1, lanes.word[v]);
+    const typename shape::target_bytes target =
+        __builtin_convertvector(exact_remainder(r, d, fold, fraction) + k, typename shape::target_bytes);
+    std::memcpy(lanes.targets + std::size_t(k) * planned_shuffle_batch + v * shape::width, &target, sizeof target);
   }
 }
 
-// The targets are below planned_shuffle_size_max <= 256, so each is kept as
-// one byte: the plan of a batch stays small enough for the first-level cache.
+// Works out the next state word of every lane, and what the plan makes of it.
 template <class words>
-inline void plan_shuffles_with(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
-                               const std::uint32_t* folds, const std::uint32_t* fractions,
-                               std::uint8_t* targets) {
-  constexpr std::size_t width = sizeof(words) / sizeof(std::uint32_t);
-  // Up to four vectors of lanes per group, never more lanes than the batch.
-  constexpr std::size_t group = planned_shuffle_batch / width < 4 ? planned_shuffle_batch / width : 4;
-  typedef std::uint8_t target_bytes __attribute__((vector_size(width)));
-  const std::uint32_t steps = size - 1;
-  std::uint32_t outputs[(planned_shuffle_size_max - 1) * planned_shuffle_batch];
-  lane_outputs<words, group>(seeds, seed_count, steps, outputs);
-  for (std::uint32_t k = 0; k < steps; ++k) {
-    const std::uint32_t d = size - k;
-    const std::uint32_t fold = folds[d];
-    const std::uint32_t fraction = fractions[d];
-    for (std::size_t lane = 0; lane < planned_shuffle_batch && lane < seed_count; lane += width) {
-      words r;
-      std::memcpy(&r, outputs + k * planned_shuffle_batch + lane, sizeof r);
-      const target_bytes target = __builtin_convertvector(exact_remainder(r, d, fold, fraction) + k, target_bytes);
-      std::memcpy(targets + k * planned_shuffle_batch + lane, &target, sizeof target);
+inline void plan_step(plan_lanes<words>& lanes) {
+  advance_init_words(lanes);
+  if (lanes.position < lanes.size) {
+    keep_head_words(lanes);
+  } else if (lanes.position >= mt_shift) {
+    store_targets(lanes);
+  }
+  ++lanes.position;
+}
+
+// The rest of the plan, each stretch of state words in a loop of its own.
+template <class words>
+inline void finish_plan_with(plan_progress& plan) {
+  plan_lanes<words> lanes = load_lanes<words>(plan);
+  for (; lanes.position < lanes.size && lanes.position <= lanes.last; ++lanes.position) {
+    advance_init_words(lanes);
+    keep_head_words(lanes);
+  }
+  for (; lanes.position < mt_shift && lanes.position <= lanes.last; ++lanes.position) advance_init_words(lanes);
+  for (; lanes.position <= lanes.last; ++lanes.position) {
+    advance_init_words(lanes);
+    store_targets(lanes);
+  }
+  store_lanes(lanes, plan);
+}
+
+inline void exchange(std::uint8_t* range, std::uint32_t k, std::uint32_t target) {
+  const std::uint8_t kept = range[k];
+  range[k] = range[target];
+  range[target] = kept;
+}
+
+// Exchange step k of the four walks. The ranges lie planned_range_stride
+// apart and their plans planned_plan_stride apart, so that one register
+// addresses all four of each.
+inline void exchange_four(std::uint8_t* ranges, std::uint32_t k, const std::uint8_t* targets) {
+  exchange(ranges, k, targets[0]);
+  exchange(ranges + planned_range_stride, k, targets[planned_plan_stride]);
+  exchange(ranges + 2 * planned_range_stride, k, targets[2 * planned_plan_stride]);
+  exchange(ranges + 3 * planned_range_stride, k, targets[3 * planned_plan_stride]);
+}
+
+template <class words>
+inline void walk_four_planning_with(std::uint8_t* ranges, const std::uint8_t* targets, std::uint32_t size,
+                                    plan_progress& plan, std::uint32_t plan_steps) {
+  plan_lanes<words> lanes = load_lanes<words>(plan);
+  if (plan_steps == 1) {
+    // The usual case, kept free of an inner loop, whose set-up would cost
+    // more than the step.
+    for (std::uint32_t k = 0; k + 1 < size; ++k, targets += planned_shuffle_batch) {
+      exchange_four(ranges, k, targets);
+      if (lanes.position <= lanes.last) plan_step(lanes);
+    }
+  } else {
+    for (std::uint32_t k = 0; k + 1 < size; ++k, targets += planned_shuffle_batch) {
+      exchange_four(ranges, k, targets);
+      for (std::uint32_t step = 0; step < plan_steps && lanes.position <= lanes.last; ++step) plan_step(lanes);
     }
   }
+  store_lanes(lanes, plan);
 }
 
 }  // namespace

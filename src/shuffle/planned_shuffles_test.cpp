@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "shuffle/exact_remainder.h"
 #include "shuffle/planned_shuffles_isa.h"
 #include "shuffle/shuffle_indices.h"
 
@@ -23,6 +22,7 @@ void expect_same_walks(std::uint32_t size, std::size_t walks, std::mt19937& arbi
   std::vector<std::uint8_t> bytes(size);
   std::iota(bytes.begin(), bytes.end(), std::uint8_t(0));
   std::vector<std::uint8_t> targets(planned_shuffle_batch * (size - 1));
+  plan_progress plan;
   std::size_t done = 0;
   while (done < walks) {
     // Short plans as well as full ones: the writer plans fewer at a batch end.
@@ -30,7 +30,7 @@ void expect_same_walks(std::uint32_t size, std::size_t walks, std::mt19937& arbi
     std::vector<std::uint32_t> seeds(batch);
     for (std::uint32_t& seed : seeds) seed = static_cast<std::uint32_t>(arbitrary());
     if (done == 0) seeds[0] = 0xffffffffu;
-    plan_shuffles(seeds.data(), batch, size, targets.data());
+    plan_shuffles(seeds.data(), batch, size, targets.data(), plan);
     for (std::size_t s = 0; s < batch; ++s, ++done) {
       shuffle_with_seed(indices.data(), indices.data() + size, seeds[s]);
       apply_planned_shuffle(bytes.data(), size, targets.data() + s);
@@ -42,24 +42,21 @@ void expect_same_walks(std::uint32_t size, std::size_t walks, std::mt19937& arbi
   }
 }
 
-typedef void planner(const std::uint32_t*, std::size_t, std::uint32_t, const std::uint32_t*,
-                     const std::uint32_t*, std::uint8_t*);
+struct planner : planner_entry {
+  const char* name;
+};
 
-// plan_shuffles picks one of these by the processor; each is checked here
-// where the processor can run it.
-std::vector<std::pair<const char*, planner*>> runnable_planners() {
-  std::vector<std::pair<const char*, planner*>> planners = {{"sse2", plan_shuffles_sse2}};
-  if (__builtin_cpu_supports("avx2")) planners.emplace_back("avx2", plan_shuffles_avx2);
-  if (__builtin_cpu_supports("avx512f")) planners.emplace_back("avx512", plan_shuffles_avx512);
+// finish_plan and walk_four_planning pick one of these by the processor;
+// each is checked here where the processor can run it.
+std::vector<planner> runnable_planners() {
+  std::vector<planner> planners = {{planner_sse2(), "sse2"}};
+  if (__builtin_cpu_supports("avx2")) planners.push_back({planner_avx2(), "avx2"});
+  if (__builtin_cpu_supports("avx512f")) planners.push_back({planner_avx512(), "avx512"});
   return planners;
 }
 
 TEST(planned_shuffles, exchange_with_k_plus_the_generator_output_mod_the_rest) {
-  std::vector<std::uint32_t> folds(planned_shuffle_size_max + 1), fractions(planned_shuffle_size_max + 1);
-  for (std::uint32_t d = 2; d <= planned_shuffle_size_max; ++d) {
-    folds[d] = fold_factor(d);
-    fractions[d] = fraction_factor(d);
-  }
+  plan_progress plan;
   std::mt19937 arbitrary(8u);
   for (const auto& named : runnable_planners()) {
     for (const std::uint32_t size : {2u, 3u, 62u, 94u, 200u, 227u, 228u}) {
@@ -68,16 +65,65 @@ TEST(planned_shuffles, exchange_with_k_plus_the_generator_output_mod_the_rest) {
         seeds.resize(seed_count);
         for (std::size_t at = 5; at < seed_count; ++at) seeds[at] = static_cast<std::uint32_t>(arbitrary());
         std::vector<std::uint8_t> targets(planned_shuffle_batch * (size - 1), 0xee);
-        named.second(seeds.data(), seed_count, size, folds.data(), fractions.data(), targets.data());
+        begin_plan(plan, seeds.data(), seed_count, size, targets.data());
+        named.finish(plan);
         for (std::size_t s = 0; s < seed_count; ++s) {
           std::mt19937 engine(seeds[s]);
           for (std::uint32_t k = 0; k + 1 < size; ++k) {
             const std::uint32_t r = static_cast<std::uint32_t>(engine());
             ASSERT_EQ(targets[k * planned_shuffle_batch + s], k + r % (size - k))
-                << named.first << ": size " << size << ", seed " << seeds[s] << ", step " << k;
+                << named.name << ": size " << size << ", seed " << seeds[s] << ", step " << k;
           }
         }
       }
+    }
+  }
+}
+
+// Four ranges walked together while a fifth plan is worked out between the
+// exchanges: each range as if walked alone, and the plan as if worked out at
+// once, whichever step of it the walks start from.
+TEST(planned_shuffles, walking_four_while_planning_changes_neither) {
+  std::mt19937 arbitrary(1201u);
+  const auto arbitrary_seeds = [&](std::size_t count) {
+    std::vector<std::uint32_t> seeds(count);
+    for (std::uint32_t& seed : seeds) seed = static_cast<std::uint32_t>(arbitrary());
+    return seeds;
+  };
+  for (const planner& named : runnable_planners()) {
+    for (const std::uint32_t size : {2u, 3u, 62u, 94u, 228u}) {
+      std::vector<std::uint8_t> walked_plans(4 * planned_plan_stride);
+      plan_progress scratch;
+      for (std::size_t r = 0; r < 4; ++r) {
+        plan_shuffles(arbitrary_seeds(planned_shuffle_batch).data(), planned_shuffle_batch, size,
+                      &walked_plans[r * planned_plan_stride], scratch);
+      }
+      const std::vector<std::uint32_t> seeds = arbitrary_seeds(1 + arbitrary() % planned_shuffle_batch);
+      const std::size_t plan_size = planned_shuffle_batch * (size - 1);
+      std::vector<std::uint8_t> expected_plan(plan_size, 0xee), plan_in_pieces(plan_size, 0xee);
+      plan_shuffles(seeds.data(), seeds.size(), size, expected_plan.data(), scratch);
+      plan_progress plan;
+      begin_plan(plan, seeds.data(), seeds.size(), size, plan_in_pieces.data());
+      // Part of the plan done beforehand, so that the walks take it up midway.
+      const std::uint32_t whole = plan.last;
+      plan.last = arbitrary() % whole;
+      named.finish(plan);
+      plan.last = whole;
+
+      std::vector<std::uint8_t> together(4 * planned_range_stride), alone(4 * planned_range_stride);
+      for (std::size_t at = 0; at < together.size(); ++at) {
+        together[at] = alone[at] = static_cast<std::uint8_t>(at % planned_range_stride % size);
+      }
+      for (std::size_t walk = 0; walk < planned_shuffle_batch; ++walk) {
+        // One, two or three plan steps per exchange step.
+        named.walk_four(together.data(), &walked_plans[walk], size, plan, 1 + walk % 3);
+        for (std::size_t r = 0; r < 4; ++r) {
+          apply_planned_shuffle(&alone[r * planned_range_stride], size, &walked_plans[r * planned_plan_stride + walk]);
+        }
+        ASSERT_EQ(together, alone) << named.name << ": size " << size << ", walk " << walk;
+      }
+      named.finish(plan);
+      EXPECT_EQ(plan_in_pieces, expected_plan) << named.name << ": size " << size;
     }
   }
 }

@@ -1,6 +1,7 @@
 #include "shuffle/walk_blocks.h"
 
 #include <algorithm>
+#include <cassert>
 #include <numeric>
 #include <utility>
 
@@ -39,24 +40,67 @@ void advance(pick_cursor& cursor) {
   }
 }
 
-// One run of the planned path: its walks not yet made, its arrangement
-// (from the identity) and the plan of its next walks.
+// One run of the planned path: its walks not yet made, its arrangement (from
+// the identity), the plan it walks and the one worked out for its next walks.
 struct planned_run {
   const std::uint32_t* seeds;
   std::size_t left;
   std::uint8_t* indices;
   std::uint8_t* targets;
-  std::size_t planned;
-  std::size_t next;
+  std::uint8_t* spare;
+  std::size_t planned;   // walks in `targets`
+  std::size_t next;      // the next of them
+  std::size_t prepared;  // walks in `spare` once its plan is complete, or 0
   std::uint32_t* sources;
   pick_cursor cursor;
 };
 
-void plan_when_due(planned_run& run, std::uint32_t size) {
+typedef planned_run run_set[interleaved_runs];
+
+// The plan worked out between exchanges: which run's next walks, and how many.
+struct plan_job {
+  static constexpr std::size_t none = interleaved_runs;
+  std::size_t run = none;
+  std::size_t walks = 0;
+};
+
+void complete_job(run_set& runs, plan_job& job, plan_progress& plan) {
+  if (job.run == plan_job::none) return;
+  finish_plan(plan);
+  runs[job.run].prepared = job.walks;
+  job.run = plan_job::none;
+}
+
+// Makes sure run r has a planned walk in hand: the plan worked out for it
+// ahead, or one worked out now. Either way the run's two plans change
+// places, so that runs that walk in step keep their plans in one set.
+void take_plan(run_set& runs, std::size_t r, plan_job& job, plan_progress& plan, std::uint32_t size) {
+  planned_run& run = runs[r];
   if (run.next < run.planned) return;
-  run.planned = std::min(planned_shuffle_batch, run.left);
-  plan_shuffles(run.seeds, run.planned, size, run.targets);
+  // The plan in progress is either this run's or stands in the way of one made now.
+  complete_job(runs, job, plan);
+  if (run.prepared == 0) {
+    run.prepared = std::min(planned_shuffle_batch, run.left);
+    plan_shuffles(run.seeds, run.prepared, size, run.spare, plan);
+  }
+  std::swap(run.targets, run.spare);
+  run.planned = run.prepared;
+  run.prepared = 0;
   run.next = 0;
+}
+
+// Starts working out the next plan of the first run that has walks beyond
+// the plan it walks and no next plan yet.
+void start_job(run_set& runs, plan_job& job, plan_progress& plan, std::uint32_t size) {
+  for (std::size_t r = 0; r < interleaved_runs; ++r) {
+    planned_run& run = runs[r];
+    const std::size_t in_hand = run.planned - run.next;
+    if (run.prepared > 0 || run.left <= in_hand) continue;
+    job.run = r;
+    job.walks = std::min(planned_shuffle_batch, run.left - in_hand);
+    begin_plan(plan, run.seeds + in_hand, job.walks, size, run.spare);
+    return;
+  }
 }
 
 void record_walk(planned_run& run) {
@@ -67,34 +111,29 @@ void record_walk(planned_run& run) {
   ++run.next;
 }
 
-void walk_alone(planned_run& run, std::uint32_t size) {
+void walk_alone(run_set& runs, std::size_t r, plan_job& job, plan_progress& plan, std::uint32_t size) {
+  planned_run& run = runs[r];
   while (run.left > 0) {
-    plan_when_due(run, size);
+    take_plan(runs, r, job, plan, size);
     apply_planned_shuffle(run.indices, size, run.targets + run.next);
     record_walk(run);
   }
 }
 
-// The next planned walk of every run, their exchanges interleaved step by step.
-void walk_together(planned_run (&runs)[interleaved_runs], std::uint32_t size) {
-  static_assert(interleaved_runs == 4, "the loop below names four runs");
-  std::uint8_t* const a = runs[0].indices;
-  std::uint8_t* const b = runs[1].indices;
-  std::uint8_t* const c = runs[2].indices;
-  std::uint8_t* const d = runs[3].indices;
-  const std::uint8_t* ta = runs[0].targets + runs[0].next;
-  const std::uint8_t* tb = runs[1].targets + runs[1].next;
-  const std::uint8_t* tc = runs[2].targets + runs[2].next;
-  const std::uint8_t* td = runs[3].targets + runs[3].next;
-  for (std::uint32_t k = 0; k + 1 < size; ++k) {
-    std::swap(a[k], a[*ta]);
-    std::swap(b[k], b[*tb]);
-    std::swap(c[k], c[*tc]);
-    std::swap(d[k], d[*td]);
-    ta += planned_shuffle_batch;
-    tb += planned_shuffle_batch;
-    tc += planned_shuffle_batch;
-    td += planned_shuffle_batch;
+// The next planned walk of every run, their exchanges interleaved step by
+// step, with the plan in progress worked on between them.
+void walk_together(run_set& runs, std::uint32_t size, plan_job& job, plan_progress& plan) {
+  if (job.run == plan_job::none) start_job(runs, job, plan, size);
+  // The runs walk in step, so their arrangements and their plans lie at
+  // fixed distances from the first run's.
+  for (std::size_t r = 1; r < interleaved_runs; ++r) {
+    assert(runs[r].indices == runs[0].indices + r * planned_range_stride);
+    assert(runs[r].targets == runs[0].targets + r * planned_plan_stride && runs[r].next == runs[0].next);
+  }
+  walk_four_planning(runs[0].indices, runs[0].targets + runs[0].next, size, plan);
+  if (job.run != plan_job::none && plan_done(plan)) {
+    runs[job.run].prepared = job.walks;
+    job.run = plan_job::none;
   }
   for (planned_run& run : runs) record_walk(run);
 }
@@ -102,8 +141,8 @@ void walk_together(planned_run (&runs)[interleaved_runs], std::uint32_t size) {
 // Runs r = 1, 2, ... started from the identity; reads their sources through
 // the arrangement the runs before them left, and leaves the block's
 // composition in `composition`.
-void join_runs(planned_run (&runs)[interleaved_runs], std::uint32_t* const (&run_sources)[interleaved_runs + 1],
-               std::uint32_t size, std::uint32_t* composition, std::vector<std::uint32_t>& next) {
+void join_runs(run_set& runs, std::uint32_t* const (&run_sources)[interleaved_runs + 1], std::uint32_t size,
+               std::uint32_t* composition, std::vector<std::uint32_t>& next) {
   std::copy(runs[0].indices, runs[0].indices + size, composition);
   next.resize(size);
   for (std::size_t r = 1; r < interleaved_runs; ++r) {
@@ -118,34 +157,40 @@ void join_runs(planned_run (&runs)[interleaved_runs], std::uint32_t* const (&run
 
 void walk_planned(const std::uint32_t* seeds, std::size_t count, std::uint32_t size, block_columns columns,
                   std::uint32_t* sources, std::uint32_t* composition, walk_scratch& scratch) {
-  const std::size_t plan_size = planned_shuffle_batch * (size - 1);
-  scratch.targets.resize(interleaved_runs * plan_size);
-  scratch.small_indices.resize(interleaved_runs * size);
+  static_assert(interleaved_runs == 4, "walk_four_planning walks four runs");
+  // Two sets of plans, each with one for every run.
+  scratch.targets.resize(2 * interleaved_runs * planned_plan_stride);
+  scratch.small_indices.resize(interleaved_runs * planned_range_stride);
   // A block too short for a full plan in every run takes one run: a plan
   // costs nearly as much for a few walks as for a full batch.
   const std::size_t used = count >= interleaved_runs * planned_shuffle_batch ? interleaved_runs : 1;
-  planned_run runs[interleaved_runs];
+  run_set runs;
   std::uint32_t* run_sources[interleaved_runs + 1];
   for (std::size_t r = 0; r <= interleaved_runs; ++r) run_sources[r] = sources + count * std::min(r, used) / used;
   for (std::size_t r = 0; r < interleaved_runs; ++r) {
     const std::size_t first = static_cast<std::size_t>(run_sources[r] - sources);
-    std::uint8_t* indices = scratch.small_indices.data() + r * size;
+    std::uint8_t* indices = scratch.small_indices.data() + r * planned_range_stride;
     std::iota(indices, indices + size, std::uint8_t(0));
-    runs[r] = {seeds + first, static_cast<std::size_t>(run_sources[r + 1] - run_sources[r]), indices,
-               scratch.targets.data() + r * plan_size, 0, 0, run_sources[r], cursor_at(columns, size, first)};
+    std::uint8_t* const plans = scratch.targets.data() + r * planned_plan_stride;
+    runs[r] = {seeds + first, static_cast<std::size_t>(run_sources[r + 1] - run_sources[r]), indices, plans,
+               plans + interleaved_runs * planned_plan_stride, 0, 0, 0, run_sources[r],
+               cursor_at(columns, size, first)};
   }
   const auto all_left = [&] {
     return std::all_of(std::begin(runs), std::end(runs), [](const planned_run& run) { return run.left > 0; });
   };
+  plan_job job;
+  plan_progress& plan = scratch.plan;
   while (all_left()) {
     std::size_t steps = planned_shuffle_batch;
-    for (planned_run& run : runs) {
-      plan_when_due(run, size);
-      steps = std::min(steps, run.planned - run.next);
+    for (std::size_t r = 0; r < interleaved_runs; ++r) {
+      take_plan(runs, r, job, plan, size);
+      steps = std::min(steps, runs[r].planned - runs[r].next);
     }
-    for (std::size_t step = 0; step < steps; ++step) walk_together(runs, size);
+    for (std::size_t step = 0; step < steps; ++step) walk_together(runs, size, job, plan);
   }
-  for (planned_run& run : runs) walk_alone(run, size);
+  complete_job(runs, job, plan);
+  for (std::size_t r = 0; r < interleaved_runs; ++r) walk_alone(runs, r, job, plan, size);
   join_runs(runs, run_sources, size, composition, scratch.part_composition);
 }
 

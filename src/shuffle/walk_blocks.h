@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "shuffle/planned_shuffles.h"
+
 namespace veltrane {
 
 // Exchanging elements moves positions whatever the elements are, so a run of
@@ -31,7 +33,8 @@ struct block_columns {
 
 // What one thread reuses from block to block.
 struct walk_scratch {
-  std::vector<std::uint8_t> targets;
+  std::vector<std::uint8_t> targets;  // two plans for each run
+  plan_progress plan;
   std::vector<std::uint8_t> small_indices;
   std::vector<std::int32_t> indices;
   std::vector<std::uint32_t> part_composition;
@@ -40,9 +43,11 @@ struct walk_scratch {
 // Walks the `count` characters seeded by seeds[0 .. count) over a pool of
 // `size` >= 1 positions, in order, and fills sources[0 .. count) and
 // composition[0 .. size). sources may be seeds itself: each seed is read
-// before its character's source is written. Pools of up to planned_shuffle_size_max positions
-// take the planned walks, several runs of the block interleaved so that
-// their exchanges overlap; larger pools take shuffle_with_seed.
+// before its character's source is written. Pools of up to
+// planned_shuffle_size_max positions take the planned walks, several runs of
+// the block interleaved so that their exchanges overlap, and the plans of
+// their next walks worked out between the exchanges; larger pools take
+// shuffle_with_seed.
 void walk_block(const std::uint32_t* seeds, std::size_t count, std::uint32_t size, block_columns columns,
                 std::uint32_t* sources, std::uint32_t* composition, walk_scratch& scratch);
 
