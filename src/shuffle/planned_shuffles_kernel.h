@@ -192,12 +192,39 @@ inline void walk_four_planning_with(std::uint8_t* ranges, const std::uint8_t* ta
                                     plan_progress& plan, std::uint32_t plan_steps) {
   plan_lanes<words> lanes = load_lanes<words>(plan);
   if (plan_steps == 1) {
-    // The usual case, kept free of an inner loop, whose set-up would cost
-    // more than the step.
-    for (std::uint32_t k = 0; k + 1 < size; ++k, targets += planned_shuffle_batch) {
-      exchange_four(ranges, k, targets);
-      if (lanes.position <= lanes.last) plan_step(lanes);
+    // The usual case: one plan step per exchange step, in stretches over
+    // which the plan does the same thing, so that no step asks where the
+    // plan stands.
+    const std::uint32_t steps = size - 1;
+    std::uint32_t k = 0;
+    const auto stretch = [&](std::uint32_t plan_end) {
+      const std::uint32_t plan_left = plan_end - lanes.position;
+      return k + (steps - k < plan_left ? steps - k : plan_left);
+    };
+    while (k < steps && lanes.position <= lanes.last) {
+      if (lanes.position < lanes.size) {
+        for (const std::uint32_t end = stretch(lanes.size); k < end; ++k, targets += planned_shuffle_batch) {
+          exchange_four(ranges, k, targets);
+          advance_init_words(lanes);
+          keep_head_words(lanes);
+          ++lanes.position;
+        }
+      } else if (lanes.position < mt_shift) {
+        for (const std::uint32_t end = stretch(mt_shift); k < end; ++k, targets += planned_shuffle_batch) {
+          exchange_four(ranges, k, targets);
+          advance_init_words(lanes);
+          ++lanes.position;
+        }
+      } else {
+        for (const std::uint32_t end = stretch(lanes.last + 1); k < end; ++k, targets += planned_shuffle_batch) {
+          exchange_four(ranges, k, targets);
+          advance_init_words(lanes);
+          store_targets(lanes);
+          ++lanes.position;
+        }
+      }
     }
+    for (; k < steps; ++k, targets += planned_shuffle_batch) exchange_four(ranges, k, targets);
   } else {
     for (std::uint32_t k = 0; k + 1 < size; ++k, targets += planned_shuffle_batch) {
       exchange_four(ranges, k, targets);
