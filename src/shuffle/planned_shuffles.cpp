@@ -26,8 +26,7 @@ void begin_plan(plan_progress& plan, const std::uint32_t* seeds, std::size_t see
   const std::size_t lanes = std::min(seed_count, planned_shuffle_batch);
   std::fill(std::begin(plan.words), std::end(plan.words), 0u);
   std::copy(seeds, seeds + lanes, plan.words);
-  plan.head.resize(std::size_t(size) * planned_shuffle_batch);
-  std::copy(std::begin(plan.words), std::end(plan.words), plan.head.begin());
+  plan.head.resize(std::size_t(size - 1) * planned_shuffle_batch);
   plan.size = size;
   plan.position = 1;
   plan.last = last_word(size);

@@ -25,8 +25,8 @@ inline constexpr std::size_t planned_shuffle_batch = 32;
 struct plan_progress {
   // The state word of each lane last worked out.
   alignas(64) std::uint32_t words[planned_shuffle_batch] = {};
-  // State words 0 .. size - 1 of each lane, kept for the outputs that read
-  // them: row p holds word p of every lane.
+  // What state words k and k + 1 of each lane give to output k, kept for
+  // k = 0 .. size - 2 until word 397 + k comes: row k for every lane.
   std::vector<std::uint32_t> head;
   std::uint32_t size = 0;
   // The next state word to work out, and the last one the plan needs.

@@ -95,23 +95,35 @@ inline void advance_init_words(plan_lanes<words>& lanes) {
   }
 }
 
+// The part of output k that state words k and k + 1 give, kept from the
+// first n - 1 steps until word 397 + k comes: (y >> 1) ^ (y odd ? 0x9908b0df
+// : 0), y the top bit of word k and the other bits of word k + 1.
 template <class words>
-inline void keep_head_words(plan_lanes<words>& lanes) {
+inline words twisted(const words& word_k, const words& word_k1) {
+  const words y = (word_k & 0x80000000u) | (word_k1 & 0x7fffffffu);
+  return (y >> 1) ^ (-(y & 1u) & 0x9908b0dfu);
+}
+
+// Works out state word `position` and keeps what it and the word before give
+// to output position - 1.
+template <class words>
+inline void advance_keeping_twist(plan_lanes<words>& lanes) {
   typedef plan_lanes<words> shape;
-  std::uint32_t* const row = lanes.head + std::size_t(lanes.position) * planned_shuffle_batch;
+  std::uint32_t* const row = lanes.head + std::size_t(lanes.position - 1) * planned_shuffle_batch;
 #pragma GCC unroll 8
   for (std::size_t v = 0; v < shape::vectors; ++v) {
-    const words word = lanes.word[v];
-    std::memcpy(row + v * shape::width, &word, sizeof word);
+    const words before = lanes.word[v];
+    lanes.word[v] = 1812433253u * (before ^ (before >> 30)) + lanes.position;
+    const words kept = twisted(before, lanes.word[v]);
+    std::memcpy(row + v * shape::width, &kept, sizeof kept);
   }
 }
 
-// Output k of MT19937 from its state words k, k + 1 and k + 397 before the
-// first twist.
+// Output k of MT19937 from state word k + 397 and what words k and k + 1
+// gave, before the first twist.
 template <class words>
-inline words tempered_output(const words& word_k, const words& word_k1, const words& word_k397) {
-  const words y = (word_k & 0x80000000u) | (word_k1 & 0x7fffffffu);
-  words z = word_k397 ^ (y >> 1) ^ (-(y & 1u) & 0x9908b0dfu);
+inline words tempered_output(const words& twisted_k, const words& word_k397) {
+  words z = word_k397 ^ twisted_k;
   z ^= z >> 11;
   z ^= (z << 7) & 0x9d2c5680u;
   z ^= (z << 15) & 0xefc60000u;
@@ -133,10 +145,9 @@ inline void store_targets(plan_lanes<words>& lanes) {
   const std::uint32_t* const row_k = lanes.head + std::size_t(k) * planned_shuffle_batch;
 #pragma GCC unroll 8
   for (std::size_t v = 0; v < shape::vectors; ++v) {
-    words word_k, word_k1;
-    std::memcpy(&word_k, row_k + v * shape::width, sizeof word_k);
-    std::memcpy(&word_k1, row_k + planned_shuffle_batch + v * shape::width, sizeof word_k1);
-    const words r = tempered_output(word_k, word_k1, lanes.word[v]);
+    words twisted_k;
+    std::memcpy(&twisted_k, row_k + v * shape::width, sizeof twisted_k);
+    const words r = tempered_output(twisted_k, lanes.word[v]);
     const typename shape::target_bytes target =
         __builtin_convertvector(exact_remainder(r, d, fold, fraction) + k, typename shape::target_bytes);
     std::memcpy(lanes.targets + std::size_t(k) * planned_shuffle_batch + v * shape::width, &target, sizeof target);
@@ -146,11 +157,11 @@ inline void store_targets(plan_lanes<words>& lanes) {
 // Works out the next state word of every lane, and what the plan makes of it.
 template <class words>
 inline void plan_step(plan_lanes<words>& lanes) {
-  advance_init_words(lanes);
   if (lanes.position < lanes.size) {
-    keep_head_words(lanes);
-  } else if (lanes.position >= mt_shift) {
-    store_targets(lanes);
+    advance_keeping_twist(lanes);
+  } else {
+    advance_init_words(lanes);
+    if (lanes.position >= mt_shift) store_targets(lanes);
   }
   ++lanes.position;
 }
@@ -159,10 +170,7 @@ inline void plan_step(plan_lanes<words>& lanes) {
 template <class words>
 inline void finish_plan_with(plan_progress& plan) {
   plan_lanes<words> lanes = load_lanes<words>(plan);
-  for (; lanes.position < lanes.size && lanes.position <= lanes.last; ++lanes.position) {
-    advance_init_words(lanes);
-    keep_head_words(lanes);
-  }
+  for (; lanes.position < lanes.size && lanes.position <= lanes.last; ++lanes.position) advance_keeping_twist(lanes);
   for (; lanes.position < mt_shift && lanes.position <= lanes.last; ++lanes.position) advance_init_words(lanes);
   for (; lanes.position <= lanes.last; ++lanes.position) {
     advance_init_words(lanes);
@@ -205,8 +213,7 @@ inline void walk_four_planning_with(std::uint8_t* ranges, const std::uint8_t* ta
       if (lanes.position < lanes.size) {
         for (const std::uint32_t end = stretch(lanes.size); k < end; ++k, targets += planned_shuffle_batch) {
           exchange_four(ranges, k, targets);
-          advance_init_words(lanes);
-          keep_head_words(lanes);
+          advance_keeping_twist(lanes);
           ++lanes.position;
         }
       } else if (lanes.position < mt_shift) {
