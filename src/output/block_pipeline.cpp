@@ -103,7 +103,9 @@ void block_pipeline::read_all() {
     {
       const std::lock_guard<std::mutex> hold(queue_lock_);
       queued_ = index + 1;
-      wake = idle_ > 0 && (busy_ == 0 || queued_ - next_walk_ > ring_.size() / 4);
+      // Busy workers wake sleeping ones as they take blocks; the reader wakes
+      // one only when none is busy.
+      wake = idle_ > 0 && busy_ == 0;
     }
     if (wake) work_.notify_one();
   }
@@ -114,6 +116,7 @@ void block_pipeline::work() {
   bool walked = false;
   for (;;) {
     std::uint64_t index = 0;
+    bool wake_another = false;
     {
       std::unique_lock<std::mutex> hold(queue_lock_);
       if (walked) --busy_;
@@ -123,7 +126,11 @@ void block_pipeline::work() {
       if (stopping_ || next_walk_ == blocks_) return;
       index = next_walk_++;
       ++busy_;
+      wake_another = idle_ > 0 && next_walk_ < queued_;
     }
+    // More blocks wait: a sleeping worker is woken here rather than by the
+    // reader, whose thread the woken one would often take over for a while.
+    if (wake_another) work_.notify_one();
     slot& taken = slot_of(index);
     walk(taken.block, job_.pool_size, scratch);
     hand_on(taken, slot_state::walked);

@@ -88,9 +88,10 @@ class block_pipeline {
   std::uint64_t next_emitted_ = 0;  // the caller's only
   std::atomic<bool> stopping_{false};
   // The workers' queue: blocks next_walk_ .. queued_ - 1 are read and wait
-  // for a worker. A worker that ends a block takes the next one itself, so
-  // the reader wakes a sleeping one only when none is busy or blocks pile
-  // up: waking a thread costs the reader more than reading a block.
+  // for a worker. A worker that ends a block takes the next one itself and
+  // wakes a sleeping one when more wait, so the reader wakes one only when
+  // none is busy: waking a thread costs the reader more than reading a
+  // block.
   std::mutex queue_lock_;
   std::condition_variable work_;
   std::uint64_t queued_ = 0;
