@@ -22,9 +22,12 @@ constexpr std::size_t largest_block = 1 << 13;
 // above it, take no longer on 15 threads than on one.
 constexpr std::uint64_t parallel_work = std::uint64_t(1) << 20;
 // Blocks in flight per thread, enough that the reader seldom waits for a free
-// one, and the memory all blocks in flight may take.
-constexpr std::size_t blocks_per_thread = 4;
-constexpr std::size_t blocks_memory = std::size_t(2) << 20;
+// one while a block ahead is still being walked, and the memory all blocks in
+// flight may take. Measured on 15 threads, 100 x 100000 characters: 6 blocks
+// each (3 MiB) took 0.87 to 0.90 of the time of 4 (2 MiB), and 8 (4 MiB)
+// about as long as 6.
+constexpr std::size_t blocks_per_thread = 6;
+constexpr std::size_t blocks_memory = std::size_t(3) << 20;
 
 // Gathers the password bytes into chunks for write_data, ending each password
 // with a line end.
