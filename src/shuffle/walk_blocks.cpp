@@ -158,8 +158,7 @@ void join_runs(run_set& runs, std::uint32_t* const (&run_sources)[interleaved_ru
 void walk_planned(const std::uint32_t* seeds, std::size_t count, std::uint32_t size, block_columns columns,
                   std::uint32_t* sources, std::uint32_t* composition, walk_scratch& scratch) {
   static_assert(interleaved_runs == 4, "walk_four_planning walks four runs");
-  // Two sets of plans, each with one for every run.
-  scratch.targets.resize(2 * interleaved_runs * planned_plan_stride);
+  if (!scratch.plans) scratch.plans.reset(new std::uint8_t[2 * interleaved_runs * planned_plan_stride]);
   scratch.small_indices.resize(interleaved_runs * planned_range_stride);
   // A block too short for a full plan in every run takes one run: a plan
   // costs nearly as much for a few walks as for a full batch.
@@ -171,7 +170,7 @@ void walk_planned(const std::uint32_t* seeds, std::size_t count, std::uint32_t s
     const std::size_t first = static_cast<std::size_t>(run_sources[r] - sources);
     std::uint8_t* indices = scratch.small_indices.data() + r * planned_range_stride;
     std::iota(indices, indices + size, std::uint8_t(0));
-    std::uint8_t* const plans = scratch.targets.data() + r * planned_plan_stride;
+    std::uint8_t* const plans = scratch.plans.get() + r * planned_plan_stride;
     runs[r] = {seeds + first, static_cast<std::size_t>(run_sources[r + 1] - run_sources[r]), indices, plans,
                plans + interleaved_runs * planned_plan_stride, 0, 0, 0, run_sources[r],
                cursor_at(columns, size, first)};

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "shuffle/planned_shuffles.h"
@@ -33,7 +34,9 @@ struct block_columns {
 
 // What one thread reuses from block to block.
 struct walk_scratch {
-  std::vector<std::uint8_t> targets;  // two plans for each run
+  // Two sets of plans, each with one for every run, planned_plan_stride
+  // apart; left uninitialised, as every plan is written before it is read.
+  std::unique_ptr<std::uint8_t[]> plans;
   plan_progress plan;
   std::vector<std::uint8_t> small_indices;
   std::vector<std::int32_t> indices;
