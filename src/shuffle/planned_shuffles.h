@@ -60,13 +60,12 @@ inline constexpr std::size_t planned_range_stride = 256;
 inline constexpr std::size_t planned_plan_stride = planned_shuffle_batch * 256;
 
 // Carries out one planned walk on each of four ranges of `size` elements,
-// ranges + r * planned_range_stride for r = 0 .. 3, by the plans at
-// targets + r * planned_plan_stride,
-// their exchanges interleaved step by step (each waits for the one before in
-// its own range only), and meanwhile works on `plan` (a plan over the same
-// size), which the exchanges, bound by memory, leave the vector units free
-// for. Enough of the plan is done per step that four plans take no more steps
-// than a batch of walks.
+// ranges + r * planned_range_stride for r = 0 .. 3, by the plans at targets +
+// r * planned_plan_stride, their exchanges interleaved step by step (each
+// waits for the one before in its own range only). Meanwhile it works on
+// `plan`, a plan over the same size, for which the exchanges leave the vector
+// units free; enough of it per step that four plans take no more steps than a
+// batch of walks.
 void walk_four_planning(std::uint8_t* ranges, const std::uint8_t* targets, std::uint32_t size,
                         plan_progress& plan);
 

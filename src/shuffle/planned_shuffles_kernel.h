@@ -205,8 +205,11 @@ inline void walk_four_planning_with(std::uint8_t* ranges, const std::uint8_t* ta
     // plan stands.
     const std::uint32_t steps = size - 1;
     std::uint32_t k = 0;
+    // Where the stretch that ends before state word plan_end (or the plan's
+    // end) ends, in exchange steps.
     const auto stretch = [&](std::uint32_t plan_end) {
-      const std::uint32_t plan_left = plan_end - lanes.position;
+      const std::uint32_t end = plan_end < lanes.last + 1 ? plan_end : lanes.last + 1;
+      const std::uint32_t plan_left = end - lanes.position;
       return k + (steps - k < plan_left ? steps - k : plan_left);
     };
     while (k < steps && lanes.position <= lanes.last) {
