@@ -56,7 +56,7 @@ struct plan_lanes {
 // The vectors are copied one by one and never have their address taken, so
 // that the compiler can keep each in a register of its own.
 template <class words>
-inline plan_lanes<words> load_lanes(const plan_progress& plan) {
+inline plan_lanes<words> load_lanes(plan_progress& plan) {
   typedef plan_lanes<words> shape;
   plan_lanes<words> lanes;
 #pragma GCC unroll 8
@@ -68,7 +68,7 @@ inline plan_lanes<words> load_lanes(const plan_progress& plan) {
   lanes.position = plan.position;
   lanes.last = plan.last;
   lanes.size = plan.size;
-  lanes.head = const_cast<std::uint32_t*>(plan.head.data());
+  lanes.head = plan.head.data();
   lanes.targets = plan.targets;
   return lanes;
 }
