@@ -1,11 +1,10 @@
-#include <sys/random.h>
-
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 
 #include "output/os_random.h"
 #include "output/output_texts.h"
+#include "output/vdso_getrandom-posix.h"
 
 namespace veltrane {
 
@@ -13,7 +12,7 @@ void fill_os_random(std::uint32_t* values, std::size_t count) {
   unsigned char* bytes = reinterpret_cast<unsigned char*>(values);
   std::size_t wanted = count * sizeof(std::uint32_t);
   while (wanted > 0) {
-    const ssize_t got = getrandom(bytes, wanted, 0);
+    const ssize_t got = kernel_getrandom(bytes, wanted);
     if (got < 0 && errno == EINTR) continue;
     if (got <= 0) throw std::runtime_error(random_failure_message());
     bytes += got;
