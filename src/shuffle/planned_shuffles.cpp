@@ -43,7 +43,7 @@ void plan_shuffles(const std::uint32_t* seeds, std::size_t seed_count, std::uint
 
 void apply_planned_shuffle(std::uint8_t* first, std::uint32_t size, const std::uint8_t* targets) {
 #pragma GCC unroll 4
-  for (std::uint32_t k = 0; k + 1 < size; ++k) std::swap(first[k], first[targets[k * planned_shuffle_batch]]);
+  for (std::uint32_t k = 0; k + 1 < size; ++k) std::swap(first[k], first[k + targets[k * planned_shuffle_batch]]);
 }
 
 void walk_four_planning(std::uint8_t* ranges, const std::uint8_t* targets, std::uint32_t size,

@@ -13,8 +13,8 @@ inline constexpr std::size_t planned_shuffle_size_max = 228;
 inline constexpr std::size_t planned_shuffle_batch = 32;
 
 // A plan of up to planned_shuffle_batch walks over a range of size
-// 2 <= size <= planned_shuffle_size_max: targets[k * planned_shuffle_batch + s]
-// is the position element k is exchanged with in the walk seeded by seeds[s],
+// 2 <= size <= planned_shuffle_size_max: element k is exchanged with element
+// k + targets[k * planned_shuffle_batch + s] in the walk seeded by seeds[s],
 // as shuffle_with_seed makes it. targets holds (size - 1) *
 // planned_shuffle_batch bytes. The generators of the walks run side by side
 // in vector lanes (SSE2, AVX2 or AVX-512F, as the processor has them).
@@ -50,7 +50,7 @@ void plan_shuffles(const std::uint32_t* seeds, std::size_t seed_count, std::uint
                    std::uint8_t* targets, plan_progress& plan);
 
 // Carries out one planned walk on [first, first + size): exchanges element k
-// with element targets[k * planned_shuffle_batch] for k = 0 .. size - 2, in
+// with element k + targets[k * planned_shuffle_batch] for k = 0 .. size - 2, in
 // that order (pass targets + s for the walk of seeds[s]).
 void apply_planned_shuffle(std::uint8_t* first, std::uint32_t size, const std::uint8_t* targets);
 

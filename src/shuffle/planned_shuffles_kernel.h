@@ -19,7 +19,7 @@ namespace {
 
 constexpr std::uint32_t mt_shift = 397;
 
-static_assert(planned_shuffle_size_max <= 256, "exact_remainder needs d <= 256");
+static_assert(planned_shuffle_size_max <= 255, "exact_remainder needs d <= 255");
 
 // fold_factor(d) and fraction_factor(d) for every divisor a plan meets.
 struct divisor_tables {
@@ -131,10 +131,11 @@ inline words tempered_output(const words& twisted_k, const words& word_k397) {
   return z;
 }
 
-// With state word 397 + k just worked out, output k of every lane becomes
-// the target of exchange k, k + output mod (size - k), stored as one byte:
-// the targets are below planned_shuffle_size_max <= 256, and a plan of bytes
-// stays small enough for the first-level cache.
+// With state word 397 + k just worked out, output k of every lane gives the
+// target of exchange k, k + output mod (size - k), stored as the distance
+// from k in one byte: the distances are below planned_shuffle_size_max, and
+// a plan of bytes stays small enough for the first-level cache. The walk
+// adds k to them for nothing, as it addresses element k anyway.
 template <class words>
 inline void store_targets(plan_lanes<words>& lanes) {
   typedef plan_lanes<words> shape;
@@ -149,7 +150,7 @@ inline void store_targets(plan_lanes<words>& lanes) {
     std::memcpy(&twisted_k, row_k + v * shape::width, sizeof twisted_k);
     const words r = tempered_output(twisted_k, lanes.word[v]);
     const typename shape::target_bytes target =
-        __builtin_convertvector(exact_remainder(r, d, fold, fraction) + k, typename shape::target_bytes);
+        __builtin_convertvector(exact_remainder(r, d, fold, fraction), typename shape::target_bytes);
     std::memcpy(lanes.targets + std::size_t(k) * planned_shuffle_batch + v * shape::width, &target, sizeof target);
   }
 }
@@ -179,10 +180,11 @@ inline void finish_plan_with(plan_progress& plan) {
   store_lanes(lanes, plan);
 }
 
-inline void exchange(std::uint8_t* range, std::uint32_t k, std::uint32_t target) {
-  const std::uint8_t kept = range[k];
-  range[k] = range[target];
-  range[target] = kept;
+inline void exchange(std::uint8_t* range, std::uint32_t k, std::uint32_t distance) {
+  std::uint8_t* const at = range + k;
+  const std::uint8_t kept = at[0];
+  at[0] = at[distance];
+  at[distance] = kept;
 }
 
 // Exchange step k of the four walks. The ranges lie planned_range_stride

@@ -55,7 +55,7 @@ std::vector<planner> runnable_planners() {
   return planners;
 }
 
-TEST(planned_shuffles, exchange_with_k_plus_the_generator_output_mod_the_rest) {
+TEST(planned_shuffles, target_the_generator_output_mod_the_rest) {
   plan_progress plan;
   std::mt19937 arbitrary(8u);
   for (const auto& named : runnable_planners()) {
@@ -71,7 +71,7 @@ TEST(planned_shuffles, exchange_with_k_plus_the_generator_output_mod_the_rest) {
           std::mt19937 engine(seeds[s]);
           for (std::uint32_t k = 0; k + 1 < size; ++k) {
             const std::uint32_t r = static_cast<std::uint32_t>(engine());
-            ASSERT_EQ(targets[k * planned_shuffle_batch + s], k + r % (size - k))
+            ASSERT_EQ(targets[k * planned_shuffle_batch + s], r % (size - k))
                 << named.name << ": size " << size << ", seed " << seeds[s] << ", step " << k;
           }
         }
