@@ -97,11 +97,12 @@ inline void advance_init_words(plan_lanes<words>& lanes) {
 
 // The part of output k that state words k and k + 1 give, kept from the
 // first n - 1 steps until word 397 + k comes: (y >> 1) ^ (y odd ? 0x9908b0df
-// : 0), y the top bit of word k and the other bits of word k + 1.
+// : 0), y the top bit of word k and the other bits of word k + 1, written
+// as one bit select, and y odd when word k + 1 is.
 template <class words>
 inline words twisted(const words& word_k, const words& word_k1) {
-  const words y = (word_k & 0x80000000u) | (word_k1 & 0x7fffffffu);
-  return (y >> 1) ^ (-(y & 1u) & 0x9908b0dfu);
+  const words y = word_k1 ^ ((word_k ^ word_k1) & 0x80000000u);
+  return (y >> 1) ^ (-(word_k1 & 1u) & 0x9908b0dfu);
 }
 
 // Works out state word `position` and keeps what it and the word before give
