@@ -2,6 +2,7 @@
 
 #include <dlfcn.h>
 #include <elf.h>
+#include <gnu/lib-names.h>
 #include <link.h>
 #include <sys/auxv.h>
 #include <sys/mman.h>
@@ -74,12 +75,11 @@ void* vdso_symbol(const char* name) {
 // Whether the getrandom() that calls in this process reach is the C
 // library's, and not one loaded ahead of it.
 bool getrandom_is_the_libraries() {
-  Dl_info used{};
-  Dl_info library{};
-  void* const used_at = dlsym(RTLD_DEFAULT, "getrandom");
-  void* const library_at = dlsym(RTLD_DEFAULT, "gnu_get_libc_version");
-  return used_at != nullptr && library_at != nullptr && dladdr(used_at, &used) != 0 &&
-         dladdr(library_at, &library) != 0 && used.dli_fbase == library.dli_fbase;
+  void* const library = dlopen(LIBC_SO, RTLD_LAZY | RTLD_NOLOAD);
+  if (library == nullptr) return false;
+  void* const own = dlsym(library, "getrandom");
+  dlclose(library);
+  return own != nullptr && own == dlsym(RTLD_DEFAULT, "getrandom");
 }
 
 vdso_generator find_generator() {
@@ -128,6 +128,10 @@ class thread_state {
 }  // namespace
 
 ssize_t kernel_getrandom(void* buffer, std::size_t length) {
+  // A short request goes to the system call: for the few bytes of a small
+  // job, finding the entry and mapping a state cost more than they save.
+  constexpr std::size_t shortest_through_vdso = 1024;
+  if (length < shortest_through_vdso) return getrandom(buffer, length, 0);
   static thread_local const thread_state own;
   if (own.state() == nullptr) return getrandom(buffer, length, 0);
   const ssize_t got = generator().entry(buffer, length, 0, own.state(), own.size());

@@ -1,7 +1,6 @@
 #include "shuffle/planned_shuffles.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "shuffle/planned_shuffles_isa.h"
 
@@ -43,7 +42,12 @@ void plan_shuffles(const std::uint32_t* seeds, std::size_t seed_count, std::uint
 
 void apply_planned_shuffle(std::uint8_t* first, std::uint32_t size, const std::uint8_t* targets) {
 #pragma GCC unroll 4
-  for (std::uint32_t k = 0; k + 1 < size; ++k) std::swap(first[k], first[k + targets[k * planned_shuffle_batch]]);
+  for (std::uint8_t* at = first; at + 1 < first + size; ++at, targets += planned_shuffle_batch) {
+    const std::uint8_t distance = *targets;
+    const std::uint8_t kept = at[0];
+    at[0] = at[distance];
+    at[distance] = kept;
+  }
 }
 
 void walk_four_planning(std::uint8_t* ranges, const std::uint8_t* targets, std::uint32_t size,
