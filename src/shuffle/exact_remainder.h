@@ -8,8 +8,9 @@ namespace veltrane {
 namespace {
 
 // r mod d for every 32-bit r and 2 <= d <= 255, with multiplications of
-// 32-bit values only, so that the same code runs on plain integers and on
-// vectors of them (GCC vector extensions), lane by lane.
+// 32-bit values and of 16-bit halves only, so that the same code runs on
+// plain integers and on vectors of them (GCC vector extensions), lane by
+// lane.
 //
 // First r = hi * 2^16 + lo folds to x = hi * (2^16 mod d) + lo, which has
 // the same remainder and stays below 2^16 * d. Then, with c = ceil(2^32 / d)
@@ -20,17 +21,43 @@ namespace {
 // exceeds f * d / 2^32 by more than 0 and at most d / 2^24. As
 // d^2 / 2^16 + d / 2^24 < 1 for d <= 255, floor(g * d / 2^24) is exactly
 // x mod d.
-constexpr std::uint32_t fold_factor(std::uint32_t d) { return (std::uint32_t(1) << 16) % d; }
+//
+// The fold is one multiply-add of 16-bit halves (pmaddwd), which reads them
+// as signed: r ^ 0x80008000 has the halves lo - 2^15 and hi - 2^15, so it
+// gives x - k with k = 2^15 * (1 + fold). The missing k * c, and the 2^8
+// that adds the 1 to g, are added to the product once: f + 2^8 stays below
+// 2^32, since f < 2^32 - 2^32 / d + (d - 1) * 2^16 <= 2^32 - 3 * 2^16.
+struct remainder_factors {
+  std::uint32_t halves = 0;    // fold * 2^16 + 1: what the halves are multiplied by
+  std::uint32_t fraction = 0;  // c
+  std::uint32_t offset = 0;    // k * c + 2^8, mod 2^32
+};
 
-constexpr std::uint32_t fraction_factor(std::uint32_t d) {
-  return static_cast<std::uint32_t>(((std::uint64_t(1) << 32) + d - 1) / d);
+constexpr remainder_factors factors_for(std::uint32_t d) {
+  const std::uint32_t fold = (std::uint32_t(1) << 16) % d;
+  const auto fraction = static_cast<std::uint32_t>(((std::uint64_t(1) << 32) + d - 1) / d);
+  const auto offset = static_cast<std::uint32_t>((std::uint64_t(1) << 15) * (1 + fold) * fraction + (1u << 8));
+  return {(fold << 16) | 1u, fraction, offset};
+}
+
+// What pmaddwd makes of every 32-bit lane: its low and high 16-bit halves,
+// read as signed, times those of `factors`, summed. The instruction-set
+// files give the vector forms that use the instruction itself.
+template <class words>
+inline words multiply_add_halves(words halves, std::uint32_t factors) {
+  // A 16-bit value v read as signed is (v ^ 2^15) - 2^15, modulo 2^32.
+  const std::uint32_t low_factor = ((factors & 0xffffu) ^ 0x8000u) - 0x8000u;
+  const std::uint32_t high_factor = ((factors >> 16) ^ 0x8000u) - 0x8000u;
+  const words low = ((halves & 0xffffu) ^ 0x8000u) - 0x8000u;
+  const words high = ((halves >> 16) ^ 0x8000u) - 0x8000u;
+  return low * low_factor + high * high_factor;
 }
 
 template <class words>
-inline words exact_remainder(words r, std::uint32_t d, std::uint32_t fold, std::uint32_t fraction) {
-  const words x = (r >> 16) * fold + (r & 0xffffu);
-  const words f = x * fraction;
-  return (((f >> 8) + 1u) * d) >> 24;
+inline words exact_remainder(words r, std::uint32_t d, const remainder_factors& factors) {
+  const words x = multiply_add_halves(static_cast<words>(r ^ 0x80008000u), factors.halves);
+  const words g = (x * factors.fraction + factors.offset) >> 8;
+  return (g * d) >> 24;
 }
 
 }  // namespace

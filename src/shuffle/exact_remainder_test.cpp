@@ -9,9 +9,12 @@ namespace veltrane {
 namespace {
 
 // The dividends where a multiply-based remainder goes wrong first: around
-// the multiples of d, and at the top of the 32-bit range.
+// the multiples of d, at the top of the 32-bit range, and where a half
+// changes sign.
 std::vector<std::uint32_t> hard_dividends(std::uint32_t d) {
-  std::vector<std::uint32_t> values = {0u, 1u, d - 1, d, d + 1, 0x7fffffffu, 0x80000000u, 0xffffffffu};
+  std::vector<std::uint32_t> values = {0u,          1u,          d - 1,       d,           d + 1,
+                                       0x7fffffffu, 0x80000000u, 0xffffffffu, 0x7fff7fffu, 0x80008000u,
+                                       0x7fff8000u, 0x80007fffu, 0xffff0000u, 0x0000ffffu, 0xffff8000u};
   const std::uint32_t top = 0xffffffffu / d * d;
   for (std::uint32_t q : {2u, 3u, 1000u, 65535u, 65536u, 65537u}) {
     if (std::uint64_t(q) * d <= top) values.push_back(q * d);
@@ -26,7 +29,7 @@ std::vector<std::uint32_t> hard_dividends(std::uint32_t d) {
 }
 
 std::uint32_t remainder_of(std::uint32_t r, std::uint32_t d) {
-  return exact_remainder(r, d, fold_factor(d), fraction_factor(d));
+  return exact_remainder(r, d, factors_for(d));
 }
 
 TEST(exact_remainder, equals_the_division_remainder_for_every_supported_divisor) {
@@ -47,7 +50,7 @@ TEST(exact_remainder, runs_lane_by_lane_on_vectors) {
     for (int draw = 0; draw < 1000; ++draw) {
       words r;
       for (int lane = 0; lane < 4; ++lane) r[lane] = lane == 0 ? 0xffffffffu : static_cast<std::uint32_t>(arbitrary());
-      const words got = exact_remainder(r, d, fold_factor(d), fraction_factor(d));
+      const words got = exact_remainder(r, d, factors_for(d));
       for (int lane = 0; lane < 4; ++lane) ASSERT_EQ(got[lane], r[lane] % d) << r[lane] << " mod " << d;
     }
   }

@@ -1,12 +1,27 @@
 // The planner for processors with AVX2; the build compiles this file for it.
+#include <immintrin.h>
+
+#include <cstdint>
+
 #include "shuffle/planned_shuffles_isa.h"
+
+namespace veltrane {
+namespace {
+
+typedef std::uint32_t words __attribute__((vector_size(32)));
+
+// pmaddwd itself, declared before the kernel so that its remainder finds it.
+inline words multiply_add_halves(words halves, std::uint32_t factors) {
+  return reinterpret_cast<words>(_mm256_madd_epi16(reinterpret_cast<__m256i>(halves), _mm256_set1_epi32(static_cast<int>(factors))));
+}
+
+}  // namespace
+}  // namespace veltrane
+
 #include "shuffle/planned_shuffles_kernel.h"
 
 namespace veltrane {
 
-planner_entry planner_avx2() {
-  typedef std::uint32_t words __attribute__((vector_size(32)));
-  return {finish_plan_with<words>, walk_four_planning_with<words>};
-}
+planner_entry planner_avx2() { return {finish_plan_with<words>, walk_four_planning_with<words>}; }
 
 }  // namespace veltrane

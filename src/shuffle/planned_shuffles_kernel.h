@@ -5,7 +5,8 @@
 // planned_shuffles_avx512.cpp).
 // Everything here has internal linkage and uses no library templates, so
 // the copies built for different instruction sets cannot be mixed up by the
-// linker.
+// linker. Each of those files first gives multiply_add_halves for its
+// vectors, by the instruction itself.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,15 +22,11 @@ constexpr std::uint32_t mt_shift = 397;
 
 static_assert(planned_shuffle_size_max <= 255, "exact_remainder needs d <= 255");
 
-// fold_factor(d) and fraction_factor(d) for every divisor a plan meets.
+// The factors of exact_remainder for every divisor a plan meets.
 struct divisor_tables {
-  std::uint32_t folds[planned_shuffle_size_max + 1];
-  std::uint32_t fractions[planned_shuffle_size_max + 1];
-  constexpr divisor_tables() : folds(), fractions() {
-    for (std::uint32_t d = 2; d <= planned_shuffle_size_max; ++d) {
-      folds[d] = fold_factor(d);
-      fractions[d] = fraction_factor(d);
-    }
+  remainder_factors factors[planned_shuffle_size_max + 1];
+  constexpr divisor_tables() : factors() {
+    for (std::uint32_t d = 2; d <= planned_shuffle_size_max; ++d) factors[d] = factors_for(d);
   }
 };
 
@@ -142,8 +139,7 @@ inline void store_targets(plan_lanes<words>& lanes) {
   typedef plan_lanes<words> shape;
   const std::uint32_t k = lanes.position - mt_shift;
   const std::uint32_t d = lanes.size - k;
-  const std::uint32_t fold = divisors.folds[d];
-  const std::uint32_t fraction = divisors.fractions[d];
+  const remainder_factors factors = divisors.factors[d];
   const std::uint32_t* const row_k = lanes.head + std::size_t(k) * planned_shuffle_batch;
 #pragma GCC unroll 8
   for (std::size_t v = 0; v < shape::vectors; ++v) {
@@ -151,7 +147,7 @@ inline void store_targets(plan_lanes<words>& lanes) {
     std::memcpy(&twisted_k, row_k + v * shape::width, sizeof twisted_k);
     const words r = tempered_output(twisted_k, lanes.word[v]);
     const typename shape::target_bytes target =
-        __builtin_convertvector(exact_remainder(r, d, fold, fraction), typename shape::target_bytes);
+        __builtin_convertvector(exact_remainder(r, d, factors), typename shape::target_bytes);
     std::memcpy(lanes.targets + std::size_t(k) * planned_shuffle_batch + v * shape::width, &target, sizeof target);
   }
 }

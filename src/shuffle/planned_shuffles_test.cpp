@@ -51,7 +51,9 @@ struct planner : planner_entry {
 std::vector<planner> runnable_planners() {
   std::vector<planner> planners = {{planner_sse2(), "sse2"}};
   if (__builtin_cpu_supports("avx2")) planners.push_back({planner_avx2(), "avx2"});
-  if (__builtin_cpu_supports("avx512f")) planners.push_back({planner_avx512(), "avx512"});
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
+    planners.push_back({planner_avx512(), "avx512"});
+  }
   return planners;
 }
 
