@@ -12,7 +12,8 @@ typedef std::uint32_t words __attribute__((vector_size(32)));
 
 // pmaddwd itself, declared before the kernel so that its remainder finds it.
 inline words multiply_add_halves(words halves, std::uint32_t factors) {
-  return reinterpret_cast<words>(_mm256_madd_epi16(reinterpret_cast<__m256i>(halves), _mm256_set1_epi32(static_cast<int>(factors))));
+  const __m256i pairs = reinterpret_cast<__m256i>(halves);
+  return reinterpret_cast<words>(_mm256_madd_epi16(pairs, _mm256_set1_epi32(static_cast<int>(factors))));
 }
 
 }  // namespace

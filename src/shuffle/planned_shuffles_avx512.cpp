@@ -12,7 +12,8 @@ typedef std::uint32_t words __attribute__((vector_size(64)));
 
 // pmaddwd itself, declared before the kernel so that its remainder finds it.
 inline words multiply_add_halves(words halves, std::uint32_t factors) {
-  return reinterpret_cast<words>(_mm512_madd_epi16(reinterpret_cast<__m512i>(halves), _mm512_set1_epi32(static_cast<int>(factors))));
+  const __m512i pairs = reinterpret_cast<__m512i>(halves);
+  return reinterpret_cast<words>(_mm512_madd_epi16(pairs, _mm512_set1_epi32(static_cast<int>(factors))));
 }
 
 }  // namespace

@@ -12,7 +12,8 @@ typedef std::uint32_t words __attribute__((vector_size(16)));
 
 // pmaddwd itself, declared before the kernel so that its remainder finds it.
 inline words multiply_add_halves(words halves, std::uint32_t factors) {
-  return reinterpret_cast<words>(_mm_madd_epi16(reinterpret_cast<__m128i>(halves), _mm_set1_epi32(static_cast<int>(factors))));
+  const __m128i pairs = reinterpret_cast<__m128i>(halves);
+  return reinterpret_cast<words>(_mm_madd_epi16(pairs, _mm_set1_epi32(static_cast<int>(factors))));
 }
 
 }  // namespace
