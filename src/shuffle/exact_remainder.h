@@ -1,5 +1,7 @@
 #pragma once
 
+#include <immintrin.h>
+
 #include <cstdint>
 
 namespace veltrane {
@@ -41,16 +43,27 @@ constexpr remainder_factors factors_for(std::uint32_t d) {
 }
 
 // What pmaddwd makes of every 32-bit lane: its low and high 16-bit halves,
-// read as signed, times those of `factors`, summed. The instruction-set
-// files give the vector forms that use the instruction itself.
+// read as signed, times those of `factors`, summed. Vectors of 16, 32 and 64
+// bytes use the instruction itself (SSE2, AVX2, AVX-512BW; only the
+// planner's file built for an instruction set makes vectors of its width);
+// plain integers spell the same arithmetic out.
 template <class words>
 inline words multiply_add_halves(words halves, std::uint32_t factors) {
-  // A 16-bit value v read as signed is (v ^ 2^15) - 2^15, modulo 2^32.
-  const std::uint32_t low_factor = ((factors & 0xffffu) ^ 0x8000u) - 0x8000u;
-  const std::uint32_t high_factor = ((factors >> 16) ^ 0x8000u) - 0x8000u;
-  const words low = ((halves & 0xffffu) ^ 0x8000u) - 0x8000u;
-  const words high = ((halves >> 16) ^ 0x8000u) - 0x8000u;
-  return low * low_factor + high * high_factor;
+  const int pairs = static_cast<int>(factors);
+  if constexpr (sizeof(words) == 64) {
+    return reinterpret_cast<words>(_mm512_madd_epi16(reinterpret_cast<__m512i>(halves), _mm512_set1_epi32(pairs)));
+  } else if constexpr (sizeof(words) == 32) {
+    return reinterpret_cast<words>(_mm256_madd_epi16(reinterpret_cast<__m256i>(halves), _mm256_set1_epi32(pairs)));
+  } else if constexpr (sizeof(words) == 16) {
+    return reinterpret_cast<words>(_mm_madd_epi16(reinterpret_cast<__m128i>(halves), _mm_set1_epi32(pairs)));
+  } else {
+    // A 16-bit value v read as signed is (v ^ 2^15) - 2^15, modulo 2^32.
+    const std::uint32_t low_factor = ((factors & 0xffffu) ^ 0x8000u) - 0x8000u;
+    const std::uint32_t high_factor = ((factors >> 16) ^ 0x8000u) - 0x8000u;
+    const words low = ((halves & 0xffffu) ^ 0x8000u) - 0x8000u;
+    const words high = ((halves >> 16) ^ 0x8000u) - 0x8000u;
+    return low * low_factor + high * high_factor;
+  }
 }
 
 template <class words>

@@ -5,8 +5,7 @@
 // planned_shuffles_avx512.cpp).
 // Everything here has internal linkage and uses no library templates, so
 // the copies built for different instruction sets cannot be mixed up by the
-// linker. Each of those files first gives multiply_add_halves for its
-// vectors, by the instruction itself.
+// linker.
 
 #include <cstddef>
 #include <cstdint>
