@@ -29,7 +29,7 @@ std::vector<std::uint32_t> hard_dividends(std::uint32_t d) {
 }
 
 std::uint32_t remainder_of(std::uint32_t r, std::uint32_t d) {
-  return exact_remainder(r, d, factors_for(d));
+  return exact_remainder(r, factors_for(d));
 }
 
 TEST(exact_remainder, equals_the_division_remainder_for_every_supported_divisor) {
@@ -50,7 +50,7 @@ TEST(exact_remainder, runs_lane_by_lane_on_vectors) {
     for (int draw = 0; draw < 1000; ++draw) {
       words r;
       for (int lane = 0; lane < 4; ++lane) r[lane] = lane == 0 ? 0xffffffffu : static_cast<std::uint32_t>(arbitrary());
-      const words got = exact_remainder(r, d, factors_for(d));
+      const words got = exact_remainder(r, factors_for(d));
       for (int lane = 0; lane < 4; ++lane) ASSERT_EQ(got[lane], r[lane] % d) << r[lane] << " mod " << d;
     }
   }

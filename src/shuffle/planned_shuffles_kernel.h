@@ -42,6 +42,9 @@ struct plan_lanes {
   typedef std::uint8_t target_bytes __attribute__((vector_size(width)));
 
   words word[vectors];
+  // position in every lane, so that a step adds it to the words without
+  // moving it over from a general register.
+  words position_words;
   std::uint32_t position;
   std::uint32_t last;
   std::uint32_t size;
@@ -62,6 +65,7 @@ inline plan_lanes<words> load_lanes(plan_progress& plan) {
     lanes.word[v] = word;
   }
   lanes.position = plan.position;
+  lanes.position_words = words{} + plan.position;
   lanes.last = plan.last;
   lanes.size = plan.size;
   lanes.head = plan.head.data();
@@ -80,6 +84,12 @@ inline void store_lanes(const plan_lanes<words>& lanes, plan_progress& plan) {
   plan.position = lanes.position;
 }
 
+template <class words>
+inline void next_position(plan_lanes<words>& lanes) {
+  ++lanes.position;
+  lanes.position_words += 1u;
+}
+
 // The vectors of a plan's lanes are independent initialisation chains in
 // flight together: each step of one chain waits for the multiplication of the
 // step before.
@@ -87,7 +97,7 @@ template <class words>
 inline void advance_init_words(plan_lanes<words>& lanes) {
 #pragma GCC unroll 8
   for (std::size_t v = 0; v < plan_lanes<words>::vectors; ++v) {
-    lanes.word[v] = 1812433253u * (lanes.word[v] ^ (lanes.word[v] >> 30)) + lanes.position;
+    lanes.word[v] = 1812433253u * (lanes.word[v] ^ (lanes.word[v] >> 30)) + lanes.position_words;
   }
 }
 
@@ -110,7 +120,7 @@ inline void advance_keeping_twist(plan_lanes<words>& lanes) {
 #pragma GCC unroll 8
   for (std::size_t v = 0; v < shape::vectors; ++v) {
     const words before = lanes.word[v];
-    lanes.word[v] = 1812433253u * (before ^ (before >> 30)) + lanes.position;
+    lanes.word[v] = 1812433253u * (before ^ (before >> 30)) + lanes.position_words;
     const words kept = twisted(before, lanes.word[v]);
     std::memcpy(row + v * shape::width, &kept, sizeof kept);
   }
@@ -137,8 +147,7 @@ template <class words>
 inline void store_targets(plan_lanes<words>& lanes) {
   typedef plan_lanes<words> shape;
   const std::uint32_t k = lanes.position - mt_shift;
-  const std::uint32_t d = lanes.size - k;
-  const remainder_factors factors = divisors.factors[d];
+  const remainder_factors factors = divisors.factors[lanes.size - k];
   const std::uint32_t* const row_k = lanes.head + std::size_t(k) * planned_shuffle_batch;
 #pragma GCC unroll 8
   for (std::size_t v = 0; v < shape::vectors; ++v) {
@@ -146,7 +155,7 @@ inline void store_targets(plan_lanes<words>& lanes) {
     std::memcpy(&twisted_k, row_k + v * shape::width, sizeof twisted_k);
     const words r = tempered_output(twisted_k, lanes.word[v]);
     const typename shape::target_bytes target =
-        __builtin_convertvector(exact_remainder(r, d, factors), typename shape::target_bytes);
+        __builtin_convertvector(exact_remainder(r, factors), typename shape::target_bytes);
     std::memcpy(lanes.targets + std::size_t(k) * planned_shuffle_batch + v * shape::width, &target, sizeof target);
   }
 }
@@ -160,16 +169,18 @@ inline void plan_step(plan_lanes<words>& lanes) {
     advance_init_words(lanes);
     if (lanes.position >= mt_shift) store_targets(lanes);
   }
-  ++lanes.position;
+  next_position(lanes);
 }
 
 // The rest of the plan, each stretch of state words in a loop of its own.
 template <class words>
 inline void finish_plan_with(plan_progress& plan) {
   plan_lanes<words> lanes = load_lanes<words>(plan);
-  for (; lanes.position < lanes.size && lanes.position <= lanes.last; ++lanes.position) advance_keeping_twist(lanes);
-  for (; lanes.position < mt_shift && lanes.position <= lanes.last; ++lanes.position) advance_init_words(lanes);
-  for (; lanes.position <= lanes.last; ++lanes.position) {
+  for (; lanes.position < lanes.size && lanes.position <= lanes.last; next_position(lanes)) {
+    advance_keeping_twist(lanes);
+  }
+  for (; lanes.position < mt_shift && lanes.position <= lanes.last; next_position(lanes)) advance_init_words(lanes);
+  for (; lanes.position <= lanes.last; next_position(lanes)) {
     advance_init_words(lanes);
     store_targets(lanes);
   }
@@ -215,20 +226,20 @@ inline void walk_four_planning_with(std::uint8_t* ranges, const std::uint8_t* ta
         for (const std::uint32_t end = stretch(lanes.size); k < end; ++k, targets += planned_shuffle_batch) {
           exchange_four(ranges, k, targets);
           advance_keeping_twist(lanes);
-          ++lanes.position;
+          next_position(lanes);
         }
       } else if (lanes.position < mt_shift) {
         for (const std::uint32_t end = stretch(mt_shift); k < end; ++k, targets += planned_shuffle_batch) {
           exchange_four(ranges, k, targets);
           advance_init_words(lanes);
-          ++lanes.position;
+          next_position(lanes);
         }
       } else {
         for (const std::uint32_t end = stretch(lanes.last + 1); k < end; ++k, targets += planned_shuffle_batch) {
           exchange_four(ranges, k, targets);
           advance_init_words(lanes);
           store_targets(lanes);
-          ++lanes.position;
+          next_position(lanes);
         }
       }
     }
