@@ -98,10 +98,17 @@ inline words multiply_high_halves(words halves, std::uint32_t factors) {
   }
 }
 
+// (r mod d) * 2^16: the remainder in the high half of every lane, where
+// pmulhuw leaves it.
+template <class words>
+inline words exact_remainder_high(words r, const remainder_factors& factors) {
+  const words x = multiply_add_halves(static_cast<words>(r ^ 0x80008000u), factors.halves);
+  return multiply_high_halves(static_cast<words>(x * factors.fraction + factors.offset), factors.divisor_high);
+}
+
 template <class words>
 inline words exact_remainder(words r, const remainder_factors& factors) {
-  const words x = multiply_add_halves(static_cast<words>(r ^ 0x80008000u), factors.halves);
-  return multiply_high_halves(static_cast<words>(x * factors.fraction + factors.offset), factors.divisor_high) >> 16;
+  return exact_remainder_high(r, factors) >> 16;
 }
 
 }  // namespace

@@ -13,7 +13,9 @@ namespace {
 constexpr std::uint32_t last_word(std::uint32_t size) { return 396 + size - 1; }
 
 planner_entry chosen_planner() {
-  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) return planner_avx512();
+  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
+    return __builtin_cpu_supports("avx512vbmi") ? planner_avx512vbmi() : planner_avx512();
+  }
   if (__builtin_cpu_supports("avx2")) return planner_avx2();
   return planner_sse2();
 }

@@ -17,5 +17,6 @@ struct planner_entry {
 planner_entry planner_sse2();
 planner_entry planner_avx2();
 planner_entry planner_avx512();
+planner_entry planner_avx512vbmi();
 
 }  // namespace veltrane

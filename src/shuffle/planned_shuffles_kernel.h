@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include <immintrin.h>
+
 #include "shuffle/exact_remainder.h"
 #include "shuffle/planned_shuffles.h"
 
@@ -39,7 +41,6 @@ struct plan_lanes {
   static constexpr std::size_t width = sizeof(words) / sizeof(std::uint32_t);
   static constexpr std::size_t vectors = planned_shuffle_batch / width;
   static_assert(planned_shuffle_batch % width == 0, "the batch fills whole vectors");
-  typedef std::uint8_t target_bytes __attribute__((vector_size(width)));
 
   words word[vectors];
   // position in every lane, so that a step adds it to the words without
@@ -138,6 +139,33 @@ inline words tempered_output(const words& twisted_k, const words& word_k397) {
   return z;
 }
 
+// Stores byte 2 of every lane, where exact_remainder_high leaves the
+// remainder, as one row of a plan. With AVX512_VBMI one byte permutation of
+// two tables gathers both vectors of a batch; otherwise each vector is
+// shifted down and narrowed.
+template <class words, std::size_t vectors>
+inline void store_target_row(const words (&high)[vectors], std::uint8_t* row) {
+  constexpr std::size_t width = sizeof(words) / sizeof(std::uint32_t);
+#if defined(__AVX512VBMI__)
+  if constexpr (sizeof(words) == 64 && vectors == 2) {
+    typedef char bytes __attribute__((vector_size(64)));
+    const bytes picks = {2,  6,  10, 14, 18, 22, 26, 30, 34, 38, 42,  46,  50,  54,  58,  62,
+                         66, 70, 74, 78, 82, 86, 90, 94, 98, 102, 106, 110, 114, 118, 122, 126};
+    const __m512i both = _mm512_permutex2var_epi8(reinterpret_cast<__m512i>(high[0]),
+                                                  reinterpret_cast<__m512i>(picks),
+                                                  reinterpret_cast<__m512i>(high[1]));
+    std::memcpy(row, &both, 2 * width);
+    return;
+  }
+#endif
+  typedef std::uint8_t target_bytes __attribute__((vector_size(width)));
+#pragma GCC unroll 8
+  for (std::size_t v = 0; v < vectors; ++v) {
+    const target_bytes target = __builtin_convertvector(high[v] >> 16, target_bytes);
+    std::memcpy(row + v * width, &target, sizeof target);
+  }
+}
+
 // With state word 397 + k just worked out, output k of every lane gives the
 // target of exchange k, k + output mod (size - k), stored as the distance
 // from k in one byte: the distances are below planned_shuffle_size_max, and
@@ -149,15 +177,14 @@ inline void store_targets(plan_lanes<words>& lanes) {
   const std::uint32_t k = lanes.position - mt_shift;
   const remainder_factors factors = divisors.factors[lanes.size - k];
   const std::uint32_t* const row_k = lanes.head + std::size_t(k) * planned_shuffle_batch;
+  words high[shape::vectors];
 #pragma GCC unroll 8
   for (std::size_t v = 0; v < shape::vectors; ++v) {
     words twisted_k;
     std::memcpy(&twisted_k, row_k + v * shape::width, sizeof twisted_k);
-    const words r = tempered_output(twisted_k, lanes.word[v]);
-    const typename shape::target_bytes target =
-        __builtin_convertvector(exact_remainder(r, factors), typename shape::target_bytes);
-    std::memcpy(lanes.targets + std::size_t(k) * planned_shuffle_batch + v * shape::width, &target, sizeof target);
+    high[v] = exact_remainder_high(tempered_output(twisted_k, lanes.word[v]), factors);
   }
+  store_target_row(high, lanes.targets + std::size_t(k) * planned_shuffle_batch);
 }
 
 // Works out the next state word of every lane, and what the plan makes of it.

@@ -53,6 +53,7 @@ std::vector<planner> runnable_planners() {
   if (__builtin_cpu_supports("avx2")) planners.push_back({planner_avx2(), "avx2"});
   if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
     planners.push_back({planner_avx512(), "avx512"});
+    if (__builtin_cpu_supports("avx512vbmi")) planners.push_back({planner_avx512vbmi(), "avx512vbmi"});
   }
   return planners;
 }
