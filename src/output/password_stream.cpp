@@ -50,9 +50,18 @@ bool spill(password_lines& lines, std::size_t at_least) {
 // order the block starts from), then moves it on to the next block's start.
 bool emit_block(password_lines& lines, std::string& arrangement, std::string& scratch,
                 const password_block& block) {
-  for (const std::uint32_t source : block.values) {
-    lines.chunk.push_back(arrangement[source]);
-    if (++lines.column == lines.length) {
+  const std::uint32_t* source = block.values.data();
+  const std::uint32_t* const end = source + block.values.size();
+  while (source != end) {
+    // The rest of the block or of the password, whichever ends first.
+    const std::size_t piece = std::min<std::size_t>(end - source, lines.length - lines.column);
+    const std::size_t at = lines.chunk.size();
+    lines.chunk.resize(at + piece);
+    char* const out = &lines.chunk[at];
+    for (std::size_t i = 0; i < piece; ++i) out[i] = arrangement[source[i]];
+    source += piece;
+    lines.column += static_cast<std::uint32_t>(piece);
+    if (lines.column == lines.length) {
       lines.chunk.push_back('\n');
       lines.column = 0;
     }
@@ -113,7 +122,7 @@ stream_shape shape_for(std::size_t pool_size, std::uint64_t characters, std::siz
 bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length, std::int32_t count,
                       stream_shape shape) {
   password_lines lines{sink, length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}};
-  lines.chunk.reserve(output_chunk + 1);
+  lines.chunk.reserve(output_chunk + largest_block + 1);
   if (count <= 0) return spill(lines, 0);
   if (length <= 0) {
     for (std::int32_t password = 0; password < count; ++password) {

@@ -12,12 +12,25 @@ namespace {
 // words up to 396 + size - 1.
 constexpr std::uint32_t last_word(std::uint32_t size) { return 396 + size - 1; }
 
-planner_entry chosen_planner() {
+planner_entry planner_for_processor() {
   if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
     return __builtin_cpu_supports("avx512vbmi") ? planner_avx512vbmi() : planner_avx512();
   }
   if (__builtin_cpu_supports("avx2")) return planner_avx2();
   return planner_sse2();
+}
+
+// Chosen once: the walks ask for it every few hundred exchanges.
+const planner_entry& chosen_planner() {
+  static const planner_entry chosen = planner_for_processor();
+  return chosen;
+}
+
+// Plan steps per exchange step, so that four plans of last_word(size) steps
+// each fit within a batch of walks of size - 1 exchange steps.
+std::uint32_t plan_steps_per_exchange(std::uint32_t size) {
+  const std::uint32_t exchange_steps = static_cast<std::uint32_t>(planned_shuffle_batch) * (size - 1);
+  return (4 * last_word(size) + exchange_steps - 1) / exchange_steps;
 }
 
 }  // namespace
@@ -31,6 +44,7 @@ void begin_plan(plan_progress& plan, const std::uint32_t* seeds, std::size_t see
   plan.size = size;
   plan.position = 1;
   plan.last = last_word(size);
+  plan.steps_per_exchange = plan_steps_per_exchange(size);
   plan.targets = targets;
 }
 
@@ -54,11 +68,7 @@ void apply_planned_shuffle(std::uint8_t* first, std::uint32_t size, const std::u
 
 void walk_four_planning(std::uint8_t* ranges, const std::uint8_t* targets, std::uint32_t size,
                         plan_progress& plan) {
-  // Four plans of last_word(size) steps each within a batch of walks of
-  // size - 1 exchange steps.
-  const std::uint32_t exchange_steps = static_cast<std::uint32_t>(planned_shuffle_batch) * (size - 1);
-  const std::uint32_t plan_steps = (4 * last_word(size) + exchange_steps - 1) / exchange_steps;
-  chosen_planner().walk_four(ranges, targets, size, plan, plan_steps);
+  chosen_planner().walk_four(ranges, targets, size, plan, plan.steps_per_exchange);
 }
 
 }  // namespace veltrane

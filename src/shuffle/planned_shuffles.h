@@ -32,6 +32,8 @@ struct plan_progress {
   // The next state word to work out, and the last one the plan needs.
   std::uint32_t position = 1;
   std::uint32_t last = 0;
+  // How many state words walk_four_planning works out per exchange step.
+  std::uint32_t steps_per_exchange = 1;
   std::uint8_t* targets = nullptr;
 };
 
