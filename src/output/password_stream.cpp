@@ -35,7 +35,7 @@ struct password_lines {
   std::ostream& sink;
   std::uint32_t length;
   std::uint32_t column;
-  std::string chunk;
+  std::vector<char> chunk;
 };
 
 // Delivers the chunk once it holds `at_least` bytes.
@@ -57,7 +57,7 @@ bool emit_block(password_lines& lines, std::string& arrangement, std::string& sc
     const std::size_t piece = std::min<std::size_t>(end - source, lines.length - lines.column);
     const std::size_t at = lines.chunk.size();
     lines.chunk.resize(at + piece);
-    char* const out = &lines.chunk[at];
+    char* const out = lines.chunk.data() + at;
     for (std::size_t i = 0; i < piece; ++i) out[i] = arrangement[source[i]];
     source += piece;
     lines.column += static_cast<std::uint32_t>(piece);
