@@ -2,7 +2,7 @@
 // The body of the planner and of the walks that plan as they go, written once
 // over GCC vector types and compiled once per instruction set
 // (planned_shuffles_sse2.cpp, planned_shuffles_avx2.cpp,
-// planned_shuffles_avx512.cpp).
+// planned_shuffles_avx512.cpp, planned_shuffles_avx512vbmi.cpp).
 // Everything here has internal linkage and uses no library templates, so
 // the copies built for different instruction sets cannot be mixed up by the
 // linker.
@@ -140,21 +140,25 @@ inline words tempered_output(const words& twisted_k, const words& word_k397) {
 }
 
 // Stores byte 2 of every lane, where exact_remainder_high leaves the
-// remainder, as one row of a plan. With AVX512_VBMI one byte permutation of
-// two tables gathers both vectors of a batch; otherwise each vector is
-// shifted down and narrowed.
+// remainder, as one row of a plan. Built with AVX512_VBMI
+// (planned_shuffles_avx512vbmi.cpp), one byte permutation of two tables
+// gathers both vectors of a batch; otherwise each vector is shifted down and
+// narrowed.
 template <class words, std::size_t vectors>
 inline void store_target_row(const words (&high)[vectors], std::uint8_t* row) {
   constexpr std::size_t width = sizeof(words) / sizeof(std::uint32_t);
+  static_assert(vectors * width == planned_shuffle_batch, "a row holds the batch");
 #if defined(__AVX512VBMI__)
   if constexpr (sizeof(words) == 64 && vectors == 2) {
+    // Byte 2 of lanes 0 .. 15 of the first table, then of the second; the
+    // upper half of the result is not stored.
     typedef char bytes __attribute__((vector_size(64)));
     const bytes picks = {2,  6,  10, 14, 18, 22, 26, 30, 34, 38, 42,  46,  50,  54,  58,  62,
                          66, 70, 74, 78, 82, 86, 90, 94, 98, 102, 106, 110, 114, 118, 122, 126};
     const __m512i both = _mm512_permutex2var_epi8(reinterpret_cast<__m512i>(high[0]),
                                                   reinterpret_cast<__m512i>(picks),
                                                   reinterpret_cast<__m512i>(high[1]));
-    std::memcpy(row, &both, 2 * width);
+    std::memcpy(row, &both, planned_shuffle_batch);
     return;
   }
 #endif
