@@ -17,7 +17,8 @@ inline constexpr std::size_t planned_shuffle_batch = 32;
 // k + targets[k * planned_shuffle_batch + s] in the walk seeded by seeds[s],
 // as shuffle_with_seed makes it. targets holds (size - 1) *
 // planned_shuffle_batch bytes. The generators of the walks run side by side
-// in vector lanes (SSE2, AVX2 or AVX-512F, as the processor has them).
+// in vector lanes (SSE2, AVX2, or AVX-512F and BW with or without VBMI, as
+// the processor has them).
 //
 // A plan is worked out one generator state word at a time, so that its work
 // can be spread between the exchanges of other walks. plan_progress is where

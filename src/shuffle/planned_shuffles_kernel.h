@@ -91,6 +91,13 @@ inline void next_position(plan_lanes<words>& lanes) {
   lanes.position_words += 1u;
 }
 
+// The state word that follows `before` in MT19937's initialisation, at
+// `position` in every lane.
+template <class words>
+inline words next_init_word(const words& before, const words& position) {
+  return 1812433253u * (before ^ (before >> 30)) + position;
+}
+
 // The vectors of a plan's lanes are independent initialisation chains in
 // flight together: each step of one chain waits for the multiplication of the
 // step before.
@@ -98,7 +105,7 @@ template <class words>
 inline void advance_init_words(plan_lanes<words>& lanes) {
 #pragma GCC unroll 8
   for (std::size_t v = 0; v < plan_lanes<words>::vectors; ++v) {
-    lanes.word[v] = 1812433253u * (lanes.word[v] ^ (lanes.word[v] >> 30)) + lanes.position_words;
+    lanes.word[v] = next_init_word(lanes.word[v], lanes.position_words);
   }
 }
 
@@ -121,7 +128,7 @@ inline void advance_keeping_twist(plan_lanes<words>& lanes) {
 #pragma GCC unroll 8
   for (std::size_t v = 0; v < shape::vectors; ++v) {
     const words before = lanes.word[v];
-    lanes.word[v] = 1812433253u * (before ^ (before >> 30)) + lanes.position_words;
+    lanes.word[v] = next_init_word(before, lanes.position_words);
     const words kept = twisted(before, lanes.word[v]);
     std::memcpy(row + v * shape::width, &kept, sizeof kept);
   }
