@@ -1,6 +1,6 @@
 // Stands in for the OS random source in the fuzz targets: endless and fast,
 // the splitmix64 finaliser of a counter.
-#include "output/os_random.h"
+#include "os/os_random.h"
 
 namespace veltrane {
 

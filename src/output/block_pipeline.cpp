@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "output/os_random.h"
+#include "os/os_random.h"
 
 namespace veltrane {
 

@@ -2,13 +2,15 @@
 
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 
 #include "console/console_streams.h"
+#include "os/os_random.h"
+#include "os/usable_cpus.h"
 #include "output/destination.h"
 #include "output/output_texts.h"
 #include "output/password_stream.h"
 #include "output/private_file.h"
-#include "output/usable_cpus.h"
 
 namespace veltrane {
 
@@ -17,7 +19,11 @@ namespace {
 bool stream_job(std::ostream& sink, const std::string& pool, std::int32_t length, std::int32_t count) {
   const std::uint64_t characters =
       length > 0 && count > 0 ? std::uint64_t(length) * std::uint64_t(count) : 0;
-  return stream_passwords(sink, pool, length, count, shape_for(pool.size(), characters, usable_cpus()));
+  try {
+    return stream_passwords(sink, pool, length, count, shape_for(pool.size(), characters, usable_cpus()));
+  } catch (const random_source_failure&) {
+    throw std::runtime_error(random_failure_message());
+  }
 }
 
 std::int32_t write_to_file(const std::string& destination, const std::string& pool,

@@ -3,7 +3,7 @@
 #include <random>
 #include <utility>
 
-#include "output/os_random.h"
+#include "os/os_random.h"
 
 namespace veltrane {
 

@@ -4,7 +4,7 @@
 #include <random>
 #include <stdexcept>
 
-#include "output/os_random.h"
+#include "os/os_random.h"
 
 namespace veltrane_test {
 

@@ -1,10 +1,8 @@
 #include <cerrno>
 #include <cstring>
-#include <stdexcept>
 
-#include "output/os_random.h"
-#include "output/output_texts.h"
-#include "output/vdso_getrandom-posix.h"
+#include "os/os_random.h"
+#include "os/vdso_getrandom-posix.h"
 
 namespace veltrane {
 
@@ -14,7 +12,7 @@ void fill_os_random(std::uint32_t* values, std::size_t count) {
   while (wanted > 0) {
     const ssize_t got = kernel_getrandom(bytes, wanted);
     if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) throw std::runtime_error(random_failure_message());
+    if (got <= 0) throw random_source_failure("getrandom failed");
     bytes += got;
     wanted -= static_cast<std::size_t>(got);
   }

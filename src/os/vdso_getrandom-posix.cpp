@@ -1,4 +1,4 @@
-#include "output/vdso_getrandom-posix.h"
+#include "os/vdso_getrandom-posix.h"
 
 #include <dlfcn.h>
 #include <elf.h>

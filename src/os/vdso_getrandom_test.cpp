@@ -9,7 +9,7 @@
 #include <thread>
 #include <vector>
 
-#include "output/vdso_getrandom-posix.h"
+#include "os/vdso_getrandom-posix.h"
 
 namespace veltrane {
 namespace {

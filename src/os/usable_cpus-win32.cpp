@@ -1,6 +1,6 @@
 #include <windows.h>
 
-#include "output/usable_cpus.h"
+#include "os/usable_cpus.h"
 
 namespace veltrane {
 

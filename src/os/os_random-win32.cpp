@@ -1,10 +1,7 @@
 #include <windows.h>
 #include <bcrypt.h>
 
-#include <stdexcept>
-
-#include "output/os_random.h"
-#include "output/output_texts.h"
+#include "os/os_random.h"
 
 namespace veltrane {
 
@@ -14,7 +11,7 @@ void fill_os_random(std::uint32_t* values, std::size_t count) {
   while (wanted > 0) {
     const ULONG part = wanted > 0x40000000u ? 0x40000000u : static_cast<ULONG>(wanted);
     if (!BCRYPT_SUCCESS(BCryptGenRandom(nullptr, bytes, part, BCRYPT_USE_SYSTEM_PREFERRED_RNG))) {
-      throw std::runtime_error(random_failure_message());
+      throw random_source_failure("BCryptGenRandom failed");
     }
     bytes += part;
     wanted -= part;

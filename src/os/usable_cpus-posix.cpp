@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "output/usable_cpus.h"
+#include "os/usable_cpus.h"
 
 namespace veltrane {
 
