@@ -55,27 +55,44 @@ const char argument_error_head[] = "veltrane: 数値に変換できない引数�
 const char length_argument_name[] = "引数1 (パスワード桁数)";
 const char count_argument_name[] = "引数2 (生成パスワード数)";
 const char usage_text[] =
-    "使い方: veltrane [パスワード桁数 [生成パスワード数 [記号]]]\n"
-    "  記号の D N B Y は \" % & \\ を表します.";
+    "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]\n"
+    "  記号の D N B Y は \" % & \\ を表します.\n"
+    "  オプション: --no-look-alikes --every-class --strength --help --version";
+const char unknown_option_head[] = "veltrane: 知らないオプションです: ";
+const char strength_head[] = "パスワード 1 個の強さは ";
+const char strength_tail[] = " ビットです.";
+const char shortfall_head[] = "--every-class には ";
+const char shortfall_middle[] = " 桁以上のパスワード桁数が必要です (数字、英大文字、英小文字";
+const char shortfall_other[] = "、記号";
+const char shortfall_tail[] = "を 1 文字ずつ含めるため).";
 const char end_of_input_message[] = "veltrane: 入力が終わりました.";
 const char output_failure_message[] = "veltrane: 標準出力に書き込めません.";
 
 const char help_text[] =
-    "使い方: veltrane [パスワード桁数 [生成パスワード数 [記号]]]\n"
-    "        veltrane --help | -h | --version | -V\n"
+    "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]\n"
+    "        veltrane [オプション...] --help | -h | --version | -V\n"
     "数字と英字と選んだ記号から、ランダムなパスワードを生成します.\n"
     "\n"
     "引数 (足りない設定は日本語の対話で尋ね、3 つ与えると何も尋ねません):\n"
     "  パスワード桁数    1 個のパスワードの文字数\n"
     "  生成パスワード数  生成するパスワードの個数\n"
     "  記号              数字と英字に加える記号. D N B Y は \" % & \\ を表します\n"
-    "  --help, -h        この説明を表示します (最初の引数のときだけ)\n"
-    "  --version, -V     バージョンとライセンスを表示します (最初の引数のときだけ)\n"
+    "\n"
+    "オプション (最初の引数より前に、どの順でも. 対話のどの回にも効きます):\n"
+    "  --no-look-alikes  見間違えやすい 0 O o 1 I l | を使いません\n"
+    "  --every-class     どのパスワードにも数字、英大文字、英小文字を 1 文字以上、\n"
+    "                    ほかの文字 (記号) を使うときはそれも 1 文字以上含めます.\n"
+    "                    足りないパスワードは捨てて、次のパスワードと同じように引き直します\n"
+    "  --strength        パスワード 1 個の強さ (エントロピー) をビットで表示します\n"
+    "                    (コマンドラインでは標準エラー出力へ)\n"
+    "  --help, -h        この説明を表示します\n"
+    "  --version, -V     バージョンとライセンスを表示します\n"
     "\n"
     "終了ステータス:\n"
     "  0  正常終了\n"
     "  1  質問の途中で入力が終わった、乱数源の失敗、標準出力への書き込みの失敗\n"
-    "  2  パスワード桁数または生成パスワード数が 32 ビットの範囲の数値ではない";
+    "  2  パスワード桁数または生成パスワード数が 32 ビットの範囲の数値ではない、\n"
+    "     知らないオプション、--every-class を満たせないパスワード桁数";
 const char licence_line[] = "ライセンス: MIT (Copyright (c) 2026 the Veltrane authors)";
 
 }  // namespace VELTRANE_TEXT_SET

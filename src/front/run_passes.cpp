@@ -8,14 +8,17 @@
 #include <vector>
 
 #include "console/console_streams.h"
+#include "front/command_line.h"
 #include "front/decimal_value.h"
-#include "front/first_argument.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
+#include "front/policy_messages.h"
 #include "front/show_banner.h"
 #include "front/show_information.h"
 #include "output/destination.h"
 #include "output/write_passwords.h"
+#include "policy/char_classes.h"
+#include "policy/look_alikes.h"
 #include "pool/compose_pool.h"
 #include "pool/symbols.h"
 
@@ -23,12 +26,8 @@ namespace veltrane {
 
 namespace {
 
-// Arguments 1 to 3; later ones are ignored.
-std::vector<std::string> given_arguments(int argument_count, char** argument_vector) {
-  std::vector<std::string> given;
-  for (int at = 1; at < argument_count && at <= 3; ++at) given.emplace_back(argument_vector[at]);
-  return given;
-}
+// What the program's messages on standard error begin with.
+constexpr char program_prefix[] = "veltrane: ";
 
 // Throws std::invalid_argument, naming the argument, when it is no number.
 std::int32_t argument_number(const std::string& text, const char* name) {
@@ -40,8 +39,16 @@ std::int32_t argument_number(const std::string& text, const char* name) {
   return *value;
 }
 
+// The pool of a command-line run: the base set and the symbol argument.
+std::string command_line_pool(const std::string& symbols, const password_policy& policy) {
+  const std::string pool = alphanumerics() + normalise_symbols(symbols, symbol_origin::command_line);
+  return policy.no_look_alikes ? without_look_alikes(pool) : pool;
+}
+
 // One pass; returns its finish value.
-std::int32_t run_pass(const std::vector<std::string>& given) {
+std::int32_t run_pass(const command_line& command) {
+  const std::vector<std::string>& given = command.settings;
+  const password_policy& policy = command.policy;
   const bool command_line_run = given.size() >= 3;
   show_banner();
   const std::int32_t length =
@@ -54,23 +61,34 @@ std::int32_t run_pass(const std::vector<std::string>& given) {
     echo_settings(length, count);
   }
   const std::string pool = command_line_run
-                               ? alphanumerics() + normalise_symbols(given[2], symbol_origin::command_line)
-                               : compose_pool(ask_number(prompt_kind::symbol_mode));
+                               ? command_line_pool(given[2], policy)
+                               : compose_pool(ask_number(prompt_kind::symbol_mode), policy.no_look_alikes);
+  // A command line asks for what cannot be; a pass of the dialogue says so
+  // in place of the passwords.
+  const bool can_be_met = !policy.every_class || can_hold_every_class(pool, length);
+  if (!can_be_met && command_line_run) throw std::invalid_argument(std::string(program_prefix) + class_shortfall(pool));
+  if (can_be_met && policy.show_strength) {
+    show_strength(command_line_run ? std::cerr : std::cout, pool, length, policy.every_class);
+  }
   const std::string destination = command_line_run ? std::string(console_sentinel) : ask_destination();
-  write_passwords(destination, pool, length, count);
+  if (can_be_met) {
+    write_passwords(destination, pool, length, count, policy.every_class);
+  } else {
+    std::cout << class_shortfall(pool) << std::endl;
+  }
   return command_line_run ? 0 : ask_number(prompt_kind::finish);
 }
 
 // Ends the run with `status`, after telling why on standard error.
-int report(const char* why, int status) {
-  if (!std::cout.flush() && std::string(why) != output_failure_message()) std::cerr << output_failure_message() << '\n';
+int report(const std::string& why, int status) {
+  if (!std::cout.flush() && why != output_failure_message()) std::cerr << output_failure_message() << '\n';
   std::cerr << why << std::endl;
   return status;
 }
 
 // Writes what `kind` asks for; 0, or 1 when standard output fails.
-int write_information(first_argument_kind kind) {
-  if (kind == first_argument_kind::help) {
+int write_information(command_kind kind) {
+  if (kind == command_kind::help) {
     show_help();
   } else {
     show_version();
@@ -83,11 +101,13 @@ int write_information(first_argument_kind kind) {
 
 int run_passes(int argument_count, char** argument_vector) {
   settle_console();
-  const std::vector<std::string> given = given_arguments(argument_count, argument_vector);
-  const first_argument_kind first = given.empty() ? first_argument_kind::setting : kind_of_first_argument(given[0]);
-  if (first != first_argument_kind::setting) return write_information(first);
+  const command_line command = read_command_line(argument_count, argument_vector);
+  if (command.kind == command_kind::unknown_option) {
+    return report(std::string(unknown_option_head()) + "\"" + command.unknown_option + "\"\n" + usage_text(), 2);
+  }
+  if (command.kind != command_kind::passes) return write_information(command.kind);
   try {
-    while (run_pass(given) != 0) {
+    while (run_pass(command) != 0) {
     }
   } catch (const std::invalid_argument& failure) {
     return report(failure.what(), 2);

@@ -26,7 +26,10 @@ void walk(password_block& block, std::uint32_t pool_size, walk_scratch& scratch)
 }
 
 block_pipeline::block_pipeline(const block_job& job, std::size_t workers, std::size_t blocks_in_flight)
-    : job_(job), blocks_(block_count(job)), ring_(std::max<std::size_t>(blocks_in_flight, 1)) {
+    : job_(job),
+      blocks_end_(block_count(job)),
+      pool_size_(job.pool_size),
+      ring_(std::max<std::size_t>(blocks_in_flight, 1)) {
   const std::size_t largest = static_cast<std::size_t>(std::min<std::uint64_t>(job.block_characters, job.characters));
   for (slot& each : ring_) {
     each.block.values.resize(largest);
@@ -44,6 +47,7 @@ block_pipeline::~block_pipeline() {
   stopping_ = true;
   { const std::lock_guard<std::mutex> hold(queue_lock_); }
   work_.notify_all();
+  more_.notify_all();
   for (slot& each : ring_) {
     // Taking the lock orders the flag before the wake-up of a thread that
     // has just checked it.
@@ -63,8 +67,9 @@ void block_pipeline::hand_on(slot& held, slot_state state) {
 }
 
 const password_block* block_pipeline::next_walked() {
-  if (next_emitted_ > 0) hand_on(slot_of(next_emitted_ - 1), slot_state::free);
-  if (next_emitted_ == blocks_) return nullptr;
+  if (holding_) hand_on(slot_of(next_emitted_ - 1), slot_state::free);
+  holding_ = false;
+  if (next_emitted_ == blocks_end_) return nullptr;
   slot& next = slot_of(next_emitted_);
   {
     std::unique_lock<std::mutex> hold(next.lock);
@@ -74,11 +79,31 @@ const password_block* block_pipeline::next_walked() {
     if (next.state == slot_state::failed) std::rethrow_exception(next.failure);
   }
   ++next_emitted_;
+  holding_ = true;
   return &next.block;
 }
 
+void block_pipeline::follow_with(const block_job& job) {
+  {
+    const std::lock_guard<std::mutex> hold(queue_lock_);
+    job_ = job;
+    job_start_ = blocks_end_;
+    blocks_end_ += block_count(job);
+  }
+  more_.notify_one();
+}
+
 void block_pipeline::read_all() {
-  for (std::uint64_t index = 0; index < blocks_; ++index) {
+  for (std::uint64_t index = 0;; ++index) {
+    block_job job;
+    std::uint64_t job_start = 0;
+    {
+      std::unique_lock<std::mutex> hold(queue_lock_);
+      more_.wait(hold, [&] { return stopping_ || index < blocks_end_; });
+      if (stopping_) return;
+      job = job_;
+      job_start = job_start_;
+    }
     slot& next = slot_of(index);
     {
       std::unique_lock<std::mutex> hold(next.lock);
@@ -88,7 +113,7 @@ void block_pipeline::read_all() {
       next.index = index;
     }
     try {
-      read_block(next.block, job_, index);
+      read_block(next.block, job, index - job_start);
     } catch (...) {
       next.failure = std::current_exception();
       hand_on(next, slot_state::failed);
@@ -121,9 +146,10 @@ void block_pipeline::work() {
       std::unique_lock<std::mutex> hold(queue_lock_);
       if (walked) --busy_;
       ++idle_;
-      work_.wait(hold, [this] { return stopping_ || next_walk_ < queued_ || next_walk_ == blocks_; });
+      // Workers wait for blocks until the pipeline ends: a further job may follow.
+      work_.wait(hold, [this] { return stopping_ || next_walk_ < queued_; });
       --idle_;
-      if (stopping_ || next_walk_ == blocks_) return;
+      if (stopping_) return;
       index = next_walk_++;
       ++busy_;
       wake_another = idle_ > 0 && next_walk_ < queued_;
@@ -132,7 +158,7 @@ void block_pipeline::work() {
     // reader, whose thread the woken one would often take over for a while.
     if (wake_another) work_.notify_one();
     slot& taken = slot_of(index);
-    walk(taken.block, job_.pool_size, scratch);
+    walk(taken.block, pool_size_, scratch);
     hand_on(taken, slot_state::walked);
     walked = true;
   }

@@ -43,7 +43,8 @@ std::uint64_t block_count(const block_job& job);
 // Moves a job's blocks through threads: one reads their seeds from the OS
 // random source, block after block in order; up to `workers` threads walk
 // them, as many at a time as keep pace with the reader; the caller takes
-// them back in order with next_walked() and emits them.
+// them back in order with next_walked() and emits them. Once the caller has
+// taken every block, a further job may follow on the same threads.
 // At most `blocks_in_flight` blocks exist at a time, all of them allocated
 // before the first is read, so the memory stays as it starts. The destructor stops
 // reading, drops the blocks not yet started, lets each thread end the block
@@ -58,10 +59,15 @@ class block_pipeline {
   // Whether the system gave the threads the pipeline needs.
   bool running() const { return reader_.joinable() && !workers_.empty(); }
 
-  // The next block in order once walked, or nullptr after the last one. The
-  // block stays valid until the next call. Rethrows the failure of the
-  // random source when the block it failed on is reached.
+  // The next block in order once walked, or nullptr after the last one of
+  // the job. The block stays valid until the next call. Rethrows the
+  // failure of the random source when the block it failed on is reached.
   const password_block* next_walked();
+
+  // Starts `job`, whose blocks follow the last job's, once next_walked() has
+  // given nullptr. Its pool size and block size are the first job's, and its
+  // blocks no longer.
+  void follow_with(const block_job& job);
 
  private:
   enum class slot_state { free, queued, walked, failed };
@@ -82,11 +88,19 @@ class block_pipeline {
   void read_all();
   void work();
 
-  const block_job job_;
-  const std::uint64_t blocks_;
+  // The job being read, where its blocks begin among all the pipeline's
+  // blocks, and where they end; changed only under queue_lock_, while every
+  // block before `blocks_end_` has been taken by the caller.
+  block_job job_;
+  std::uint64_t job_start_ = 0;
+  std::uint64_t blocks_end_;
+  const std::uint32_t pool_size_;
   std::vector<slot> ring_;
-  std::uint64_t next_emitted_ = 0;  // the caller's only
+  std::uint64_t next_emitted_ = 0;  // the caller's only, as is
+  bool holding_ = false;            // whether it holds block next_emitted_ - 1
   std::atomic<bool> stopping_{false};
+  // The reader waits here for a further job.
+  std::condition_variable more_;
   // The workers' queue: blocks next_walk_ .. queued_ - 1 are read and wait
   // for a worker. A worker that ends a block takes the next one itself and
   // wakes a sleeping one when more wait, so the reader wakes one only when

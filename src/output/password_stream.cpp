@@ -5,6 +5,7 @@
 
 #include "console/console_streams.h"
 #include "output/block_pipeline.h"
+#include "policy/char_classes.h"
 #include "shuffle/walk_blocks.h"
 
 namespace veltrane {
@@ -30,28 +31,60 @@ constexpr std::size_t blocks_per_thread = 6;
 constexpr std::size_t blocks_memory = std::size_t(3) << 20;
 
 // Gathers the password bytes into chunks for write_data, ending each password
-// with a line end.
+// with a line end, and holds the arrangement of the pool the next character
+// reads from. Under a class rule a password is held back until it holds
+// every class, and dropped when it ends short of one; the next password is
+// then drawn as any next password would be.
 struct password_lines {
   std::ostream& sink;
   std::uint32_t length;
   std::uint32_t column;
   std::vector<char> chunk;
+  std::string arrangement;
+  std::string scratch;
+  class_set wanted;             // the classes each password must hold, or none
+  class_set missing;            // those the current password lacks so far
+  std::size_t password_start;   // where the current password begins in the chunk
+  std::uint64_t accepted;       // passwords emitted
 };
 
-// Delivers the chunk once it holds `at_least` bytes.
+// Delivers what the chunk holds once that is `at_least` bytes, all but a
+// password still held back.
 bool spill(password_lines& lines, std::size_t at_least) {
-  if (lines.chunk.size() < at_least) return true;
-  const bool delivered = write_data(lines.sink, lines.chunk.data(), lines.chunk.size());
-  lines.chunk.clear();
+  const std::size_t ready = lines.missing == 0 ? lines.chunk.size() : lines.password_start;
+  if (ready < at_least) return true;
+  const bool delivered = write_data(lines.sink, lines.chunk.data(), ready);
+  lines.chunk.erase(lines.chunk.begin(), lines.chunk.begin() + static_cast<std::ptrdiff_t>(ready));
+  lines.password_start = lines.password_start > ready ? lines.password_start - ready : 0;
   return delivered;
 }
 
-// Emits the block's characters from `arrangement` (the pool bytes in the
+// Notes the classes of the characters just added at `from`.
+void note_classes(password_lines& lines, std::size_t from) {
+  for (std::size_t at = from; at < lines.chunk.size() && lines.missing != 0; ++at) {
+    lines.missing &= static_cast<class_set>(~class_of(lines.chunk[at]));
+  }
+}
+
+// Ends the current password: keeps it, or drops it when it lacks a class.
+void end_password(password_lines& lines) {
+  if (lines.missing == 0) {
+    lines.chunk.push_back('\n');
+    ++lines.accepted;
+  } else {
+    lines.chunk.resize(lines.password_start);
+  }
+  lines.column = 0;
+  lines.password_start = lines.chunk.size();
+  lines.missing = lines.wanted;
+}
+
+// Emits the block's characters from the arrangement (the pool bytes in the
 // order the block starts from), then moves it on to the next block's start.
-bool emit_block(password_lines& lines, std::string& arrangement, std::string& scratch,
-                const password_block& block) {
+bool emit_block(password_lines& lines, const password_block& block) {
   const std::uint32_t* source = block.values.data();
   const std::uint32_t* const end = source + block.values.size();
+  const char* const arrangement = lines.arrangement.data();
   while (source != end) {
     // The rest of the block or of the password, whichever ends first.
     const std::size_t piece = std::min<std::size_t>(end - source, lines.length - lines.column);
@@ -59,45 +92,69 @@ bool emit_block(password_lines& lines, std::string& arrangement, std::string& sc
     lines.chunk.resize(at + piece);
     char* const out = lines.chunk.data() + at;
     for (std::size_t i = 0; i < piece; ++i) out[i] = arrangement[source[i]];
+    if (lines.missing != 0) note_classes(lines, at);
     source += piece;
     lines.column += static_cast<std::uint32_t>(piece);
-    if (lines.column == lines.length) {
-      lines.chunk.push_back('\n');
-      lines.column = 0;
-    }
+    if (lines.column == lines.length) end_password(lines);
     if (!spill(lines, output_chunk)) return false;
   }
-  for (std::size_t p = 0; p < arrangement.size(); ++p) scratch[p] = arrangement[block.composition[p]];
-  arrangement.swap(scratch);
+  for (std::size_t p = 0; p < lines.arrangement.size(); ++p) lines.scratch[p] = arrangement[block.composition[p]];
+  lines.arrangement.swap(lines.scratch);
   return true;
 }
 
-bool stream_alone(password_lines& lines, const std::string& pool, const block_job& job) {
-  std::string arrangement = pool;
-  std::string scratch = pool;
+// The job of drawing `passwords` more passwords.
+block_job job_of(const password_lines& lines, std::uint64_t passwords, std::size_t block_characters,
+                 std::uint32_t pool_size) {
+  return {std::uint64_t(lines.length) * passwords, lines.length, std::max<std::size_t>(block_characters, 1),
+          pool_size};
+}
+
+// Passwords dropped for a missing class are made up for by as many more,
+// drawn on from where the last ones ended, round after round until `count`
+// have come; `draw` draws one round's job.
+template <typename draw_round>
+bool draw_rounds(password_lines& lines, std::uint64_t count, const draw_round& draw) {
+  for (bool first = true; lines.accepted < count; first = false) {
+    if (!draw(count - lines.accepted, first)) return false;
+  }
+  return true;
+}
+
+bool stream_alone(password_lines& lines, std::uint32_t pool_size, std::uint64_t count, stream_shape shape) {
   password_block block;
   walk_scratch scratch_walk;
-  const std::uint64_t blocks = block_count(job);
-  for (std::uint64_t index = 0; index < blocks; ++index) {
-    read_block(block, job, index);
-    walk(block, job.pool_size, scratch_walk);
-    if (!emit_block(lines, arrangement, scratch, block)) return false;
-  }
-  return true;
+  return draw_rounds(lines, count, [&](std::uint64_t passwords, bool) {
+    const block_job job = job_of(lines, passwords, shape.block_characters, pool_size);
+    const std::uint64_t blocks = block_count(job);
+    for (std::uint64_t index = 0; index < blocks; ++index) {
+      read_block(block, job, index);
+      walk(block, job.pool_size, scratch_walk);
+      if (!emit_block(lines, block)) return false;
+    }
+    return true;
+  });
 }
 
-// A reader thread and the workers move the blocks along; the calling thread
-// emits them in order.
-bool stream_on_threads(password_lines& lines, const std::string& pool, const block_job& job,
-                       stream_shape shape) {
-  block_pipeline pipeline(job, shape.threads, shape.blocks_in_flight);
-  if (!pipeline.running()) return stream_alone(lines, pool, job);
-  std::string arrangement = pool;
-  std::string scratch = pool;
-  while (const password_block* block = pipeline.next_walked()) {
-    if (!emit_block(lines, arrangement, scratch, *block)) return false;
-  }
-  return true;
+// A reader thread and the workers move the blocks along, every round on the
+// same threads; the calling thread emits them in order. A round must end
+// before the next can start, so a smaller round takes smaller blocks, as
+// many for each thread as a job of its size.
+bool stream_on_threads(password_lines& lines, std::uint32_t pool_size, std::uint64_t count, stream_shape shape) {
+  block_pipeline pipeline(job_of(lines, count, shape.block_characters, pool_size), shape.threads,
+                          shape.blocks_in_flight);
+  if (!pipeline.running()) return stream_alone(lines, pool_size, count, shape);
+  return draw_rounds(lines, count, [&](std::uint64_t passwords, bool first) {
+    if (!first) {
+      const std::size_t block = std::min(
+          shape.block_characters, shape_for(pool_size, std::uint64_t(lines.length) * passwords, shape.threads).block_characters);
+      pipeline.follow_with(job_of(lines, passwords, block, pool_size));
+    }
+    while (const password_block* block = pipeline.next_walked()) {
+      if (!emit_block(lines, *block)) return false;
+    }
+    return true;
+  });
 }
 
 }  // namespace
@@ -120,10 +177,13 @@ stream_shape shape_for(std::size_t pool_size, std::uint64_t characters, std::siz
 }
 
 bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length, std::int32_t count,
-                      stream_shape shape) {
-  password_lines lines{sink, length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}};
+                      stream_shape shape, bool every_class) {
+  const class_set wanted = every_class ? classes_in(pool) : 0;
+  password_lines lines{sink, length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}, pool, pool, wanted, wanted,
+                       0, 0};
   lines.chunk.reserve(output_chunk + largest_block + 1);
-  if (count <= 0) return spill(lines, 0);
+  // A rule that no password of this length can meet gives none.
+  if (count <= 0 || (wanted != 0 && length < class_count(wanted))) return spill(lines, 0);
   if (length <= 0) {
     for (std::int32_t password = 0; password < count; ++password) {
       lines.chunk.push_back('\n');
@@ -131,10 +191,9 @@ bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t 
     }
     return spill(lines, 0);
   }
-  const block_job job{std::uint64_t(length) * std::uint64_t(count), lines.length,
-                      std::max<std::size_t>(shape.block_characters, 1), static_cast<std::uint32_t>(pool.size())};
-  const bool streamed =
-      shape.threads > 1 ? stream_on_threads(lines, pool, job, shape) : stream_alone(lines, pool, job);
+  const std::uint32_t pool_size = static_cast<std::uint32_t>(pool.size());
+  const bool streamed = shape.threads > 1 ? stream_on_threads(lines, pool_size, std::uint64_t(count), shape)
+                                          : stream_alone(lines, pool_size, std::uint64_t(count), shape);
   return streamed && spill(lines, 0);
 }
 

@@ -134,6 +134,97 @@ TEST(stream_passwords, reports_a_failing_random_source_at_every_thread_count) {
   }
 }
 
+// Whether one of the passwords of `length` characters that begin at `starts`
+// runs across the end of a block of `block` characters, and whether one
+// begins right at a block's start.
+bool some_cross_a_block_end(const std::vector<std::size_t>& starts, std::int32_t length, std::size_t block) {
+  for (std::size_t start : starts) {
+    if (start / block != (start + std::size_t(length) - 1) / block) return true;
+  }
+  return false;
+}
+
+bool some_begin_a_block(const std::vector<std::size_t>& starts, std::size_t block) {
+  for (std::size_t start : starts) {
+    if (start % block == 0 && start > 0) return true;
+  }
+  return false;
+}
+
+TEST(stream_passwords, draws_a_password_that_lacks_a_class_again_as_the_next_one) {
+  const struct {
+    std::string pool;
+    std::int32_t length;
+    std::int32_t count;
+    std::size_t block;
+  } cases[] = {
+      {"01aA#", 4, 40, 6},                        // most passwords dropped, in every block
+      {alphanumerics(), 3, 120, 8},               // no other byte in the pool: three classes
+      {alphanumerics() + symbol_list, 4, 60, 6},
+      {alphanumerics() + "#", 5, 80, 7},
+      {alphanumerics() + symbol_list, 12, 50, 37},
+      {alphanumerics() + "\xe0\xe0", 6, 40, 11},  // a byte outside ASCII counts as the other class
+  };
+  std::uint64_t seed = 40;
+  for (const auto& c : cases) {
+    std::vector<std::size_t> dropped;
+    const std::vector<std::uint32_t> values = arbitrary_values(std::size_t(c.length) * c.count * 40, seed++);
+    const std::string expected = as_lines(veltrane_test::reference_every_class_passwords(
+        c.pool, c.length, c.count, values, &dropped));
+    ASSERT_FALSE(dropped.empty()) << "pool of " << c.pool.size();
+    EXPECT_TRUE(some_cross_a_block_end(dropped, c.length, c.block)) << "pool of " << c.pool.size();
+    const std::pair<std::size_t, std::size_t> threads_and_blocks[] = {{1, 1}, {2, 1}, {3, 2}, {7, 28}};
+    for (const auto& [threads, in_flight] : threads_and_blocks) {
+      script_random(values);
+      std::ostringstream sink;
+      EXPECT_TRUE(stream_passwords(sink, c.pool, c.length, c.count, {threads, c.block, in_flight}, true));
+      EXPECT_EQ(sink.str(), expected) << "pool of " << c.pool.size() << ", length " << c.length << ", "
+                                      << threads << " threads";
+      EXPECT_EQ(values.size() - scripted_values_left(), dropped.size() * c.length + std::size_t(c.length) * c.count)
+          << "one OS value per character drawn, none ahead";
+    }
+  }
+}
+
+TEST(stream_passwords, redraws_alike_when_a_dropped_password_ends_at_a_block_end) {
+  // Blocks of one password each: every dropped password ends a block, and
+  // the one drawn in its place begins the next.
+  const std::string pool = alphanumerics() + symbol_list;
+  const std::vector<std::uint32_t> values = arbitrary_values(4 * 30 * 40, 77);
+  std::vector<std::size_t> dropped;
+  const std::string expected = as_lines(veltrane_test::reference_every_class_passwords(pool, 4, 30, values, &dropped));
+  ASSERT_TRUE(some_begin_a_block(dropped, 4));
+  for (const std::size_t threads : {1, 5}) {
+    script_random(values);
+    std::ostringstream sink;
+    EXPECT_TRUE(stream_passwords(sink, pool, 4, 30, {threads, 4, 3 * threads}, true));
+    EXPECT_EQ(sink.str(), expected) << threads << " threads";
+  }
+}
+
+TEST(stream_passwords, writes_nothing_for_a_length_that_cannot_hold_every_class) {
+  for (const auto& [pool, length] : {std::pair<std::string, std::int32_t>{alphanumerics(), 2},
+                                     {alphanumerics() + "#", 3}, {alphanumerics(), 0}, {alphanumerics(), -4}}) {
+    script_random({});
+    std::ostringstream sink;
+    EXPECT_TRUE(stream_passwords(sink, pool, length, 5, {1, 512, 1}, true));
+    EXPECT_EQ(sink.str(), "") << "length " << length;
+  }
+}
+
+TEST(stream_passwords, holds_back_a_long_password_only_until_it_has_every_class) {
+  // A password far longer than the output chunk reaches the sink in pieces
+  // once its first characters hold every class.
+  const std::string pool = alphanumerics() + "#";
+  const std::int32_t length = 300000;
+  const std::vector<std::uint32_t> values = arbitrary_values(std::size_t(length) * 3, 5);
+  script_random(values);
+  full_after room(100000);
+  std::ostream sink(&room);
+  EXPECT_FALSE(stream_passwords(sink, pool, length, 1, {1, 8192, 1}, true));
+  EXPECT_GT(scripted_values_left(), values.size() - 200000) << "the sink failed long before the password's end";
+}
+
 TEST(shape_for, keeps_small_jobs_on_the_calling_thread_and_spreads_large_ones) {
   EXPECT_EQ(shape_for(62, 12 * 5, 15).threads, 1u);
   EXPECT_EQ(shape_for(94, 100ull * 100000, 1).threads, 1u);

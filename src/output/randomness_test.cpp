@@ -42,10 +42,11 @@ double chi_square(const std::vector<double>& observed, const std::vector<double>
   return total;
 }
 
-std::vector<std::string> passwords_from_os(const std::string& pool, std::int32_t length, std::int32_t count) {
+std::vector<std::string> passwords_from_os(const std::string& pool, std::int32_t length, std::int32_t count,
+                                           bool every_class = false) {
   std::int32_t status = -1;
-  const std::string shown =
-      veltrane_test::with_console("", [&] { status = write_passwords("zon_cout", pool, length, count); });
+  const std::string shown = veltrane_test::with_console(
+      "", [&] { status = write_passwords("zon_cout", pool, length, count, every_class); });
   EXPECT_EQ(status, 0);
   std::vector<std::string> passwords;
   std::istringstream lines(shown);
@@ -137,6 +138,28 @@ TEST(randomness, a_byte_the_pool_holds_twice_is_drawn_twice_as_often) {
   // them (false failure 2e-7). At single weight it would be 1200 short.
   const double p = 2.0 / 64.0;
   EXPECT_NEAR(counts['a'], total * p, z_upper_1e7 * std::sqrt(total * p * (1 - p)));
+}
+
+TEST(randomness, drawing_again_makes_every_password_that_holds_every_class_equally_likely) {
+  // Length 4 from 0 1 a A #: 4! * 2 = 48 passwords hold a digit, both cases
+  // and the symbol, and under the plain rule each of them is as likely as
+  // any other. A redraw that favoured some (say, by keeping part of a
+  // refused password) would show here.
+  const std::string pool = "01aA#";
+  std::map<std::string, double> counts;
+  const std::int32_t count = 48 * 400;
+  for (const std::string& password : passwords_from_os(pool, 4, count, true)) counts[password] += 1;
+  ASSERT_EQ(counts.size(), 48u) << "only the passwords that hold every class, each of them";
+  for (const auto& [password, times] : counts) {
+    ASSERT_EQ(password.size(), 4u);
+    ASSERT_TRUE(password.find_first_of("01") != std::string::npos && password.find('a') != std::string::npos &&
+                password.find('A') != std::string::npos && password.find('#') != std::string::npos)
+        << password;
+  }
+  std::vector<double> observed;
+  for (const auto& [password, times] : counts) observed.push_back(times);
+  // About 400 a cell, 47 degrees of freedom; false failure about 1e-7.
+  EXPECT_LT(chi_square(observed, uniform(48, count)), chi_square_critical(47.0));
 }
 
 }  // namespace

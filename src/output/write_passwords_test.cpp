@@ -144,6 +144,16 @@ TEST(write_passwords, draws_nothing_from_an_empty_pool) {
   EXPECT_EQ(result, 1);
 }
 
+TEST(write_passwords, keeps_to_every_class_when_asked) {
+  const std::string pool = alphanumerics() + "#";
+  const std::vector<std::uint32_t> values = arbitrary_values(4 * 40 * 80, 31);
+  script_random(values);
+  std::int32_t result = -1;
+  const std::string shown = with_console("", [&] { result = write_passwords("zon_cout", pool, 4, 40, true); });
+  EXPECT_EQ(shown, as_lines(veltrane_test::reference_every_class_passwords(pool, 4, 40, values)));
+  EXPECT_EQ(result, 0);
+}
+
 class write_passwords_file : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -169,6 +179,14 @@ mode_t permissions(const std::string& path) {
 }
 
 const std::string completed = std::string(completion_message()) + "\n";
+
+TEST_F(write_passwords_file, touches_no_file_for_a_length_that_cannot_hold_every_class) {
+  script_random({});
+  std::int32_t result = -1;
+  EXPECT_EQ(with_console("", [&] { result = write_passwords(path("out.txt"), alphanumerics(), 2, 5, true); }), "");
+  EXPECT_EQ(result, 1);
+  EXPECT_EQ(permissions(path("out.txt")), 07777) << "no file was made";
+}
 
 TEST_F(write_passwords_file, writes_the_passwords_and_reports_completion) {
   const std::vector<std::uint32_t> values = arbitrary_values(5 * 12, 99);

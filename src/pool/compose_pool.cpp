@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "console/read_token.h"
+#include "policy/look_alikes.h"
 #include "pool/pool_texts.h"
 #include "pool/symbols.h"
 
@@ -28,10 +29,15 @@ std::string chosen_symbols(std::int32_t symbol_mode) {
 
 }  // namespace
 
-std::string compose_pool(std::int32_t symbol_mode) {
-  const std::string symbols = chosen_symbols(symbol_mode);
+std::string compose_pool(std::int32_t symbol_mode, bool no_look_alikes) {
+  std::string symbols = chosen_symbols(symbol_mode);
+  std::string base = alphanumerics();
+  if (no_look_alikes) {
+    symbols = without_look_alikes(symbols);
+    base = without_look_alikes(base);
+  }
   std::cout << symbols_echo_head() << symbols << symbols_echo_tail() << std::endl;
-  return alphanumerics() + symbols;
+  return base + symbols;
 }
 
 }  // namespace veltrane

@@ -67,5 +67,26 @@ TEST(compose_pool, reads_one_token_and_leaves_the_rest_for_the_next_question) {
   EXPECT_EQ(rest, " $\n");
 }
 
+TEST(compose_pool, leaves_the_look_alikes_out_of_the_pool_and_the_echo) {
+  const std::string base = "23456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz";
+  const struct {
+    std::int32_t mode;
+    std::string typed;
+    std::string chosen;
+  } cases[] = {
+      {0, "", all_but("|")},
+      {1, "|#l\n", "#"},
+      {1, "|\n", ""},
+      {2, "#\n", all_but("#|")},
+  };
+  for (const auto& c : cases) {
+    std::string pool;
+    const std::string shown = with_console(c.typed, [&] { pool = compose_pool(c.mode, true); });
+    EXPECT_EQ(pool, base + c.chosen) << c.mode << ' ' << c.typed;
+    const std::string echo = symbols_echo_head() + c.chosen + symbols_echo_tail() + "\n";
+    EXPECT_EQ(shown.substr(shown.size() - std::min(shown.size(), echo.size())), echo) << c.mode << ' ' << c.typed;
+  }
+}
+
 }  // namespace
 }  // namespace veltrane

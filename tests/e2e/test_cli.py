@@ -9,21 +9,30 @@ from harness import (BANNER, BASE, NEWLINE, PROGRAM, RUNNER, SANITIZED, SYMBOLS,
                      expected_passwords, lines, run, scripted_env, text, workdir)
 
 HELP = lines(*(text(line) for line in [
-    "使い方: veltrane [パスワード桁数 [生成パスワード数 [記号]]]",
-    "        veltrane --help | -h | --version | -V",
+    "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]",
+    "        veltrane [オプション...] --help | -h | --version | -V",
     "数字と英字と選んだ記号から、ランダムなパスワードを生成します.",
     "",
     "引数 (足りない設定は日本語の対話で尋ね、3 つ与えると何も尋ねません):",
     "  パスワード桁数    1 個のパスワードの文字数",
     "  生成パスワード数  生成するパスワードの個数",
     "  記号              数字と英字に加える記号. D N B Y は \" % & \\ を表します",
-    "  --help, -h        この説明を表示します (最初の引数のときだけ)",
-    "  --version, -V     バージョンとライセンスを表示します (最初の引数のときだけ)",
+    "",
+    "オプション (最初の引数より前に、どの順でも. 対話のどの回にも効きます):",
+    "  --no-look-alikes  見間違えやすい 0 O o 1 I l | を使いません",
+    "  --every-class     どのパスワードにも数字、英大文字、英小文字を 1 文字以上、",
+    "                    ほかの文字 (記号) を使うときはそれも 1 文字以上含めます.",
+    "                    足りないパスワードは捨てて、次のパスワードと同じように引き直します",
+    "  --strength        パスワード 1 個の強さ (エントロピー) をビットで表示します",
+    "                    (コマンドラインでは標準エラー出力へ)",
+    "  --help, -h        この説明を表示します",
+    "  --version, -V     バージョンとライセンスを表示します",
     "",
     "終了ステータス:",
     "  0  正常終了",
     "  1  質問の途中で入力が終わった、乱数源の失敗、標準出力への書き込みの失敗",
-    "  2  パスワード桁数または生成パスワード数が 32 ビットの範囲の数値ではない",
+    "  2  パスワード桁数または生成パスワード数が 32 ビットの範囲の数値ではない、",
+    "     知らないオプション、--every-class を満たせないパスワード桁数",
 ]))
 VERSION = lines(b"veltrane 1.0.0", text("ライセンス: MIT (Copyright (c) 2026 the Veltrane authors)"))
 
@@ -96,10 +105,9 @@ class command_line_run(unittest.TestCase):
         self.assertEqual(len(password_lines(result.stdout)), 1001)
 
     def test_a_number_that_does_not_convert_ends_with_status_2(self):
-        for args, named in [(["abc", "5", ""], b"1"), (["", "5", ""], b"1"), (["--hel"], b"1"),
-                            (["--HELP"], b"1"), (["-help", "5", ""], b"1"), (["-H"], b"1"), (["-v"], b"1"),
-                            (["--version=1"], b"1"), (["--", "--help"], b"1"), (["12", "--help", ""], b"2"),
-                            (["12", "-V"], b"2"),
+        for args, named in [(["abc", "5", ""], b"1"), (["", "5", ""], b"1"), (["-", "5", ""], b"1"),
+                            (["--strength", "x", "5", ""], b"1"), (["12", "--help", ""], b"2"),
+                            (["12", "-V"], b"2"), (["12", "--every-class", ""], b"2"),
                             (["2147483648", "1", ""], b"1"), (["12", "x", ""], b"2"),
                             (["12", "-2147483649", "#"], b"2"), (["12", " "], b"2")]:
             result = run(args, stdin=b"")
@@ -145,11 +153,14 @@ def peak_kib(command):
 
 
 class help_and_version(unittest.TestCase):
-    def test_first_argument_asks_for_the_help_or_the_version(self):
+    def test_options_ask_for_the_help_or_the_version(self):
         for args, shown in [(["--help"], HELP), (["-h"], HELP), (["--version"], VERSION), (["-V"], VERSION),
                             # What follows the option is ignored.
                             (["--help", "12", "5", "#"], HELP), (["-h", "x"], HELP), (["-h", ""], HELP),
-                            (["-V", "--help"], VERSION), (["--version", "12", "5", "", "more"], VERSION)]:
+                            (["-V", "--help"], VERSION), (["--version", "12", "5", "", "more"], VERSION),
+                            # After the policy options too.
+                            (["--every-class", "--strength", "--help"], HELP),
+                            (["--no-look-alikes", "-V", "12"], VERSION)]:
             with workdir() as wd:
                 result = run(args, stdin=b"12 5 0 0 0\n", cwd=wd)
                 self.assertEqual(os.listdir(wd), [], args)

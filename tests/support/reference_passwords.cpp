@@ -33,15 +33,22 @@ std::vector<std::uint32_t> mt19937_outputs(std::uint32_t seed, std::size_t count
   return outputs;
 }
 
-std::vector<std::string> reference_passwords(const std::string& pool, std::int32_t length,
-                                             std::int32_t count,
-                                             const std::vector<std::uint32_t>& seeds) {
-  const std::uint32_t n = static_cast<std::uint32_t>(pool.size());
-  std::vector<std::int32_t> indices(n);
-  std::iota(indices.begin(), indices.end(), 0);
+namespace {
+
+// Draws password after password by the step-by-step procedure.
+struct reference_drawer {
+  std::string pool;
+  std::vector<std::int32_t> indices;
+  const std::vector<std::uint32_t>& seeds;
   std::size_t next_seed = 0;
-  std::vector<std::string> passwords;
-  for (std::int32_t p = 0; p < count; ++p) {
+
+  reference_drawer(const std::string& characters, const std::vector<std::uint32_t>& values)
+      : pool(characters), indices(characters.size()), seeds(values) {
+    std::iota(indices.begin(), indices.end(), 0);
+  }
+
+  std::string next_password(std::int32_t length) {
+    const std::uint32_t n = static_cast<std::uint32_t>(pool.size());
     std::string password;
     std::uint32_t pick = 0;
     for (std::int32_t c = 0; c < length; ++c) {
@@ -50,7 +57,51 @@ std::vector<std::string> reference_passwords(const std::string& pool, std::int32
       password.push_back(pool[static_cast<std::size_t>(indices[pick])]);
       pick = pick == n - 1 ? 0 : pick + 1;
     }
-    passwords.push_back(password);
+    return password;
+  }
+};
+
+// Which of the four kinds of byte `text` has: digits, A-Z, a-z, the rest.
+std::vector<bool> kinds_in(const std::string& text) {
+  std::vector<bool> kinds(4, false);
+  for (unsigned char byte : text) {
+    const bool digit = byte >= 0x30 && byte <= 0x39;
+    const bool upper = byte >= 0x41 && byte <= 0x5a;
+    const bool lower = byte >= 0x61 && byte <= 0x7a;
+    kinds[digit ? 0 : upper ? 1 : lower ? 2 : 3] = true;
+  }
+  return kinds;
+}
+
+}  // namespace
+
+std::vector<std::string> reference_passwords(const std::string& pool, std::int32_t length,
+                                             std::int32_t count,
+                                             const std::vector<std::uint32_t>& seeds) {
+  reference_drawer drawer(pool, seeds);
+  std::vector<std::string> passwords;
+  for (std::int32_t p = 0; p < count; ++p) passwords.push_back(drawer.next_password(length));
+  return passwords;
+}
+
+std::vector<std::string> reference_every_class_passwords(const std::string& pool, std::int32_t length,
+                                                         std::int32_t count,
+                                                         const std::vector<std::uint32_t>& seeds,
+                                                         std::vector<std::size_t>* dropped) {
+  const std::vector<bool> wanted = kinds_in(pool);
+  reference_drawer drawer(pool, seeds);
+  std::vector<std::string> passwords;
+  while (passwords.size() < static_cast<std::size_t>(count)) {
+    const std::size_t start = drawer.next_seed;
+    const std::string password = drawer.next_password(length);
+    const std::vector<bool> held = kinds_in(password);
+    bool kept = true;
+    for (std::size_t kind = 0; kind < wanted.size(); ++kind) kept = kept && (held[kind] || !wanted[kind]);
+    if (kept) {
+      passwords.push_back(password);
+    } else if (dropped != nullptr) {
+      dropped->push_back(start);
+    }
   }
   return passwords;
 }

@@ -18,6 +18,16 @@ std::vector<std::string> reference_passwords(const std::string& pool, std::int32
                                              std::int32_t count,
                                              const std::vector<std::uint32_t>& seeds);
 
+// The passwords the writer must produce with the class rule: passwords are
+// drawn one after another as above, and one that lacks a digit, an
+// upper-case letter, a lower-case letter or (when the pool has one) any other
+// byte is left out, until `count` have been kept. `dropped`, when given,
+// receives the character offsets at which the left-out passwords began.
+std::vector<std::string> reference_every_class_passwords(const std::string& pool, std::int32_t length,
+                                                         std::int32_t count,
+                                                         const std::vector<std::uint32_t>& seeds,
+                                                         std::vector<std::size_t>* dropped = nullptr);
+
 // The passwords as the writer puts them out: each followed by a line feed.
 std::string as_lines(const std::vector<std::string>& passwords);
 

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <ostream>
+#include <string>
+
+namespace veltrane {
+
+// Writes the strength of one password of `length` characters from `pool`
+// (its entropy in bits, with one decimal) to `sink`, as a line.
+void show_strength(std::ostream& sink, const std::string& pool, std::int32_t length, bool every_class);
+
+// The message for a length too short to hold every class of `pool`: the
+// length it takes, and the classes.
+std::string class_shortfall(const std::string& pool);
+
+}  // namespace veltrane

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string>
+
+namespace veltrane {
+
+// The characters easily taken for one another on paper or over the phone.
+inline constexpr char look_alikes[] = "0Oo1Il|";
+
+// `text` without any of the look-alikes, the other bytes in their order.
+std::string without_look_alikes(std::string text);
+
+}  // namespace veltrane
