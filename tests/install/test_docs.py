@@ -60,12 +60,38 @@ class readme_examples(unittest.TestCase):
             ("README.md", "veltrane 12 5 '#$'", 12, 5, "#$"),
             ("README.md", "veltrane 10 2 DNBY", 10, 2, "\"%&\\"),
             ("README.ja.md", "veltrane 12 5 '#$'", 12, 5, "#$"),
+            ("README.ja.md", "veltrane 10 2 DNBY", 10, 2, "\"%&\\"),
         ]:
             with self.subTest(readme=readme, command=command):
                 session = readme_session(readme, command)
                 self.assertEqual(session[0], BANNER.decode())
                 self.assertEqual(mask_passwords(session[1:], length, BASE.decode() + alphabet),
                                  ["<password>"] * count)
+
+
+def readme_structure(readme):
+    """What must be the same in both READMEs: the heading levels in order, the
+    displayed lines (commands and sessions) but the synopsis, whose words are
+    translated, and the number of rows of each table."""
+    lines = read(os.path.join(SOURCE_DIR, readme)).decode().split("\n")
+    headings = [line.split(" ")[0] for line in lines if line.startswith("#")]
+    displays = [line.strip() for line in lines
+                if line.startswith("    ") and not line.strip().startswith("veltrane ")]
+    tables, rows = [], 0
+    for line in lines + [""]:
+        if line.startswith("|"):
+            rows += 1
+        elif rows:
+            tables.append(rows)
+            rows = 0
+    return headings, displays, tables
+
+
+class readme_translation(unittest.TestCase):
+    def test_japanese_readme_has_the_english_sections_displays_and_tables(self):
+        english = readme_structure("README.md")
+        self.assertEqual(readme_structure("README.ja.md"), english)
+        self.assertIn("$ ./build/release/src/veltrane", english[1])
 
 
 def quoted_japanese(page):
