@@ -7,8 +7,6 @@
 #include <cstring>
 #include <string>
 
-#include "front/front_texts.h"
-
 namespace veltrane {
 namespace {
 
@@ -71,7 +69,8 @@ TEST(settle_text_encoding, follows_the_locale_and_leaves_the_c_locale_in_place) 
     settle_text_encoding();
     EXPECT_EQ(chosen_text_encoding(), c.expected) << (c.lc_all ? c.lc_all : "-") << " "
                                                   << (c.lc_ctype ? c.lc_ctype : "-") << " " << (c.lang ? c.lang : "-");
-    EXPECT_STREQ(digits_message(), c.expected == text_encoding::utf8 ? utf8::digits_message : cp932::digits_message);
+    EXPECT_STREQ(in_chosen_encoding("cp932 form", "utf8 form"),
+                 c.expected == text_encoding::utf8 ? "utf8 form" : "cp932 form");
     EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");
   }
   set("LC_ALL", "C");

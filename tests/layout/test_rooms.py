@@ -1,0 +1,43 @@
+"""Every file of src/, tests beside the code included, reaches only into the
+rooms below its own: the operating system's services, the console and the
+password policies at the bottom; the shuffle engine on the services; the
+pool on the console and the policies; the writer above all of those (its
+tests take their pools from the pool's base set); the front end on top."""
+import os
+import re
+import unittest
+
+SOURCE = os.path.join(os.environ["VELTRANE_SOURCE_DIR"], "src")
+
+# The rooms each room may include from, besides its own.
+BELOW = {
+    "os": set(),
+    "console": set(),
+    "policy": set(),
+    "shuffle": {"os"},
+    "pool": {"console", "policy"},
+    "output": {"console", "os", "policy", "pool", "shuffle"},
+    "front": {"console", "os", "output", "policy", "pool", "shuffle"},
+}
+INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.MULTILINE)
+
+
+class rooms(unittest.TestCase):
+    def test_every_room_is_known(self):
+        rooms = sorted(d for d in os.listdir(SOURCE) if os.path.isdir(os.path.join(SOURCE, d)))
+        self.assertEqual(rooms, sorted(BELOW))
+
+    def test_no_file_includes_one_from_a_room_above_it(self):
+        checked = 0
+        for room, below in BELOW.items():
+            for name in sorted(os.listdir(os.path.join(SOURCE, room))):
+                with open(os.path.join(SOURCE, room, name), encoding="utf-8") as source:
+                    included = set(INCLUDE.findall(source.read()))
+                checked += 1
+                with self.subTest(file="src/%s/%s" % (room, name)):
+                    self.assertLessEqual(included - {room}, below)
+        self.assertGreater(checked, 50)
+
+
+if __name__ == "__main__":
+    unittest.main()
