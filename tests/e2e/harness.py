@@ -11,6 +11,7 @@ The program writes its texts in the character set of the user's locale. The
 suite runs it with LC_ALL=C, so that it sees the code page 932 bytes whatever
 the machine's own locale; run(locale=...) sets the locale of one run.
 """
+import math
 import os
 import shlex
 import struct
@@ -57,6 +58,14 @@ def run(args=(), stdin=b"", cwd=None, env=None, timeout=120, stdout=subprocess.P
                           cwd=cwd, env=full_env, timeout=timeout)
 
 
+def password_lines(stdout):
+    """The lines after the banner; checks the banner and the final line end."""
+    out = stdout.split(NEWLINE)
+    assert out[0] == BANNER, out[0]
+    assert out[-1] == b"", out[-1]
+    return out[1:-1]
+
+
 def scripted_env(values, workdir):
     """Environment that makes the program draw `values` from its OS random source."""
     path = os.path.join(workdir, "random.bin")
@@ -89,24 +98,95 @@ def mt19937(seed, count):
     return out
 
 
-def expected_passwords(pool, length, count, values):
-    """The passwords the procedure gives for these OS values, one per character."""
+def drawn_passwords(pool, length, values):
+    """The passwords the procedure draws from these OS values, one per
+    character, one after another for as long as the values last."""
     n = len(pool)
     indices = list(range(n))
     values = iter(values)
-    result = []
-    for _ in range(count):
+    while True:
         password = bytearray()
         pick = 0
         for _ in range(length):
-            r = mt19937(next(values), n - 1)
+            value = next(values, None)
+            if value is None:
+                return
+            r = mt19937(value, n - 1)
             for k in range(n - 1):
                 j = k + r[k] % (n - k)
                 indices[k], indices[j] = indices[j], indices[k]
             password.append(pool[indices[pick]])
             pick = 0 if pick == n - 1 else pick + 1
-        result.append(bytes(password))
-    return result
+        yield bytes(password)
+
+
+def expected_passwords(pool, length, count, values):
+    """The passwords the procedure gives for these OS values, one per character."""
+    drawn = drawn_passwords(pool, length, values)
+    return [next(drawn) for _ in range(count)]
+
+
+LOOK_ALIKES = b"0Oo1Il|"
+
+
+def kinds(data):
+    """The kinds of byte in `data`: digit, upper, lower, other."""
+    return {"digit" if 0x30 <= b <= 0x39 else "upper" if 0x41 <= b <= 0x5A else
+            "lower" if 0x61 <= b <= 0x7A else "other" for b in data}
+
+
+def expected_every_class_passwords(pool, length, count, values):
+    """The passwords kept when each must hold every kind of byte the pool
+    holds: drawn as above, one after another, those that miss one left out."""
+    wanted = kinds(pool)
+    kept = []
+    for password in drawn_passwords(pool, length, values):
+        if kinds(password) == wanted:
+            kept.append(password)
+            if len(kept) == count:
+                return kept
+    raise AssertionError("the values ran out before %d passwords were kept" % count)
+
+
+def command_line_pool(symbols, no_look_alikes=False):
+    """The pool of a command line: the base set, then the distinct bytes of
+    SYMBOLS but the space in signed byte order, D N B Y turned into " % & \\;
+    without the look-alikes when asked."""
+    kept = sorted(set(symbols) - {ord(" ")}, key=lambda b: b - 256 if b >= 128 else b)
+    aliases = {ord("D"): ord('"'), ord("N"): ord("%"), ord("B"): ord("&"), ord("Y"): ord("\\")}
+    pool = BASE + bytes(aliases.get(b, b) for b in kept)
+    return bytes(b for b in pool if b not in LOOK_ALIKES) if no_look_alikes else pool
+
+
+def entropy(pool, length, every_class):
+    """Bits of one password, worked out character by character over the sets
+    of kinds seen so far (each pool position alike)."""
+    probability = {}
+    for byte in pool:
+        probability[byte] = probability.get(byte, 0) + 1 / len(pool)
+    states = {frozenset(): (1.0, 0.0)}  # kinds seen: (P, sum of -P log2 P)
+    for _ in range(length):
+        following = {}
+        for seen, (p_seen, information) in states.items():
+            for byte, p in probability.items():
+                now = seen | kinds(bytes([byte]))
+                q, i = following.get(now, (0.0, 0.0))
+                following[now] = (q + p_seen * p, i + p * information - p_seen * p * math.log2(p))
+        states = following
+    if not every_class:
+        return sum(information for _, information in states.values())
+    p_kept, information = states[frozenset(kinds(pool))]
+    return math.log2(p_kept) + information / p_kept
+
+
+def strength_line(bits, codec=CODEC):
+    return text("パスワード 1 個の強さは %.1f ビットです." % bits, codec)
+
+
+def shortfall_message(pool, codec=CODEC):
+    wanted = kinds(pool)
+    return text("--every-class には %d 桁以上のパスワード桁数が必要です (数字、英大文字、英小文字%sを 1 文字ずつ含めるため)."
+                % (len(wanted), "、記号" if "other" in wanted else ""), codec)
 
 
 class workdir:

@@ -6,7 +6,7 @@ import time
 import unittest
 
 from harness import (BANNER, BASE, NEWLINE, PROGRAM, RUNNER, SANITIZED, SYMBOLS, can_script_random,
-                     expected_passwords, lines, run, scripted_env, text, workdir)
+                     command_line_pool, expected_passwords, lines, password_lines, run, scripted_env, text, workdir)
 
 HELP = lines(*(text(line) for line in [
     "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]",
@@ -35,14 +35,6 @@ HELP = lines(*(text(line) for line in [
     "     知らないオプション、--every-class を満たせないパスワード桁数",
 ]))
 VERSION = lines(b"veltrane 1.0.0", text("ライセンス: MIT (Copyright (c) 2026 the Veltrane authors)"))
-
-
-def password_lines(stdout):
-    """The lines after the banner; checks the banner and the final line end."""
-    out = stdout.split(NEWLINE)
-    assert out[0] == BANNER, out[0]
-    assert out[-1] == b"", out[-1]
-    return out[1:-1]
 
 
 class command_line_run(unittest.TestCase):
@@ -211,14 +203,6 @@ class command_line_run_with_scripted_random(unittest.TestCase):
         result = self.run_scripted(["12", "5", ""], list(range(59)))
         self.assertEqual(result.returncode, 1)
         self.assertNotEqual(result.stderr, b"")
-
-
-def command_line_pool(symbols):
-    """The pool the program builds from a SYMBOLS argument: sorted as signed bytes,
-    repeats and spaces dropped, then the alias letters resolved."""
-    kept = sorted(set(symbols) - {ord(" ")}, key=lambda b: b - 256 if b >= 128 else b)
-    aliases = {ord("D"): ord('"'), ord("N"): ord("%"), ord("B"): ord("&"), ord("Y"): ord("\\")}
-    return BASE + bytes(aliases.get(b, b) for b in kept)
 
 
 @unittest.skipUnless(can_script_random() and os.environ.get("VELTRANE_REFERENCE"),

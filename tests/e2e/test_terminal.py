@@ -15,7 +15,8 @@ import termios
 import time
 import unittest
 
-from harness import BANNER, BASE, LOCALE_VARIABLES, ON_WINDOWS, PROGRAM, RUNNER, workdir
+from harness import (BANNER, BASE, LOCALE_VARIABLES, LOOK_ALIKES, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, entropy,
+                     kinds, workdir)
 
 TIMEOUT = 60
 
@@ -188,6 +189,42 @@ class terminal(unittest.TestCase):
             finally:
                 status = session.finish()
         self.assertEqual(status, 2)
+
+    def test_a_pass_with_the_policies_reads_as_japanese(self):
+        symbols = SYMBOLS.replace(b"|", b"").replace(b"~", b"")
+        pool = bytes(b for b in BASE if b not in LOOK_ALIKES) + symbols
+        bits = entropy(pool, 10, True)
+        before = [BANNER.decode(), "パスワード桁数を入力して下さい(100桁以下)", "10",
+                  "生成パスワード数を入力して下さい(1000個以下)", "2", "パスワード桁数は 10 です.",
+                  "生成パスワード数は 2 です.", "-- 使用記号または除外記号の入力 --", "[0] 記号全部使用",
+                  "[1] 使用記号入力", "[2] 除外記号入力", "2", "除外する記号を入力.", "~",
+                  "使用する記号は %s です." % symbols.decode(), "パスワード 1 個の強さは %.1f ビットです." % bits,
+                  "-- パスワードファイル名の入力 --", "[0] 画面に出力する.", "[1] デフォルトファイル名 passwords.txt",
+                  "0"]
+        after = ["-- 終了または再実行 --", "[0] 終了", "[1] 再実行", "0"]
+        with workdir() as wd:
+            session = terminal_session(wd, ["--no-look-alikes", "--every-class", "--strength"])
+            try:
+                for prompt, answer in [("パスワード桁数を入力して下さい(100桁以下)", "10"),
+                                       ("生成パスワード数を入力して下さい(1000個以下)", "2"),
+                                       ("[2] 除外記号入力", "2"), ("除外する記号を入力.", "~"),
+                                       ("[1] デフォルトファイル名 passwords.txt", "0"), ("[1] 再実行", "0")]:
+                    self.assertTrue(session.wait_until(shows_in_order(before[:before.index(prompt) + 1]
+                                                                      if prompt in before else before + after[:3])),
+                                    "screen so far:\n" + session.text())
+                    session.type(answer)
+            finally:
+                status = session.finish()
+        self.assertEqual(status, 0)
+        shown = [line.strip() for line in ESCAPES.sub("", session.text()).split("\n") if line.strip()]
+        at = shown.index("[1] デフォルトファイル名 passwords.txt") + 2
+        passwords = shown[at:at + 2]
+        if not ON_WINDOWS:
+            self.assertEqual(shown, before + passwords + after)
+        for password in passwords:
+            self.assertEqual(len(password), 10, shown)
+            self.assertEqual(kinds(password.encode()), {"digit", "upper", "lower", "other"}, password)
+            self.assertTrue(set(password.encode()) <= set(pool), password)
 
     @unittest.skipUnless(ON_WINDOWS, "the Windows console's own drawing of password bytes")
     def test_password_bytes_on_a_console_are_one_character_each(self):

@@ -1,9 +1,9 @@
 // The passwords the writer must produce, from the step-by-step reference, for
 // the end-to-end tests of large jobs (a Python reference would take minutes):
-//   veltrane_reference LENGTH COUNT POOL_HEX < VALUES
+//   veltrane_reference LENGTH COUNT POOL_HEX [every-class] < VALUES
 // VALUES are the OS random values as the program reads them (unsigned 32-bit,
 // little-endian), one per character; the passwords go to standard output,
-// one per line.
+// one per line. With "every-class", those that lack a class are left out.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -38,15 +38,19 @@ std::vector<std::uint32_t> values_from(std::istream& in) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc != 4) {
-    std::cerr << "usage: veltrane_reference LENGTH COUNT POOL_HEX < VALUES\n";
+  const bool every_class = argc == 5 && std::string(argv[4]) == "every-class";
+  if (argc != 4 && !every_class) {
+    std::cerr << "usage: veltrane_reference LENGTH COUNT POOL_HEX [every-class] < VALUES\n";
     return 2;
   }
   const std::int32_t length = std::atoi(argv[1]);
   const std::int32_t count = std::atoi(argv[2]);
   const std::string pool = from_hex(argv[3]);
   const std::vector<std::uint32_t> values = values_from(std::cin);
-  for (const std::string& password : veltrane_test::reference_passwords(pool, length, count, values)) {
+  const std::vector<std::string> passwords =
+      every_class ? veltrane_test::reference_every_class_passwords(pool, length, count, values)
+                  : veltrane_test::reference_passwords(pool, length, count, values);
+  for (const std::string& password : passwords) {
     std::fwrite(password.data(), 1, password.size(), stdout);
     std::fputc('\n', stdout);
   }
