@@ -1,6 +1,9 @@
 #include "dialogue_model.h"
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
 #include <map>
 
 #include "check.h"
@@ -94,9 +97,25 @@ std::optional<std::int64_t> ask(transcript& t, prompt_kind kind) {
   }
 }
 
-// `count` lines of `length` bytes, each one of the pool's, from `t.at` on.
+// The kinds of byte in `text`, as bits: digit, upper-case, lower-case, other.
+int kinds_in(const std::string& text) {
+  int kinds = 0;
+  for (char byte : text) {
+    kinds |= byte >= '0' && byte <= '9' ? 1 : byte >= 'A' && byte <= 'Z' ? 2 : byte >= 'a' && byte <= 'z' ? 4 : 8;
+  }
+  return kinds;
+}
+
+int bits_set(int bits) {
+  int count = 0;
+  for (; bits != 0; bits >>= 1) count += bits & 1;
+  return count;
+}
+
+// `count` lines of `length` bytes, each one of the pool's, from `t.at` on;
+// with `every_class` each holding every kind of byte the pool holds.
 void expect_passwords(const std::string& text, std::size_t& at, std::int64_t length, std::int64_t count,
-                      const std::string& pool) {
+                      const std::string& pool, bool every_class) {
   const std::size_t width = static_cast<std::size_t>(std::max<std::int64_t>(length, 0));
   for (std::int64_t line = 0; line < count; ++line) {
     require(text.size() >= at + width + 1, "every password is complete");
@@ -104,14 +123,45 @@ void expect_passwords(const std::string& text, std::size_t& at, std::int64_t len
       require(pool.find(text[at + k]) != std::string::npos, "every password byte is a pool byte");
     }
     require(text[at + width] == '\n', "every password has the chosen length");
+    require(!every_class || kinds_in(text.substr(at, width)) == kinds_in(pool), "every password holds every class");
     at += width + 1;
   }
+}
+
+std::string without_look_alikes(const std::string& text) {
+  std::string kept;
+  for (char byte : text) {
+    if (std::string("0Oo1Il|").find(byte) == std::string::npos) kept.push_back(byte);
+  }
+  return kept;
+}
+
+// The strength line: the entropy with one decimal. For a pool of distinct
+// bytes under the plain rule it is length * log2(pool size); under the class
+// rule only its form is checked here.
+void expect_strength(transcript& t, const std::string& pool, std::int64_t length, bool every_class) {
+  expect(t, veltrane::strength_head(), "the strength is shown");
+  const std::size_t end = t.out.find(veltrane::strength_tail(), t.at);
+  require(end != std::string::npos, "the strength line is whole");
+  const std::string figure = t.out.substr(t.at, end - t.at);
+  require(figure.size() >= 3 && figure[figure.size() - 2] == '.' &&
+              figure.find_first_not_of("0123456789.") == std::string::npos,
+          "the strength has one decimal");
+  if (!every_class) {
+    char expected[64];
+    std::snprintf(expected, sizeof expected, "%.1f",
+                  length > 0 ? double(length) * std::log2(double(pool.size())) : 0.0);
+    require(figure == expected, "the strength is the length times the bits of a character");
+  }
+  t.at = end;
+  expect(t, std::string(veltrane::strength_tail()) + "\n", "the strength line ends");
 }
 
 struct file_written {
   std::int64_t length;
   std::int64_t count;
   std::string pool;
+  bool every_class;
 };
 
 enum class pass_end { finished, again, end_of_input, bad_argument };
@@ -130,8 +180,8 @@ std::optional<std::int64_t> argument_or_question(transcript& t, const std::vecto
   return value;
 }
 
-pass_end one_pass(transcript& t, const std::vector<std::string>& arguments,
-                  std::map<std::string, file_written>& files) {
+pass_end one_pass(transcript& t, const model_command& command, std::map<std::string, file_written>& files) {
+  const std::vector<std::string>& arguments = command.positional;
   expect(t, banner, "every pass opens with the banner");
   bool bad = false;
   const std::optional<std::int64_t> length = argument_or_question(t, arguments, 0, prompt_kind::length, bad);
@@ -163,9 +213,12 @@ pass_end one_pass(transcript& t, const std::vector<std::string>& arguments,
       if ((typed.find(symbol) != std::string::npos) == (*mode == 1)) chosen.push_back(symbol);
     }
   }
+  if (command.no_look_alikes) chosen = without_look_alikes(chosen);
   expect(t, std::string(veltrane::symbols_echo_head()) + chosen + veltrane::symbols_echo_tail() + "\n",
          "the symbols used are echoed");
-  const std::string pool = base_set + chosen;
+  const std::string pool = (command.no_look_alikes ? without_look_alikes(base_set) : base_set) + chosen;
+  const bool can_be_met = !command.every_class || *length >= bits_set(kinds_in(pool));
+  if (command.strength && can_be_met) expect_strength(t, pool, *length, command.every_class);
 
   expect(t,
          std::string(veltrane::destination_heading()) + "\n" + veltrane::screen_choice() + "\n" +
@@ -173,8 +226,14 @@ pass_end one_pass(transcript& t, const std::vector<std::string>& arguments,
          "the destination is asked for");
   std::string name = take_token(t).value_or("");
   // The writer's own name for the console counts as a choice of the screen, typed or not.
-  if (name == "0" || name == veltrane::console_sentinel) {
-    expect_passwords(t.out, t.at, *length, std::max<std::int64_t>(*count, 0), pool);
+  if (!can_be_met) {
+    const int kinds = kinds_in(pool);
+    expect(t,
+           veltrane::shortfall_head() + std::to_string(bits_set(kinds)) + veltrane::shortfall_middle() +
+               ((kinds & 8) != 0 ? veltrane::shortfall_other() : "") + veltrane::shortfall_tail() + "\n",
+           "a length too short for every class is refused in place of the passwords");
+  } else if (name == "0" || name == veltrane::console_sentinel) {
+    expect_passwords(t.out, t.at, *length, std::max<std::int64_t>(*count, 0), pool, command.every_class);
   } else {
     if (name == "1") name = veltrane::default_file_name;
     name = name.substr(0, name.find('\0'));
@@ -183,7 +242,7 @@ pass_end one_pass(transcript& t, const std::vector<std::string>& arguments,
       expect(t, veltrane::open_failure_message(), "a name that names no file does not open");
     } else {
       expect(t, std::string(veltrane::completion_message()) + "\n", "the file is written");
-      files[name] = {*length, std::max<std::int64_t>(*count, 0), pool};
+      files[name] = {*length, std::max<std::int64_t>(*count, 0), pool, command.every_class};
     }
   }
 
@@ -211,32 +270,59 @@ std::optional<std::int64_t> reference_decimal(const std::string& text) {
   return value;
 }
 
-namespace {
-
-// What `--help`, `-h`, `--version` or `-V` as the first argument writes in
-// place of any pass; nothing for every other first argument.
-std::optional<std::string> information_for(const std::vector<std::string>& arguments) {
-  if (arguments.empty()) return std::nullopt;
-  if (arguments[0] == "--help" || arguments[0] == "-h") return std::string(veltrane::help_text()) + "\n";
-  if (arguments[0] == "--version" || arguments[0] == "-V") {
-    return "veltrane 1.0.0\n" + std::string(veltrane::licence_line()) + "\n";
+model_command model_command_line(const std::vector<std::string>& arguments) {
+  model_command command;
+  std::size_t at = 0;
+  for (; at < arguments.size(); ++at) {
+    const std::string& argument = arguments[at];
+    const bool option = argument.size() >= 2 && argument[0] == '-' &&
+                        (argument[1] == '-' || std::isalpha(static_cast<unsigned char>(argument[1])));
+    if (!option) break;
+    if (argument == "--help" || argument == "-h") {
+      command.help = true;
+      return command;
+    }
+    if (argument == "--version" || argument == "-V") {
+      command.version = true;
+      return command;
+    }
+    if (argument == "--no-look-alikes") {
+      command.no_look_alikes = true;
+    } else if (argument == "--every-class") {
+      command.every_class = true;
+    } else if (argument == "--strength") {
+      command.strength = true;
+    } else {
+      command.unknown = argument;
+      return command;
+    }
   }
-  return std::nullopt;
+  for (; at < arguments.size() && command.positional.size() < 3; ++at) command.positional.push_back(arguments[at]);
+  return command;
 }
 
-}  // namespace
-
 void check_session(const std::vector<std::string>& arguments, const session_result& result) {
-  if (const std::optional<std::string> shown = information_for(arguments)) {
-    require(result.out == *shown, "the help or the version is all the output");
+  const model_command command = model_command_line(arguments);
+  if (command.help || command.version) {
+    const std::string shown = command.help ? std::string(veltrane::help_text()) + "\n"
+                                           : "veltrane 1.0.0\n" + std::string(veltrane::licence_line()) + "\n";
+    require(result.out == shown, "the help or the version is all the output");
     require(result.status == 0 && result.err.empty(), "the help and the version give status 0 and no message");
     require(result.delivered.empty() && result.files.empty(), "the help and the version read and write nothing else");
+    return;
+  }
+  if (command.unknown) {
+    require(result.out.empty() && result.status == 2, "an unknown option gives status 2 and no output");
+    require(result.err == std::string(veltrane::unknown_option_head()) + "\"" + *command.unknown + "\"\n" +
+                              veltrane::usage_text() + "\n",
+            "an unknown option is named, with the usage");
+    require(result.delivered.empty() && result.files.empty(), "an unknown option reads and writes nothing");
     return;
   }
   transcript t{result.out, 0, tokens_of(result.delivered), 0};
   std::map<std::string, file_written> files;
   for (;;) {
-    const pass_end end = one_pass(t, arguments, files);
+    const pass_end end = one_pass(t, command, files);
     if (end == pass_end::again) continue;
     if (end == pass_end::end_of_input) expect_end_of_input(t, result);
     if (end == pass_end::bad_argument) {
@@ -256,7 +342,7 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
     const auto file = result.files.find(name);
     require(file != result.files.end(), "a file reported written exists");
     std::size_t at = 0;
-    expect_passwords(file->second, at, written.length, written.count, written.pool);
+    expect_passwords(file->second, at, written.length, written.count, written.pool, written.every_class);
     require(at == file->second.size(), "a file holds the passwords and nothing else");
     require(result.modes.at(name) == 0600, "a file the writer creates is owner-only");
   }

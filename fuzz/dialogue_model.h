@@ -15,13 +15,26 @@ namespace veltrane_fuzz {
 // ignored.
 std::optional<std::int64_t> reference_decimal(const std::string& text);
 
+// The command line as the model reads it: the options before the first
+// positional argument, then the positional arguments (at most 3).
+struct model_command {
+  bool help = false;
+  bool version = false;
+  std::optional<std::string> unknown;  // the first option the program does not know
+  bool no_look_alikes = false;
+  bool every_class = false;
+  bool strength = false;
+  std::vector<std::string> positional;
+};
+model_command model_command_line(const std::vector<std::string>& arguments);
+
 // Follows the program's output through the dialogue it must hold for these
 // arguments and the input it was handed, and aborts at the first difference:
 // questions asked again for answers that are not digits or too large, echoes
 // of the accepted length and count within their bounds, the symbols chosen,
 // every password line of the chosen length made of pool bytes only (on the
-// screen and in the files it wrote, owner-only), the exit status and the
-// message that ends the run.
+// screen and in the files it wrote, owner-only), under the policies the
+// options ask for, the exit status and the message that ends the run.
 void check_session(const std::vector<std::string>& arguments, const session_result& result);
 
 }  // namespace veltrane_fuzz

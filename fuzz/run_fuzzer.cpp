@@ -26,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // Lengths and counts beyond the dialogue's own limits only make runs long.
   const std::int64_t limits[] = {100, 1000};
-  for (std::size_t k = 0; k < arguments.size(); ++k) {
-    const std::optional<std::int64_t> value = reference_decimal(arguments[k]);
+  const std::vector<std::string> positional = model_command_line(arguments).positional;
+  for (std::size_t k = 0; k < positional.size(); ++k) {
+    const std::optional<std::int64_t> value = reference_decimal(positional[k]);
     if (value && *value > limits[k]) return -1;
   }
   const session_result result = run_session(arguments, bytes.substr(at));
