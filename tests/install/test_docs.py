@@ -3,6 +3,7 @@ built program really writes; the licence, the package's copyright and
 changelog, and the Japanese manual page against their counterparts."""
 import os
 import re
+import shlex
 import subprocess
 import tempfile
 import unittest
@@ -18,6 +19,13 @@ def program_output(args, stdin, cwd):
     result = subprocess.run([PROGRAM] + args, input=stdin, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, cwd=cwd, timeout=60,
                             env=dict(os.environ, LC_ALL="C.UTF-8"))
+    return result.returncode, result.stdout.decode("utf-8")
+
+
+def terminal_output(args, stdin=b""):
+    """What a UTF-8 terminal shows for a run: standard error in the same stream."""
+    result = subprocess.run([PROGRAM] + args, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                            timeout=60, env=dict(os.environ, LC_ALL="C.UTF-8"))
     return result.returncode, result.stdout.decode("utf-8")
 
 
@@ -69,6 +77,79 @@ class readme_examples(unittest.TestCase):
                                  ["<password>"] * count)
 
 
+def kinds(data):
+    return {"digit" if 0x30 <= b <= 0x39 else "upper" if 0x41 <= b <= 0x5A else
+            "lower" if 0x61 <= b <= 0x7A else "other" for b in data}
+
+
+def password_rule(args):
+    """For a command line with options: whether a line is a password it may
+    print (its length, bytes of its pool, every class when asked)."""
+    options = [a for a in args if a.startswith("--")]
+    length, _, symbols = args[len(options):len(options) + 3]
+    pool = set(BASE) | set(symbols.encode()) | {b'"'[0] for c in symbols if c == "D"} | \
+        {b"%"[0] for c in symbols if c == "N"} | {b"&"[0] for c in symbols if c == "B"} | \
+        {b"\\"[0] for c in symbols if c == "Y"}
+    pool -= {ord(" ")}
+    if "--no-look-alikes" in options:
+        pool -= set(b"0Oo1Il|")
+    every_class = "--every-class" in options
+
+    def is_password(line):
+        data = line.encode()
+        return (len(data) == int(length) and set(data) <= pool and
+                (not every_class or kinds(data) == kinds(bytes(pool))))
+    return is_password
+
+
+def manual_examples(page):
+    """The manual page's displays that start with a command line, unescaped."""
+    unescape = [("\\-", "-"), ("\\(aq", "'"), ("\\(dq", '"'), ("\\e", "\\")]
+    examples = []
+    for display in requests_and_examples(read(page).decode())[0]:
+        lines = []
+        for line in display:
+            for escaped, plain in unescape:
+                line = line.replace(escaped, plain)
+            lines.append(line)
+        if lines and lines[0].startswith("$ veltrane "):
+            examples.append((lines[0][2:], lines[1:]))
+    return examples
+
+
+class option_examples(unittest.TestCase):
+    def check_example(self, where, command, session):
+        args = shlex.split(command)[1:]
+        status, out = terminal_output(args)
+        self.assertEqual(status, 0, (where, command))
+        shown = out.split("\n")[:-1]
+        self.assertEqual(len(session), len(shown), (where, command, shown))
+        is_password = password_rule(args)
+        for written, real in zip(session, shown):
+            if written != real:
+                self.assertTrue(is_password(written) and is_password(real), (where, command, written, real))
+
+    def test_each_option_has_an_example_the_program_bears_out(self):
+        seen = set()
+        for readme in ["README.md", "README.ja.md"]:
+            lines = read(os.path.join(SOURCE_DIR, readme)).decode().split("\n")
+            for line in lines:
+                if line.startswith("    $ veltrane --"):
+                    command = line[len("    $ "):]
+                    with self.subTest(readme=readme, command=command):
+                        self.check_example(readme, command, readme_session(readme, command))
+                    seen |= {(readme, a) for a in shlex.split(command) if a.startswith("--")}
+        for page in [MANUAL_PAGE, JAPANESE_MANUAL_PAGE]:
+            for command, session in manual_examples(page):
+                if "--" in command:
+                    with self.subTest(page=page, command=command):
+                        self.check_example(page, command, session)
+                    seen |= {(page, a) for a in shlex.split(command) if a.startswith("--")}
+        for where in ["README.md", "README.ja.md", MANUAL_PAGE, JAPANESE_MANUAL_PAGE]:
+            for option in ["--no-look-alikes", "--every-class", "--strength"]:
+                self.assertIn((where, option), seen, "an example of %s in %s" % (option, where))
+
+
 def readme_structure(readme):
     """What must be the same in both READMEs: the heading levels in order, the
     displayed lines (commands and sessions) but the synopsis, whose words are
@@ -117,6 +198,14 @@ class manual_page_quotations(unittest.TestCase):
                      % os.path.join(wd, "no", "such")).encode()
             status, out = program_output([], stdin, wd)
         self.assertEqual(status, 0)
+        # And the policies' own lines: strengths (the second as in the examples),
+        # and a length too short for every class.
+        for args, typed in [(["--strength", "12", "1", ""], b""),
+                            (["--every-class", "--no-look-alikes", "--strength", "10", "1", "#$%"], b""),
+                            (["--every-class"], b"3 5 0 0 0\n")]:
+            status, shown = terminal_output(args, typed)
+            self.assertEqual(status, 0, args)
+            out += shown
         pieces = quoted_japanese(read(MANUAL_PAGE).decode())
         self.assertGreaterEqual(len(pieces), 20)
         for piece in pieces:
