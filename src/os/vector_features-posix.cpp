@@ -1,3 +1,7 @@
+// The header's functions return _Bool, a C type that C++ has only as an
+// extension: GCC's <stdbool.h> names it bool for C++, clang's only outside the
+// strict standard modes this build uses. The same definition serves both.
+#define _Bool bool
 #include <sys/platform/x86.h>
 
 #include "os/vector_features.h"
