@@ -1,15 +1,20 @@
 # Read by cpack before it packs (CPACK_PROJECT_CONFIG_FILE). The time stamps
 # in the package, of its archive members and of every file, are those of
 # SOURCE_DATE_EPOCH: the caller's when it sets one, else the date of the last
-# commit of the source tree, so that the same commit gives the same package.
+# commit of the source tree, else, in a tree with no git history of its own (a
+# source tarball), the date of the newest entry of packaging/debian/changelog,
+# as Debian's own tools take it. The same sources give the same package.
+
+include("${CMAKE_CURRENT_LIST_DIR}/source_dates.cmake")
+
 if(NOT DEFINED ENV{SOURCE_DATE_EPOCH})
-  execute_process(COMMAND git log -1 --format=%ct
-    WORKING_DIRECTORY "${CPACK_VELTRANE_SOURCE_DIR}"
-    OUTPUT_VARIABLE commit_date OUTPUT_STRIP_TRAILING_WHITESPACE
-    RESULT_VARIABLE status ERROR_QUIET)
-  if(status EQUAL 0 AND commit_date MATCHES "^[0-9]+$")
-    set(ENV{SOURCE_DATE_EPOCH} "${commit_date}")
+  veltrane_commit_seconds("${CPACK_VELTRANE_SOURCE_DIR}" package_date)
+  if(package_date STREQUAL "")
+    veltrane_changelog_date("${CPACK_VELTRANE_SOURCE_DIR}/packaging/debian/changelog" package_date)
+  endif()
+  if(package_date STREQUAL "")
+    message(WARNING "No SOURCE_DATE_EPOCH, no git history and no dated changelog entry: the package takes the time of packing")
   else()
-    message(WARNING "No SOURCE_DATE_EPOCH and no git history: the package takes the time of packing")
+    set(ENV{SOURCE_DATE_EPOCH} "${package_date}")
   endif()
 endif()

@@ -43,6 +43,11 @@ else()
   find_program(VELTRANE_DPKG_SHLIBDEPS dpkg-shlibdeps)
   if(VELTRANE_DPKG_SHLIBDEPS)
     set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+  elseif(VELTRANE_STATIC_CXX_RUNTIME)
+    # A program that carries its C++ runtime needs the C library alone: 2.35
+    # is what dpkg-shlibdeps finds for a build with GCC 12 (its unwinder calls
+    # _dl_find_object).
+    set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.35)")
   else()
     # getrandom() arrived in glibc 2.25; the C++ runtime comes with GCC.
     set(CPACK_DEBIAN_PACKAGE_DEPENDS "libc6 (>= 2.25), libgcc-s1, libstdc++6")

@@ -9,8 +9,10 @@ namespace veltrane {
 
 namespace {
 
-// Chosen once, at start-up, by settle_text_encoding.
+// Chosen once, at start-up, by settle_text_encoding: the locale's, which is
+// asked for when `from_locale` is first needed.
 text_encoding chosen = text_encoding::cp932;
+bool from_locale = false;
 
 bool names_utf8(std::string codeset) {
   for (char& byte : codeset) byte = static_cast<char>(std::tolower(static_cast<unsigned char>(byte)));
@@ -31,8 +33,14 @@ text_encoding encoding_of_locale(const char* codeset, const char* name) {
   return names_utf8(said) ? text_encoding::utf8 : text_encoding::cp932;
 }
 
-text_encoding chosen_text_encoding() { return chosen; }
+text_encoding chosen_text_encoding() {
+  if (from_locale) {
+    chosen = locale_text_encoding();
+    from_locale = false;
+  }
+  return chosen;
+}
 
-void settle_text_encoding() { chosen = locale_text_encoding(); }
+void settle_text_encoding() { from_locale = true; }
 
 }  // namespace veltrane

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstring>
+
 namespace veltrane {
 
 // The character sets the program's own texts are built in.
@@ -16,11 +18,15 @@ text_encoding chosen_text_encoding();
 
 // Chooses the texts' encoding from the user's locale (on Windows the texts
 // stay code page 932 bytes; a console shows them through its wide-character
-// interface). Called once at start-up.
+// interface). Called once at start-up; the locale itself is asked the first
+// time a text depends on it, so that a run that writes no such text never
+// loads the locale's data.
 void settle_text_encoding();
 
-// The one of the two forms of a text that is in the chosen encoding.
+// The one of the two forms of a text that is in the chosen encoding. A text
+// that is the same bytes in both (ASCII alone) needs no choice.
 inline const char* in_chosen_encoding(const char* cp932, const char* utf8) {
+  if (std::strcmp(cp932, utf8) == 0) return utf8;
   return chosen_text_encoding() == text_encoding::utf8 ? utf8 : cp932;
 }
 

@@ -78,5 +78,17 @@ TEST(settle_text_encoding, follows_the_locale_and_leaves_the_c_locale_in_place) 
   EXPECT_EQ(chosen_text_encoding(), text_encoding::cp932);
 }
 
+// A text of the same bytes in both encodings, such as the banner, is written
+// without asking the locale: the locale counts as it is when the first text
+// that differs is wanted.
+TEST(settle_text_encoding, asks_the_locale_only_for_a_text_that_differs) {
+  setenv("LC_ALL", "C.UTF-8", 1);
+  settle_text_encoding();
+  EXPECT_STREQ(in_chosen_encoding("-*- Veltrane ver.", "-*- Veltrane ver."), "-*- Veltrane ver.");
+  setenv("LC_ALL", "C", 1);
+  EXPECT_STREQ(in_chosen_encoding("cp932 form", "utf8 form"), "cp932 form");
+  EXPECT_EQ(chosen_text_encoding(), text_encoding::cp932);
+}
+
 }  // namespace
 }  // namespace veltrane

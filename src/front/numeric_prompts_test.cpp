@@ -43,6 +43,7 @@ TEST(ask_number, accepts_answers_up_to_the_maximum) {
       {prompt_kind::length, "100\n", 100},
       {prompt_kind::length, "0\n", 0},
       {prompt_kind::length, std::string(100, '0') + "100\n", 100},
+      {prompt_kind::count, std::string(996, '0') + "1000\n", 1000},
       {prompt_kind::count, "1000\n", 1000},
       {prompt_kind::symbol_mode, "2\n", 2},
       {prompt_kind::finish, "1", 1},
@@ -68,6 +69,14 @@ TEST(ask_number, refuses_and_asks_the_whole_question_again) {
       {prompt_kind::finish, "2", limit_message(prompt_kind::finish, "1")},
       {prompt_kind::length, "2147483647", limit_message(prompt_kind::length, "100")},
       {prompt_kind::count, "99999999999999999999999", limit_message(prompt_kind::count, "1000")},
+      // Past 2^64 and 2^63, and 10^999: a total kept in 64 bits would wrap
+      // them to 5, 1 or 0, each within the question's maximum.
+      {prompt_kind::length, "18446744073709551621", limit_message(prompt_kind::length, "100")},
+      {prompt_kind::finish, "18446744073709551617", limit_message(prompt_kind::finish, "1")},
+      {prompt_kind::symbol_mode, "18446744073709551616", limit_message(prompt_kind::symbol_mode, "2")},
+      {prompt_kind::count, "9223372036854775813", limit_message(prompt_kind::count, "1000")},
+      {prompt_kind::finish, "9223372036854775808", limit_message(prompt_kind::finish, "1")},
+      {prompt_kind::length, "1" + std::string(999, '0'), limit_message(prompt_kind::length, "100")},
       {prompt_kind::length, "-5", digits_only},
       {prompt_kind::length, "+5", digits_only},
       {prompt_kind::length, "5.0", digits_only},

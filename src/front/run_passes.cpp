@@ -30,10 +30,12 @@ namespace {
 constexpr char program_prefix[] = "veltrane: ";
 
 // Throws std::invalid_argument, naming the argument, when it is no number.
-std::int32_t argument_number(const std::string& text, const char* name) {
+// The name is a text's accessor, called only then: a number that converts
+// writes no text and so needs no choice of encoding.
+std::int32_t argument_number(const std::string& text, const char* (*name)()) {
   const std::optional<std::int32_t> value = decimal_value(text);
   if (!value) {
-    throw std::invalid_argument(std::string(argument_error_head()) + name + " \"" + text + "\"\n" +
+    throw std::invalid_argument(std::string(argument_error_head()) + name() + " \"" + text + "\"\n" +
                                 usage_text());
   }
   return *value;
@@ -52,10 +54,10 @@ std::int32_t run_pass(const command_line& command) {
   const bool command_line_run = given.size() >= 3;
   show_banner();
   const std::int32_t length =
-      given.size() >= 1 ? argument_number(given[0], length_argument_name()) : ask_number(prompt_kind::length);
+      given.size() >= 1 ? argument_number(given[0], length_argument_name) : ask_number(prompt_kind::length);
   std::int32_t count = 0;
   if (given.size() >= 2) {
-    count = argument_number(given[1], count_argument_name());
+    count = argument_number(given[1], count_argument_name);
   } else {
     count = ask_number(prompt_kind::count);
     echo_settings(length, count);

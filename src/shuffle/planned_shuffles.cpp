@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "os/vector_features.h"
 #include "shuffle/planned_shuffles_isa.h"
 
 namespace veltrane {
@@ -13,10 +14,9 @@ namespace {
 constexpr std::uint32_t last_word(std::uint32_t size) { return 396 + size - 1; }
 
 planner_entry planner_for_processor() {
-  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
-    return __builtin_cpu_supports("avx512vbmi") ? planner_avx512vbmi() : planner_avx512();
-  }
-  if (__builtin_cpu_supports("avx2")) return planner_avx2();
+  const vector_features usable = usable_vector_features();
+  if (usable.avx512f && usable.avx512bw) return usable.avx512vbmi ? planner_avx512vbmi() : planner_avx512();
+  if (usable.avx2) return planner_avx2();
   return planner_sse2();
 }
 

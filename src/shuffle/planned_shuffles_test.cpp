@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "os/vector_features.h"
 #include "shuffle/planned_shuffles_isa.h"
 #include "shuffle/shuffle_indices.h"
 
@@ -49,11 +50,12 @@ struct planner : planner_entry {
 // finish_plan and walk_four_planning pick one of these by the processor;
 // each is checked here where the processor can run it.
 std::vector<planner> runnable_planners() {
+  const vector_features usable = usable_vector_features();
   std::vector<planner> planners = {{planner_sse2(), "sse2"}};
-  if (__builtin_cpu_supports("avx2")) planners.push_back({planner_avx2(), "avx2"});
-  if (__builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")) {
+  if (usable.avx2) planners.push_back({planner_avx2(), "avx2"});
+  if (usable.avx512f && usable.avx512bw) {
     planners.push_back({planner_avx512(), "avx512"});
-    if (__builtin_cpu_supports("avx512vbmi")) planners.push_back({planner_avx512vbmi(), "avx512vbmi"});
+    if (usable.avx512vbmi) planners.push_back({planner_avx512vbmi(), "avx512vbmi"});
   }
   return planners;
 }

@@ -4,6 +4,7 @@ needed), and lintian's verdict on it when lintian is installed."""
 import glob
 import gzip
 import os
+import re
 import shutil
 import tempfile
 import unittest
@@ -13,6 +14,8 @@ from common import (BUILD_DIR, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, MAINT
 
 DPKG_DEB = shutil.which("dpkg-deb")
 LINTIAN = shutil.which("lintian")
+# Whether the build links the C++ runtime into the program.
+STATIC_CXX_RUNTIME = os.environ.get("VELTRANE_STATIC_CXX_RUNTIME") == "1"
 
 # Every file of the package, its mode, and its source (gzipped in the package
 # when the name ends in .gz).
@@ -77,9 +80,7 @@ class debian_package(unittest.TestCase):
         self.assertEqual(fields["Maintainer"], MAINTAINER)
         self.assertEqual(fields["Section"], "utils")
         self.assertEqual(fields["Priority"], "optional")
-        depends = [d.split()[0] for d in fields["Depends"].split(",")]
-        for library in ["libc6", "libstdc++6"]:
-            self.assertIn(library, depends)
+        self.assertIn("libc6", self.depends())
         self.assertTrue(fields["Description"].startswith("Random password generator"), fields["Description"])
         for line in fields["Description"].splitlines()[1:]:
             self.assertLessEqual(len(line), 80, line)
@@ -99,14 +100,35 @@ class debian_package(unittest.TestCase):
                     data = gzip.decompress(data)
                 self.assertEqual(data, read(source))
 
+    def depends(self):
+        field = run([DPKG_DEB, "-f", self.package(), "Depends"]).stdout.decode().strip()
+        return [d.split()[0] for d in field.split(",")]
+
+    def readelf(self, option, folder):
+        """What `readelf option` says of the program, unpacked into `folder`."""
+        root = os.path.join(self.dir, folder)
+        self.assertEqual(run(["dpkg", "-x", self.package(), root]).returncode, 0)
+        result = run(["readelf", option, "-W", os.path.join(root, "usr", "bin", "veltrane")])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        return result.stdout
+
+    @unittest.skipUnless(shutil.which("readelf"), "readelf is not installed")
+    def test_depends_on_the_cxx_runtime_only_where_the_program_loads_it(self):
+        needed = set(re.findall(rb"\(NEEDED\)\s+Shared library: \[([^]]+)\]", self.readelf("-d", "needed")))
+        self.assertIn(b"libc.so.6", needed)
+        depends = self.depends()
+        for library, package in [(b"libstdc++.so.6", "libstdc++6"), (b"libgcc_s.so.1", "libgcc-s1")]:
+            with self.subTest(library=library):
+                self.assertEqual(package in depends, library in needed, depends)
+                # A build that links the runtime in loads neither library.
+                if STATIC_CXX_RUNTIME:
+                    self.assertNotIn(library, needed)
+
     @unittest.skipUnless(shutil.which("readelf"), "readelf is not installed")
     def test_binary_is_stripped(self):
-        root = os.path.join(self.dir, "stripped")
-        self.assertEqual(run(["dpkg", "-x", self.package(), root]).returncode, 0)
-        sections = run(["readelf", "-S", "-W", os.path.join(root, "usr", "bin", "veltrane")])
-        self.assertEqual(sections.returncode, 0, sections.stderr)
-        self.assertNotIn(b".symtab", sections.stdout)
-        self.assertNotIn(b".debug_", sections.stdout)
+        sections = self.readelf("-S", "stripped")
+        self.assertNotIn(b".symtab", sections)
+        self.assertNotIn(b".debug_", sections)
 
     @unittest.skipUnless(LINTIAN, "lintian is not installed")
     def test_lintian_finds_no_error_or_warning(self):

@@ -1,6 +1,9 @@
 """Two release builds of the commit the source tree is at, each in a fresh
 checkout of its own directory and started at a different time, give the same
-Debian package byte for byte, stamped with the commit's date."""
+Debian package byte for byte, stamped with the commit's date. So do two
+builds of the commit's source tarball (`git archive`), unpacked with no git
+history and no SOURCE_DATE_EPOCH: their packages are stamped with the date of
+the newest entry of packaging/debian/changelog."""
 import io
 import os
 import shutil
@@ -9,6 +12,7 @@ import tarfile
 import tempfile
 import time
 import unittest
+from email.utils import parsedate_to_datetime
 
 from common import SOURCE_DIR, VERSION, read
 
@@ -57,6 +61,17 @@ def differences(first, second):
     return found
 
 
+def newest_changelog_date(commit):
+    """The seconds since 1970 of the commit's newest changelog entry: its
+    first trailer line, " -- Name <address>  date"."""
+    changelog = subprocess.run([GIT, "-C", SOURCE_DIR, "show", commit + ":packaging/debian/changelog"],
+                               stdout=subprocess.PIPE, check=True).stdout.decode()
+    for line in changelog.splitlines():
+        if line.startswith(" -- "):
+            return int(parsedate_to_datetime(line.split(">  ", 1)[1].strip()).timestamp())
+    raise AssertionError("the changelog has no dated entry")
+
+
 @unittest.skipUnless(all(TOOLS), "needs git, ninja and dpkg-deb")
 @unittest.skipUnless(source_commit(), "the source tree is no git checkout")
 class reproducible_package(unittest.TestCase):
@@ -71,31 +86,54 @@ class reproducible_package(unittest.TestCase):
     def tearDownClass(cls):
         cls._dir.cleanup()
 
-    def build(self, name, umask, timezone):
-        """Checks the commit out into a directory `name` and makes its package."""
-        checkout = os.path.join(self._dir.name, name)
-        os.makedirs(checkout)
+    def environment(self, timezone):
         env = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH" and not k.startswith("VELTRANE")}
         env["TZ"] = timezone
+        return env
+
+    def checkout(self, checkout, umask, timezone):
+        """Checks the commit out into a new directory `checkout`."""
+        os.makedirs(checkout)
         for command in [[GIT, "init", "-q"],
                         [GIT, "fetch", "-q", "--no-tags", "file://" + SOURCE_DIR, self.commit],
-                        [GIT, "-c", "advice.detachedHead=false", "checkout", "-q", "FETCH_HEAD"],
-                        [os.environ["CMAKE_COMMAND"], "--preset", "release"],
+                        [GIT, "-c", "advice.detachedHead=false", "checkout", "-q", "FETCH_HEAD"]]:
+            run_checked(self, command, checkout, self.environment(timezone), umask)
+        return checkout
+
+    def unpack_tarball(self, source, umask, timezone):
+        """Unpacks the commit's `git archive` into a new directory `source`."""
+        os.makedirs(source)
+        archive = run_checked(self, [GIT, "-C", SOURCE_DIR, "archive", "--format=tar", self.commit], SOURCE_DIR,
+                              self.environment(timezone), umask)
+        with tarfile.open(fileobj=io.BytesIO(archive)) as tarball:
+            tarball.extractall(source)
+        self.assertFalse(os.path.exists(os.path.join(source, ".git")))
+        return source
+
+    def build(self, source, umask, timezone):
+        """Makes the release package of the sources in `source`."""
+        env = self.environment(timezone)
+        for command in [[os.environ["CMAKE_COMMAND"], "--preset", "release"],
                         [os.environ["CMAKE_COMMAND"], "--build", "--preset", "release"]]:
-            run_checked(self, command, checkout, env, umask)
-        build_dir = os.path.join(checkout, "build", "release")
+            run_checked(self, command, source, env, umask)
+        build_dir = os.path.join(source, "build", "release")
         run_checked(self, [os.environ["CPACK_COMMAND"], "-G", "DEB"], build_dir, env, umask)
-        return checkout, read(os.path.join(build_dir, "veltrane_%s_%s.deb" % (VERSION, self.architecture())))
+        return read(os.path.join(build_dir, "veltrane_%s_%s.deb" % (VERSION, self.architecture())))
 
     def architecture(self):
         return subprocess.run(["dpkg", "--print-architecture"], stdout=subprocess.PIPE,
                               check=True).stdout.decode().strip()
 
-    def test_two_builds_give_one_package(self):
-        first_dir, first = self.build("a", 0o022, "UTC")
+    def check_two_builds(self, prepare, date):
+        """Builds from two sources that `prepare` lays out in different
+        directories, with different umasks and time zones, a second apart."""
+        base = tempfile.mkdtemp(dir=self._dir.name)
+        first_dir = prepare(os.path.join(base, "a"), 0o022, "UTC")
+        first = self.build(first_dir, 0o022, "UTC")
         # A later second, a longer path, another umask and time zone.
         time.sleep(1.1)
-        second_dir, second = self.build("second-build-elsewhere", 0o027, "Asia/Tokyo")
+        second_dir = prepare(os.path.join(base, "second-build-elsewhere"), 0o027, "Asia/Tokyo")
+        second = self.build(second_dir, 0o027, "Asia/Tokyo")
         self.assertTrue(first == second, differences(first, second))
 
         data = [content for name, _, content in ar_members(first) if name.startswith("data.tar")][0]
@@ -104,11 +142,17 @@ class reproducible_package(unittest.TestCase):
             binary = archive.extractfile("./usr/bin/veltrane").read()
         for member in members:
             with self.subTest(member=member.name):
-                self.assertEqual(member.mtime, self.commit_date)
+                self.assertEqual(member.mtime, date)
                 self.assertEqual((member.uid, member.gid, member.uname, member.gname), (0, 0, "root", "root"))
         self.assertEqual([m.name for m in members], sorted(m.name for m in members))
         for build_path in [first_dir, second_dir, self._dir.name]:
             self.assertNotIn(build_path.encode(), binary)
+
+    def test_two_builds_give_one_package(self):
+        self.check_two_builds(self.checkout, self.commit_date)
+
+    def test_two_tarball_builds_give_one_package_of_the_changelogs_date(self):
+        self.check_two_builds(self.unpack_tarball, newest_changelog_date(self.commit))
 
 
 if __name__ == "__main__":
