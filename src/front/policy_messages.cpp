@@ -1,6 +1,6 @@
 #include "front/policy_messages.h"
 
-#include <charconv>
+#include <cstdio>
 
 #include "front/front_texts.h"
 #include "policy/char_classes.h"
@@ -10,11 +10,12 @@ namespace veltrane {
 
 namespace {
 
-// `value` with one decimal, a full stop before it, whatever the locale.
+// `value` with one decimal. The program never leaves the "C" locale for
+// numbers, so the decimal point is a full stop.
 std::string with_one_decimal(double value) {
   char digits[64];
-  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed, 1);
-  return std::string(digits, end.ptr);
+  const int size = std::snprintf(digits, sizeof digits, "%.1f", value);
+  return std::string(digits, static_cast<std::size_t>(size > 0 ? size : 0));
 }
 
 }  // namespace
