@@ -37,3 +37,11 @@ foreach(suite cli dialogue windows terminal)
   set_tests_properties(e2e_${suite} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT
     "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_OBJDUMP=${CMAKE_OBJDUMP};VELTRANE_LINUX_PROGRAM=${VELTRANE_LINUX_PROGRAM};${wine_environment}")
 endforeach()
+
+# The passwords file's security, in a prefix of its own whose server traces
+# the security descriptors files are created with.
+add_test(NAME e2e_private_file
+  COMMAND Python3::Interpreter -m unittest -v test_private_file
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
+set_tests_properties(e2e_private_file PROPERTIES ENVIRONMENT
+  "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_WINE=${VELTRANE_WINE};VELTRANE_WINESERVER=${VELTRANE_WINESERVER};VELTRANE_FILE_FACTS=$<TARGET_FILE:veltrane_file_facts>;VELTRANE_PRIVATE_FILE_PREFIX=${CMAKE_BINARY_DIR}/wine-private-file;PYTHONPATH=${CMAKE_CURRENT_SOURCE_DIR}/support")
