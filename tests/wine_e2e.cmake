@@ -12,11 +12,11 @@ set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
 set(wine_environment
   "WINEPREFIX=${wine_prefix}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=" "DISPLAY=")
 
-# What Windows says of a file (its DACL, its version resource), asked by the
-# tests through the system's own calls.
+# What Windows says of a file (its DACL, its version resource, a shortcut's
+# target), asked by the tests through the system's own calls.
 add_executable(veltrane_file_facts support/file_facts-win32.cpp)
 target_link_options(veltrane_file_facts PRIVATE -municode)
-target_link_libraries(veltrane_file_facts PRIVATE version)
+target_link_libraries(veltrane_file_facts PRIVATE version ole32 uuid)
 
 # The fixture readies the prefix and a Wine session for the tests.
 add_test(NAME wine_prefix

@@ -3,10 +3,13 @@
 //   file_facts dacl FILE      the file's DACL in SDDL (GetNamedSecurityInfoW)
 //   file_facts version FILE   the version resource's fixed versions and strings
 //                             (GetFileVersionInfoW), one "name=value" a line
+//   file_facts shortcut LINK  a shortcut's target, arguments and working
+//                             folder (IShellLinkW), one "name=value" a line
 // Prints UTF-8; exits 1, saying why on standard error, when Windows refuses.
 #include <windows.h>
 #include <aclapi.h>
 #include <sddl.h>
+#include <shlobj.h>
 
 #include <cstdio>
 #include <string>
@@ -96,6 +99,27 @@ int print_version(const wchar_t* file) {
   return 0;
 }
 
+int print_shortcut(const wchar_t* file) {
+  if (FAILED(CoInitialize(nullptr))) return fail("CoInitialize", GetLastError());
+  IShellLinkW* link = nullptr;
+  IPersistFile* persisted = nullptr;
+  HRESULT status = CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                    reinterpret_cast<void**>(&link));
+  if (SUCCEEDED(status)) status = link->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&persisted));
+  if (SUCCEEDED(status)) status = persisted->Load(file, STGM_READ);
+  wchar_t target[MAX_PATH] = L"", arguments[MAX_PATH] = L"", folder[MAX_PATH] = L"";
+  if (SUCCEEDED(status)) status = link->GetPath(target, MAX_PATH, nullptr, SLGP_RAWPATH);
+  if (SUCCEEDED(status)) status = link->GetArguments(arguments, MAX_PATH);
+  if (SUCCEEDED(status)) status = link->GetWorkingDirectory(folder, MAX_PATH);
+  if (persisted != nullptr) persisted->Release();
+  if (link != nullptr) link->Release();
+  CoUninitialize();
+  if (FAILED(status)) return fail("reading the shortcut", static_cast<DWORD>(status));
+  std::printf("target=%s\narguments=%s\nfolder=%s\n", utf8_of(target).c_str(), utf8_of(arguments).c_str(),
+              utf8_of(folder).c_str());
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -103,6 +127,7 @@ int wmain(int argc, wchar_t** argv) {
   if (argc == 2 && command == L"user") return print_user();
   if (argc == 3 && command == L"dacl") return print_dacl(argv[2]);
   if (argc == 3 && command == L"version") return print_version(argv[2]);
-  std::fprintf(stderr, "usage: file_facts user | dacl FILE | version FILE\n");
+  if (argc == 3 && command == L"shortcut") return print_shortcut(argv[2]);
+  std::fprintf(stderr, "usage: file_facts user | dacl FILE | version FILE | shortcut LINK\n");
   return 2;
 }
