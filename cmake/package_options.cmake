@@ -6,3 +6,6 @@ include("${CPACK_VELTRANE_SOURCE_DIR}/cmake/package_date.cmake")
 if(CPACK_GENERATOR STREQUAL "NSIS")
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
 endif()
+# A ZIP member's DOS time stamp is a local time: that of UTC, whatever the
+# packer's time zone.
+set(ENV{TZ} UTC)

@@ -6,32 +6,13 @@ import os
 import shutil
 import subprocess
 import tarfile
-import tempfile
 import time
 import unittest
 
-from common import SOURCE_DIR, VERSION, read
+from checkouts import GIT, checkout_and_build, commit_date, source_commit, two_checkouts
+from common import VERSION, read
 
-GIT = shutil.which("git")
 TOOLS = [GIT, shutil.which("ninja"), shutil.which("dpkg-deb")]
-
-
-def run_checked(test, command, cwd, env, umask):
-    def set_umask():
-        os.umask(umask)
-
-    result = subprocess.run(command, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                            timeout=900, preexec_fn=set_umask)
-    test.assertEqual(result.returncode, 0, "%s\n%s" % (command, result.stdout.decode(errors="replace")[-3000:]))
-    return result.stdout
-
-
-def source_commit():
-    if not GIT:
-        return None
-    result = subprocess.run([GIT, "-C", SOURCE_DIR, "rev-parse", "--verify", "HEAD"], stdout=subprocess.PIPE,
-                            stderr=subprocess.DEVNULL)
-    return result.stdout.decode().strip() if result.returncode == 0 else None
 
 
 def ar_members(data):
@@ -62,10 +43,9 @@ def differences(first, second):
 class reproducible_package(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls._dir = tempfile.TemporaryDirectory(prefix="veltrane-reproducible-")
+        cls._dir = two_checkouts()
         cls.commit = source_commit()
-        cls.commit_date = int(subprocess.run([GIT, "-C", SOURCE_DIR, "log", "-1", "--format=%ct", cls.commit],
-                                             stdout=subprocess.PIPE, check=True).stdout)
+        cls.commit_date = commit_date(cls.commit)
 
     @classmethod
     def tearDownClass(cls):
@@ -73,18 +53,9 @@ class reproducible_package(unittest.TestCase):
 
     def build(self, name, umask, timezone):
         """Checks the commit out into a directory `name` and makes its package."""
-        checkout = os.path.join(self._dir.name, name)
-        os.makedirs(checkout)
-        env = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH" and not k.startswith("VELTRANE")}
-        env["TZ"] = timezone
-        for command in [[GIT, "init", "-q"],
-                        [GIT, "fetch", "-q", "--no-tags", "file://" + SOURCE_DIR, self.commit],
-                        [GIT, "-c", "advice.detachedHead=false", "checkout", "-q", "FETCH_HEAD"],
-                        [os.environ["CMAKE_COMMAND"], "--preset", "release"],
-                        [os.environ["CMAKE_COMMAND"], "--build", "--preset", "release"]]:
-            run_checked(self, command, checkout, env, umask)
+        checkout = checkout_and_build(self, os.path.join(self._dir.name, name), self.commit, "release", [],
+                                      ["-G", "DEB"], umask, timezone)
         build_dir = os.path.join(checkout, "build", "release")
-        run_checked(self, [os.environ["CPACK_COMMAND"], "-G", "DEB"], build_dir, env, umask)
         return checkout, read(os.path.join(build_dir, "veltrane_%s_%s.deb" % (VERSION, self.architecture())))
 
     def architecture(self):
