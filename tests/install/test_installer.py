@@ -2,8 +2,8 @@
 administrator would use it, silently (/S), under Wine in a prefix made anew
 for this suite: installed over a long PATH and uninstalled, then installed
 over an ordinary PATH that starts with C:\\Tools, installed again, its
-program run from a new console and through the Start-menu shortcut, and
-uninstalled.
+program run from a new console and through the Start-menu shortcut,
+replaced by a later version, and uninstalled.
 
 Wine hands a new process at most about 1,000 characters of the PATH that
 the registry holds, so a new console finds the program only with the
@@ -38,6 +38,7 @@ INSTALLED = {"veltrane.exe": None, "LICENSE": LICENSE, "README.md": os.path.join
 LONG_PATH = ";".join(["C:\\Tools"] + ["C:\\Long path %04d\\bin" % k for k in range(420)] +
                      ["%SystemRoot%\\system32", "%SystemRoot%"])
 IMAGE_FILE_MACHINE_AMD64 = 0x8664
+NEWER_VERSION = "99.0.0"
 
 
 class installer(unittest.TestCase):
@@ -51,6 +52,13 @@ class installer(unittest.TestCase):
         assert cpack.returncode == 0, cpack.stdout + cpack.stderr
         cls.packages = sorted(name for name in os.listdir(cls._dir.name) if name.endswith(".exe"))
         cls.installer = os.path.join(cls._dir.name, "veltrane-%s-win64.exe" % VERSION)
+        # The same files as a later version.
+        newer = run([os.environ["CPACK_COMMAND"], "--config", os.path.join(os.environ["VELTRANE_BUILD_DIR"],
+                     "CPackConfig.cmake"), "-G", "NSIS", "-B", os.path.join(cls._dir.name, "newer"),
+                     "-D", "CPACK_PACKAGE_VERSION=" + NEWER_VERSION,
+                     "-D", "CPACK_PACKAGE_FILE_NAME=veltrane-%s-win64" % NEWER_VERSION])
+        assert newer.returncode == 0, newer.stdout + newer.stderr
+        cls.newer_installer = os.path.join(cls._dir.name, "newer", "veltrane-%s-win64.exe" % NEWER_VERSION)
         cls.prefix = fresh_wine_prefix(os.environ["VELTRANE_INSTALLER_PREFIX"]).__enter__()
         # The terminal harness runs its programs in this prefix too.
         os.environ.update({k: v for k, v in cls.prefix.env().items() if k.startswith("WINE")})
@@ -86,6 +94,10 @@ class installer(unittest.TestCase):
         cls.files_reinstalled = cls.installed_files()
         cls.path_reinstalled = cls.path()
         cls.dialogue = cls.run_the_shortcut_dialogue()
+        cls.newer_install = cls.install(cls.newer_installer)
+        cls.files_after_newer = cls.installed_files()
+        cls.path_after_newer = cls.path()
+        cls.entry_after_newer = cls.registry_values(UNINSTALL_KEY)
         cls.uninstall()
         cls.path_uninstalled = cls.path()
 
@@ -128,8 +140,8 @@ class installer(unittest.TestCase):
         assert status == 0 and cls.path() == value, output
 
     @classmethod
-    def install(cls):
-        return cls.prefix.wine([cls.installer, "/S"])
+    def install(cls, installer=None):
+        return cls.prefix.wine([installer or cls.installer, "/S"])
 
     @classmethod
     def uninstall(cls):
@@ -228,6 +240,13 @@ class installer(unittest.TestCase):
         self.assertEqual(self.files_reinstalled, self.files_installed)
         self.assertEqual(self.path_reinstalled, self.path_installed)
         self.assertEqual(self.path_reinstalled.lower().split(";").count(ENTRY.lower()), 1)
+
+    def test_a_newer_version_replaces_the_installed_one(self):
+        self.assertEqual(self.newer_install.returncode, 0, self.newer_install.stderr)
+        self.assertEqual(self.entry_after_newer["DisplayVersion"], ("REG_SZ", NEWER_VERSION))
+        self.assertEqual(self.entry_after_newer["InstallLocation"], ("REG_SZ", INSTALL_DIR))
+        self.assertEqual(sorted(self.files_after_newer), sorted(INSTALLED))
+        self.assertEqual(self.path_after_newer, self.path_installed)
 
     def test_the_dialogue_runs_through_the_shortcut_in_a_terminal_and_reads_as_japanese(self):
         self.assertTrue(self.dialogue["shown"], "screen:\n" + self.dialogue["screen"])
