@@ -1,5 +1,6 @@
 # The files installed beside the executable, and the packages `cpack` makes of
-# the installed tree: a Debian package on Linux, a ZIP for Windows builds.
+# the installed tree: a Debian package on Linux; for Windows builds a ZIP and
+# an installer (NSIS, from packaging/windows/NSIS.template.in).
 install(FILES README.md README.ja.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
 if(WIN32)
   install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
@@ -26,13 +27,22 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
-# Time stamps from SOURCE_DATE_EPOCH or the last commit (package_date.cmake).
+# Time stamps from SOURCE_DATE_EPOCH, the last commit or the newest changelog
+# entry (package_date.cmake),
+# and the options of each generator (package_options.cmake).
 set(CPACK_VELTRANE_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
-set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/package_date.cmake")
+set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/package_options.cmake")
 
 if(WIN32)
-  set(CPACK_GENERATOR ZIP)
+  set(CPACK_GENERATOR ZIP NSIS)
+  # The ZIP holds one folder named after the package (not so the installer:
+  # package_options.cmake).
   set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY ON)
+  set(CPACK_PACKAGE_INSTALL_DIRECTORY Veltrane)
+  set(CPACK_NSIS_PACKAGE_NAME Veltrane)
+  set(CPACK_VELTRANE_WINDOWS_DIR "${PROJECT_SOURCE_DIR}/packaging/windows")
+  file(STRINGS "${PROJECT_SOURCE_DIR}/LICENSE" CPACK_VELTRANE_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
+  list(APPEND CMAKE_MODULE_PATH "${CPACK_VELTRANE_WINDOWS_DIR}")
 else()
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

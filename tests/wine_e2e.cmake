@@ -12,6 +12,12 @@ set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
 set(wine_environment
   "WINEPREFIX=${wine_prefix}" "WINEDEBUG=-all" "WINEDLLOVERRIDES=mscoree,mshtml=" "DISPLAY=")
 
+# What Windows says of a file (its DACL, its version resource, a shortcut's
+# target), asked by the tests through the system's own calls.
+add_executable(veltrane_file_facts support/file_facts-win32.cpp)
+target_link_options(veltrane_file_facts PRIVATE -municode)
+target_link_libraries(veltrane_file_facts PRIVATE version ole32 uuid)
+
 # The fixture readies the prefix and a Wine session for the tests.
 add_test(NAME wine_prefix
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/start_wine.sh
@@ -31,3 +37,11 @@ foreach(suite cli dialogue policies windows terminal)
   set_tests_properties(e2e_${suite} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT
     "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_OBJDUMP=${CMAKE_OBJDUMP};VELTRANE_LINUX_PROGRAM=${VELTRANE_LINUX_PROGRAM};${wine_environment}")
 endforeach()
+
+# The passwords file's security, in a prefix of its own whose server traces
+# the security descriptors files are created with.
+add_test(NAME e2e_private_file
+  COMMAND Python3::Interpreter -m unittest -v test_private_file
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
+set_tests_properties(e2e_private_file PROPERTIES ENVIRONMENT
+  "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_WINE=${VELTRANE_WINE};VELTRANE_WINESERVER=${VELTRANE_WINESERVER};VELTRANE_FILE_FACTS=$<TARGET_FILE:veltrane_file_facts>;VELTRANE_PRIVATE_FILE_PREFIX=${CMAKE_BINARY_DIR}/wine-private-file;PYTHONPATH=${CMAKE_CURRENT_SOURCE_DIR}/support")

@@ -8,6 +8,7 @@
 #include "console/console_output-win32.h"
 #include "console/console_streams.h"
 #include "console/text_encoding.h"
+#include "console/typed_file_name-win32.h"
 
 namespace veltrane {
 
@@ -39,12 +40,12 @@ void use_console(std::optional<buffer>& slot, stream& standard_stream, DWORD whi
   if (handle != nullptr && !slot) slot.emplace(standard_stream, handle);
 }
 
-std::wstring utf16_of(const std::string& utf8) {
-  if (utf8.empty()) return std::wstring();
-  const int size = static_cast<int>(utf8.size());
-  const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, nullptr, 0);
+std::wstring utf16_of(const std::string& bytes, UINT code_page) {
+  if (bytes.empty()) return std::wstring();
+  const int size = static_cast<int>(bytes.size());
+  const int length = MultiByteToWideChar(code_page, 0, bytes.data(), size, nullptr, 0);
   std::wstring characters(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
-  if (length > 0) MultiByteToWideChar(CP_UTF8, 0, utf8.data(), size, &characters[0], length);
+  if (length > 0) MultiByteToWideChar(code_page, 0, bytes.data(), size, &characters[0], length);
   return characters;
 }
 
@@ -68,13 +69,12 @@ bool write_data(std::ostream& sink, const char* bytes, std::size_t size) {
   return written;
 }
 
-// A name typed on the console arrives as UTF-8 and is opened by its
-// characters; a name read from a pipe or a file is bytes of the ANSI code
-// page, opened as they are.
+std::wstring typed_file_name(const std::string& name) {
+  return utf16_of(name, consoles().input ? CP_UTF8 : CP_ACP);
+}
+
 std::ofstream open_typed_file(const std::string& name) {
-  const std::ios::openmode mode = std::ios::out | std::ios::trunc;
-  if (consoles().input) return std::ofstream(std::filesystem::path(utf16_of(name)), mode);
-  return std::ofstream(name, mode);
+  return std::ofstream(std::filesystem::path(typed_file_name(name)), std::ios::out | std::ios::trunc);
 }
 
 }  // namespace veltrane

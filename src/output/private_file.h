@@ -4,10 +4,11 @@
 
 namespace veltrane {
 
-// Creates `path` readable and writable by its owner only when no file of that
-// name exists yet; an existing file is left as it is. Where the system has no
-// such permissions this does nothing. Failures are left to the open that
-// follows.
+// Creates `path` for its owner only when no file of that name exists yet: on
+// POSIX readable and writable by the owner alone, on Windows with a DACL of
+// its own that grants access to the user, SYSTEM and Administrators and
+// inherits nothing. An existing file is left as it is. Failures are left to
+// the open that follows.
 void prepare_private_file(std::string path);
 
 }  // namespace veltrane

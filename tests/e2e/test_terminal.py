@@ -39,9 +39,10 @@ ESCAPES = re.compile(r"\x1b\[[0-9;?]*[ -/]*[@-~]|\x1b\][^\x07\x1b]*(\x07|\x1b\\)
 
 
 class terminal_session:
-    """The program on a fresh pseudo-terminal; collects what the screen receives."""
+    """The program (or another build of it) on a fresh pseudo-terminal;
+    collects what the screen receives."""
 
-    def __init__(self, cwd, args=(), lang="C.UTF-8"):
+    def __init__(self, cwd, args=(), lang="C.UTF-8", program=None):
         self.master, slave = os.openpty()
         if ON_WINDOWS:
             # Wine's console reads the terminal raw once it asks for input;
@@ -51,7 +52,7 @@ class terminal_session:
             termios.tcsetattr(slave, termios.TCSANOW, attributes)
         env = {k: v for k, v in os.environ.items() if k not in LOCALE_VARIABLES}
         env.update(LANG=lang, TERM="xterm" if ON_WINDOWS else "dumb")
-        self.process = subprocess.Popen(RUNNER + [PROGRAM] + list(args), stdin=slave, stdout=slave, stderr=slave,
+        self.process = subprocess.Popen(RUNNER + [program or PROGRAM] + list(args), stdin=slave, stdout=slave, stderr=slave,
                                         cwd=cwd, env=env, start_new_session=True)
         os.close(slave)
         self.screen = b""
@@ -118,23 +119,33 @@ def shows_in_order(expected_lines):
     return shown
 
 
+def ends_with(expected_lines):
+    """A test that the screen ends with exactly these lines."""
+    return lambda screen: screen.endswith("".join(line + "\n" for line in expected_lines))
+
+
+def type_dialogue(session, shown):
+    """Types each answer of DIALOGUE once the screen shows what comes before
+    it, as `shown(lines so far)` tests; all the lines, and whether every
+    step was shown."""
+    expected = []
+    for answer, screen_lines in DIALOGUE:
+        if answer is not None:
+            session.type(answer)
+            screen_lines = [answer] + screen_lines
+        expected += screen_lines
+        if not session.wait_until(shown(expected)):
+            return expected, False
+    return expected, True
+
+
 class terminal(unittest.TestCase):
     def test_one_pass_reads_as_japanese_in_a_utf8_terminal(self):
         with workdir() as wd:
             session = terminal_session(wd)
-            expected = []
             try:
-                for answer, screen_lines in DIALOGUE:
-                    if answer is not None:
-                        session.type(answer)
-                        screen_lines = [answer] + screen_lines
-                    expected += screen_lines
-                    if ON_WINDOWS:
-                        done = session.wait_until(shows_in_order(expected))
-                    else:
-                        done = session.wait_until(lambda screen: screen.endswith(
-                            "".join(line + "\n" for line in expected)))
-                    self.assertTrue(done, "screen so far:\n" + session.text())
+                expected, done = type_dialogue(session, shows_in_order if ON_WINDOWS else ends_with)
+                self.assertTrue(done, "screen so far:\n" + session.text())
             finally:
                 status = session.finish()
             if not ON_WINDOWS:

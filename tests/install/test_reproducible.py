@@ -14,28 +14,11 @@ import time
 import unittest
 from email.utils import parsedate_to_datetime
 
+from checkouts import (GIT, build_and_pack, build_environment, checkout, commit_date, run_checked, source_commit,
+                       two_checkouts)
 from common import SOURCE_DIR, VERSION, read
 
-GIT = shutil.which("git")
 TOOLS = [GIT, shutil.which("ninja"), shutil.which("dpkg-deb")]
-
-
-def run_checked(test, command, cwd, env, umask):
-    def set_umask():
-        os.umask(umask)
-
-    result = subprocess.run(command, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                            timeout=900, preexec_fn=set_umask)
-    test.assertEqual(result.returncode, 0, "%s\n%s" % (command, result.stdout.decode(errors="replace")[-3000:]))
-    return result.stdout
-
-
-def source_commit():
-    if not GIT:
-        return None
-    result = subprocess.run([GIT, "-C", SOURCE_DIR, "rev-parse", "--verify", "HEAD"], stdout=subprocess.PIPE,
-                            stderr=subprocess.DEVNULL)
-    return result.stdout.decode().strip() if result.returncode == 0 else None
 
 
 def ar_members(data):
@@ -77,34 +60,23 @@ def newest_changelog_date(commit):
 class reproducible_package(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls._dir = tempfile.TemporaryDirectory(prefix="veltrane-reproducible-")
+        cls._dir = two_checkouts()
         cls.commit = source_commit()
-        cls.commit_date = int(subprocess.run([GIT, "-C", SOURCE_DIR, "log", "-1", "--format=%ct", cls.commit],
-                                             stdout=subprocess.PIPE, check=True).stdout)
+        cls.commit_date = commit_date(cls.commit)
 
     @classmethod
     def tearDownClass(cls):
         cls._dir.cleanup()
 
-    def environment(self, timezone):
-        env = {k: v for k, v in os.environ.items() if k != "SOURCE_DATE_EPOCH" and not k.startswith("VELTRANE")}
-        env["TZ"] = timezone
-        return env
-
-    def checkout(self, checkout, umask, timezone):
-        """Checks the commit out into a new directory `checkout`."""
-        os.makedirs(checkout)
-        for command in [[GIT, "init", "-q"],
-                        [GIT, "fetch", "-q", "--no-tags", "file://" + SOURCE_DIR, self.commit],
-                        [GIT, "-c", "advice.detachedHead=false", "checkout", "-q", "FETCH_HEAD"]]:
-            run_checked(self, command, checkout, self.environment(timezone), umask)
-        return checkout
+    def checkout(self, directory, umask, timezone):
+        """Checks the commit out into a new directory."""
+        return checkout(self, directory, self.commit, umask, timezone)
 
     def unpack_tarball(self, source, umask, timezone):
         """Unpacks the commit's `git archive` into a new directory `source`."""
         os.makedirs(source)
         archive = run_checked(self, [GIT, "-C", SOURCE_DIR, "archive", "--format=tar", self.commit], SOURCE_DIR,
-                              self.environment(timezone), umask)
+                              build_environment(timezone), umask)
         with tarfile.open(fileobj=io.BytesIO(archive)) as tarball:
             tarball.extractall(source)
         self.assertFalse(os.path.exists(os.path.join(source, ".git")))
@@ -112,12 +84,7 @@ class reproducible_package(unittest.TestCase):
 
     def build(self, source, umask, timezone):
         """Makes the release package of the sources in `source`."""
-        env = self.environment(timezone)
-        for command in [[os.environ["CMAKE_COMMAND"], "--preset", "release"],
-                        [os.environ["CMAKE_COMMAND"], "--build", "--preset", "release"]]:
-            run_checked(self, command, source, env, umask)
-        build_dir = os.path.join(source, "build", "release")
-        run_checked(self, [os.environ["CPACK_COMMAND"], "-G", "DEB"], build_dir, env, umask)
+        build_dir = build_and_pack(self, source, "release", [], ["-G", "DEB"], umask, timezone)
         return read(os.path.join(build_dir, "veltrane_%s_%s.deb" % (VERSION, self.architecture())))
 
     def architecture(self):

@@ -1,0 +1,72 @@
+"""A Wine prefix made anew for one suite, so that nothing carries over from
+an earlier run or from the other suites' prefix.
+
+Environment: VELTRANE_WINE and VELTRANE_WINESERVER, the programs to use.
+"""
+import os
+import shutil
+import subprocess
+import tempfile
+
+WINE = os.environ.get("VELTRANE_WINE", "wine")
+WINESERVER = os.environ.get("VELTRANE_WINESERVER", "wineserver")
+
+
+class fresh_wine_prefix:
+    """The prefix at `path`, deleted and initialised on entry, its server
+    stopped on exit. `trace`, a file name, receives the server's trace of
+    every request (what `WINEDEBUG=+server` shows)."""
+
+    def __init__(self, path, trace=None):
+        self.path = path
+        self.trace = trace
+        self._server = None
+
+    def env(self, **extra):
+        env = dict(os.environ)
+        # No debug output, no Mono or Gecko dialogues, no display, and no
+        # menu entries or file associations written to the user's desktop.
+        env.update(WINEPREFIX=self.path, WINEDEBUG="-all", DISPLAY="",
+                   WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
+        env.update(extra)
+        return env
+
+    def wine(self, args, timeout=300, **kwargs):
+        """Runs a Windows program of the prefix; its CompletedProcess."""
+        kwargs.setdefault("stdin", subprocess.DEVNULL)
+        kwargs.setdefault("stdout", subprocess.PIPE)
+        kwargs.setdefault("stderr", subprocess.PIPE)
+        env = kwargs.pop("env", None) or self.env()
+        return subprocess.run([WINE] + list(args), env=env, timeout=timeout, **kwargs)
+
+    def _quiet(self, command):
+        # Into a file, not a pipe: Wine's background processes inherit the
+        # output and keep it open as long as the server runs.
+        with tempfile.TemporaryFile() as log:
+            status = subprocess.run(command, env=self.env(), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                    timeout=600).returncode
+            if status != 0:
+                log.seek(0)
+                raise RuntimeError("%s failed:\n%s" % (command, log.read().decode(errors="replace")[-3000:]))
+
+    def __enter__(self):
+        subprocess.run([WINESERVER, "-k"], env=self.env(), stderr=subprocess.DEVNULL)
+        shutil.rmtree(self.path, ignore_errors=True)
+        self._quiet([WINE, "wineboot", "-i"])
+        self._quiet([WINESERVER, "-w"])
+        # A server that stays until the suite stops it, started away from the
+        # pipes of the programs the suite runs, then Wine's background
+        # processes, so that no program of a test leaves them holding its
+        # output open.
+        log = open(self.trace, "wb") if self.trace else subprocess.DEVNULL
+        self._server = subprocess.Popen([WINESERVER, "-f", "-p"] + (["-d1"] if self.trace else []),
+                                        env=self.env(), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
+        if self.trace:
+            log.close()
+        self._quiet([WINE, "wineboot"])
+        return self
+
+    def __exit__(self, *exc):
+        subprocess.run([WINESERVER, "-k"], env=self.env(), stderr=subprocess.DEVNULL)
+        if self._server:
+            self._server.wait(timeout=60)
