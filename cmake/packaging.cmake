@@ -28,8 +28,8 @@ set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
 set(CPACK_STRIP_FILES ON)
 # Time stamps from SOURCE_DATE_EPOCH, the last commit or the newest changelog
-# entry (package_date.cmake),
-# and the options of each generator (package_options.cmake).
+# entry (package_date.cmake), and the options of each generator
+# (package_options.cmake).
 set(CPACK_VELTRANE_SOURCE_DIR "${PROJECT_SOURCE_DIR}")
 set(CPACK_PROJECT_CONFIG_FILE "${PROJECT_SOURCE_DIR}/cmake/package_options.cmake")
 
