@@ -20,11 +20,11 @@ bool take_policy_option(const std::string& option, password_policy& policy) {
   return true;
 }
 
-}  // namespace
-
 bool looks_like_option(const std::string& argument) {
   return argument.size() >= 2 && argument[0] == '-' && (argument[1] == '-' || is_ascii_letter(argument[1]));
 }
+
+}  // namespace
 
 command_line read_command_line(int argument_count, char** argument_vector) {
   command_line command;

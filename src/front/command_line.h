@@ -23,14 +23,11 @@ struct command_line {
   std::string unknown_option;         // the option that was not understood
 };
 
-// Whether an argument is written as an option: "--" and anything after it,
-// or "-" and a letter. "-5" and "-" are not.
-bool looks_like_option(const std::string& argument);
-
-// Reads the options that come before the first positional argument, then
-// up to three positional arguments; later arguments are ignored. `--help`
-// or `-h` and `--version` or `-V` end the reading where they stand. The
-// options match whole, byte for byte.
+// Reads the options that come before the first positional argument (an
+// option is written "--" and anything, or "-" and a letter; "-5" and "-"
+// are positional), then up to three positional arguments; later arguments
+// are ignored. `--help` or `-h` and `--version` or `-V` end the reading where
+// they stand. The options match whole, byte for byte.
 command_line read_command_line(int argument_count, char** argument_vector);
 
 }  // namespace veltrane

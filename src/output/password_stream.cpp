@@ -183,7 +183,7 @@ bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t 
                        0, 0};
   lines.chunk.reserve(output_chunk + largest_block + 1);
   // A rule that no password of this length can meet gives none.
-  if (count <= 0 || (wanted != 0 && length < class_count(wanted))) return spill(lines, 0);
+  if (count <= 0 || (every_class && !can_hold_every_class(pool, length))) return spill(lines, 0);
   if (length <= 0) {
     for (std::int32_t password = 0; password < count; ++password) {
       lines.chunk.push_back('\n');
