@@ -189,28 +189,161 @@ def quoted_japanese(page):
     return pieces
 
 
-class manual_page_quotations(unittest.TestCase):
-    def test_every_quoted_text_is_written_by_the_program(self):
-        # One pass per destination outcome: a file that cannot be opened, one
-        # that cannot be written, and the default file; with a refused answer.
+def bold_japanese(page):
+    """The bold arguments of the font requests (.B, .BR, .RB) that are not
+    ASCII: how either manual page sets the program's texts apart from its own
+    words, which in the Japanese page are Japanese too."""
+    pieces = []
+    for line in page.replace("\\-", "-").replace("\\(lq", "\u201c").replace("\\(rq", "\u201d").split("\n"):
+        request = re.match(r"\.(B|BR|RB)\s+(.*)$", line)
+        if not request:
+            continue
+        arguments = shlex.split(request.group(2))
+        if request.group(1) == "B":
+            arguments = [" ".join(arguments)]
+        # .B and .BR set the first argument in bold, .RB the second; they alternate.
+        pieces += [piece for piece in arguments[int(request.group(1) == "RB")::2] if not piece.isascii()]
+    return pieces
+
+
+def markdown_sections(readme, headings):
+    """The lines of the sections under `headings`, without their displays."""
+    lines, taken, inside = read(os.path.join(SOURCE_DIR, readme)).decode().split("\n"), [], False
+    for line in lines:
+        if line.startswith("#"):
+            inside = line in headings
+        elif inside and not line.startswith("    "):
+            taken.append(line)
+    return taken
+
+
+def without_enclosing_punctuation(word):
+    """A word of prose without the comma or semicolon after it and the
+    parentheses around it, but the program's own ones: "(100桁以下)"."""
+    word = word.rstrip(",;")
+    if word.count(")") > word.count("("):
+        word = word[:-1]
+    if word.count("(") > word.count(")"):
+        word = word[1:]
+    if word.startswith("(") and word.endswith(")") and word[1:-1].count("(") == word[1:-1].count(")"):
+        word = word[1:-1]
+    return word.rstrip(",;")
+
+
+def readme_program_texts(readme):
+    """The program's texts that a README's sections on the dialogue and the
+    passwords file quote: the questions of the table's first column, and in
+    the other cells and the prose the Japanese between 「」 (README.ja.md) or
+    the Japanese words among the English ones (README.md). Code spans hold
+    answers and file names."""
+    headings = {"README.md": ["## The dialogue", "## Where the passwords go"],
+                "README.ja.md": ["## 対話モード", "## パスワードの出力先"]}[readme]
+    pieces = []
+    lines = markdown_sections(readme, headings)
+    for line, before in zip(lines, [""] + lines):
+        line = re.sub(r"`[^`]*`", "", line)
+        if line.startswith("| ") and before.startswith("|"):
+            question, line = line[2:].split(" | ", 1)
+            pieces.append(question)
+        if readme == "README.ja.md":
+            pieces += re.findall(r"「([^」]*)」", line)
+        else:
+            pieces += [without_enclosing_punctuation(word) for word in line.split() if not word.isascii()]
+    return [piece for piece in pieces if not piece.isascii()]
+
+
+def paragraph_with(text, marker, breaks):
+    """The paragraph of `text` that holds `marker`: in Markdown (no `breaks`)
+    the lines between blank ones, in a manual page the lines from one request
+    of `breaks` to the next."""
+    if breaks:
+        paragraphs = re.split(r"\n(?=%s)" % "|".join(re.escape(b) for b in breaks), text)
+    else:
+        paragraphs = text.split("\n\n")
+    found = [paragraph for paragraph in paragraphs if marker in paragraph]
+    return found[0] if found else ""
+
+
+# Each question: its prompt's last line, and answers that refuse it once,
+# above its range, and then take the pass to its end.
+QUESTIONS = [
+    ("length", "パスワード桁数を入力して下さい(100桁以下)", "101 5 2 0 0 0"),
+    ("count", "生成パスワード数を入力して下さい(1000個以下)", "5 1001 2 0 0 0"),
+    ("symbol menu", "[2] 除外記号入力", "5 2 3 0 0 0"),
+    ("finish menu", "[1] 再実行", "5 2 0 0 2 0"),
+]
+
+
+def refusals():
+    """What the dialogue says, question by question, to an answer above the
+    range: the line after the question's first showing."""
+    shown = {}
+    for question, prompt, answers in QUESTIONS:
         with tempfile.TemporaryDirectory() as wd:
-            stdin = ("x 12 5 1 #$%% %s 1 12 5 2 #$%% /dev/full 1 12 5 0 1 0\n"
-                     % os.path.join(wd, "no", "such")).encode()
-            status, out = program_output([], stdin, wd)
-        self.assertEqual(status, 0)
-        # And the policies' own lines: strengths (the second as in the examples),
-        # and a length too short for every class.
-        for args, typed in [(["--strength", "12", "1", ""], b""),
-                            (["--every-class", "--no-look-alikes", "--strength", "10", "1", "#$%"], b""),
-                            (["--every-class"], b"3 5 0 0 0\n")]:
-            status, shown = terminal_output(args, typed)
-            self.assertEqual(status, 0, args)
-            out += shown
-        pieces = quoted_japanese(read(MANUAL_PAGE).decode())
-        self.assertGreaterEqual(len(pieces), 20)
-        for piece in pieces:
-            with self.subTest(piece=piece):
-                self.assertIn(piece, out)
+            status, out = program_output([], (answers + "\n").encode(), wd)
+        assert status == 0, (answers, out)
+        lines = out.split("\n")
+        shown[question] = lines[lines.index(prompt) + 1]
+    return shown
+
+
+def program_texts():
+    """What the program shows for every outcome the documents describe."""
+    # One pass per destination outcome: a file that cannot be opened, one
+    # that cannot be written, and the default file; with a refused answer.
+    with tempfile.TemporaryDirectory() as wd:
+        stdin = ("x 12 5 1 #$%% %s 1 12 5 2 #$%% /dev/full 1 12 5 0 1 0\n"
+                 % os.path.join(wd, "no", "such")).encode()
+        status, out = program_output([], stdin, wd)
+    assert status == 0, out
+    # The policies' own lines: strengths (the second as in the examples),
+    # and a length too short for every class.
+    for args, typed in [(["--strength", "12", "1", ""], b""),
+                        (["--every-class", "--no-look-alikes", "--strength", "10", "1", "#$%"], b""),
+                        (["--every-class"], b"3 5 0 0 0\n")]:
+        status, shown = terminal_output(args, typed)
+        assert status == 0, args
+        out += shown
+    # And the refusals of answers above each question's range.
+    return out + "\n".join(refusals().values()) + "\n"
+
+
+class manual_page_quotations(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.shown = program_texts()
+
+    def test_every_quoted_text_is_written_by_the_program(self):
+        english, japanese = read(MANUAL_PAGE).decode(), read(JAPANESE_MANUAL_PAGE).decode()
+        for page, pieces in [(MANUAL_PAGE, quoted_japanese(english) + bold_japanese(english)),
+                             (JAPANESE_MANUAL_PAGE, bold_japanese(japanese))]:
+            self.assertGreaterEqual(len(pieces), 20)
+            for piece in pieces:
+                with self.subTest(page=os.path.basename(os.path.dirname(page)), piece=piece):
+                    self.assertTrue(piece in self.shown, piece)
+
+    def test_every_quoted_text_of_the_readmes_is_written_by_the_program(self):
+        for readme in ["README.md", "README.ja.md"]:
+            pieces = readme_program_texts(readme)
+            self.assertGreaterEqual(len(pieces), 12, readme)
+            for piece in pieces:
+                with self.subTest(readme=readme, piece=piece):
+                    self.assertTrue(piece in self.shown, piece)
+
+
+class refusal_messages(unittest.TestCase):
+    def test_the_maximum_is_refused_with_the_message_the_documents_give(self):
+        shown = refusals()
+        self.assertNotEqual(shown["length"], shown["count"])
+        man_breaks = [".%s" % request for request in ["SH", "SS", "TP", "TQ", "PP", "IP", "RS", "RE"]]
+        for where, marker, breaks in [(os.path.join(SOURCE_DIR, "README.md"), "above the maximum", []),
+                                      (os.path.join(SOURCE_DIR, "README.ja.md"), "上限を超えた", []),
+                                      (MANUAL_PAGE, "above the maximum", man_breaks),
+                                      (JAPANESE_MANUAL_PAGE, "上限を超えた", man_breaks)]:
+            paragraph = paragraph_with(read(where).decode(), marker, breaks)
+            for question in ["length", "count"]:
+                with self.subTest(document=os.path.relpath(where, SOURCE_DIR), question=question):
+                    self.assertIn(shown[question], paragraph)
 
 
 class licence_and_package_documents(unittest.TestCase):

@@ -85,11 +85,67 @@ def check_renders(test, page):
                         test.assertIn(option, text)
 
 
+def rendered_at_80_columns(test, page, locale):
+    """The page as man shows it in `locale` on an 80-column terminal, checked
+    to come without a warning."""
+    env = dict(os.environ, LC_ALL=locale, MANWIDTH="80", MANPAGER="cat", PAGER="cat")
+    result = run(["man", "--warnings", "-E", "UTF-8", "-l", page], env=env)
+    test.assertEqual(result.returncode, 0, result.stderr)
+    test.assertEqual(result.stderr.decode(errors="replace"), "")
+    return re.sub(r"\x1b\[[0-9;]*m|.\x08", "", result.stdout.decode())
+
+
+def hyphen_broken_words(text, source):
+    """The words that `text` breaks at a line's end with a hyphen: every break
+    at U+2010, which only hyphenation writes, and one at "-" but in a plain
+    hyphenated word that the source writes so ("command-line"); options, file
+    names and commands are written with \\- there, after which no line breaks."""
+    lines = text.split("\n")
+    broken = []
+    for line, after in zip(lines, lines[1:] + [""]):
+        end = re.search(r"(\S*\w)([-\u2010])$", line)
+        if not end:
+            continue
+        word = end.group(1) + end.group(2) + (after.split() or [""])[0]
+        plain = re.sub(r"^\W+|\W+$", "", word)
+        if end.group(2) == "-" and re.fullmatch(r"[A-Za-z]+(-[A-Za-z]+)+", plain) and plain in source:
+            continue
+        broken.append(word)
+    return broken
+
+
+def justification_runs(text):
+    """The runs of spaces a justified page puts between words: the lines but
+    the head and the foot, without their indentation and a tag's padding."""
+    lines = text.rstrip("\n").split("\n")[1:-1]
+    return [line.strip() for line in lines if "  " in re.sub(r"^\S+ +", "", line.strip())]
+
+
+def has_locale(name):
+    result = run(["locale", "-a"])
+    return name.lower().replace("-", "") in result.stdout.decode().lower().replace("-", "").split()
+
+
 class manual_pages(unittest.TestCase):
     def test_render_without_warnings(self):
         for page in [MANUAL_PAGE, JAPANESE_MANUAL_PAGE]:
             with self.subTest(page=os.path.relpath(page, os.path.dirname(os.path.dirname(page)))):
                 check_renders(self, page)
+
+    def test_lines_at_80_columns_break_between_words(self):
+        if not shutil.which("man"):
+            self.skipTest("man is not installed")
+        # The Japanese page as a Japanese user gets it, and in any UTF-8 locale.
+        japanese_locales = ["C.UTF-8"] + (["ja_JP.UTF-8"] if has_locale("ja_JP.UTF-8") else [])
+        for page, locales in [(MANUAL_PAGE, ["C.UTF-8"]), (JAPANESE_MANUAL_PAGE, japanese_locales)]:
+            for locale in locales:
+                with self.subTest(page=os.path.relpath(page, os.path.dirname(os.path.dirname(page))),
+                                  locale=locale):
+                    text = rendered_at_80_columns(self, page, locale)
+                    self.assertIn("--every-class", text)
+                    self.assertEqual(hyphen_broken_words(text, read(page).decode()), [])
+                    if page == JAPANESE_MANUAL_PAGE:
+                        self.assertEqual(justification_runs(text), [])
 
 
 if __name__ == "__main__":
