@@ -7,6 +7,7 @@
 
 #include "shuffle/planned_shuffles.h"
 #include "shuffle/shuffle_indices.h"
+#include "shuffle/wide_walk.h"
 
 namespace veltrane {
 
@@ -199,9 +200,15 @@ void walk_plain(const std::uint32_t* seeds, std::size_t count, std::uint32_t siz
   std::int32_t* const indices = scratch.indices.data();
   std::iota(indices, indices + size, 0);
   pick_cursor cursor = cursor_at(columns, size, 0);
+  const bool wide = size >= 2 && size <= wide_walk_size_max;
+  if (wide) prepare_wide_walk(scratch.reciprocals, size);
   for (std::size_t j = 0; j < count; ++j) {
     // A single position never moves: no walk to make.
-    if (size > 1) shuffle_with_seed(indices, indices + size, seeds[j]);
+    if (wide) {
+      wide_walk(indices, size, seeds[j], scratch.reciprocals);
+    } else if (size > 1) {
+      shuffle_with_seed(indices, indices + size, seeds[j]);
+    }
     sources[j] = static_cast<std::uint32_t>(indices[cursor.pick]);
     advance(cursor);
   }

@@ -40,6 +40,7 @@ struct walk_scratch {
   plan_progress plan;
   std::vector<std::uint8_t> small_indices;
   std::vector<std::int32_t> indices;
+  std::vector<std::uint64_t> reciprocals;  // the wide walk's, for the last pool size
   std::vector<std::uint32_t> part_composition;
 };
 
@@ -49,8 +50,8 @@ struct walk_scratch {
 // before its character's source is written. Pools of up to
 // planned_shuffle_size_max positions take the planned walks, several runs of
 // the block interleaved so that their exchanges overlap, and the plans of
-// their next walks worked out between the exchanges; larger pools take
-// shuffle_with_seed.
+// their next walks worked out between the exchanges; larger pools take the
+// wide walk (wide_walk.h), and pools beyond it shuffle_with_seed.
 void walk_block(const std::uint32_t* seeds, std::size_t count, std::uint32_t size, block_columns columns,
                 std::uint32_t* sources, std::uint32_t* composition, walk_scratch& scratch);
 
