@@ -18,7 +18,9 @@ class options_that_are_not_known(unittest.TestCase):
     def test_get_the_usage_and_status_2_and_nothing_else(self):
         for args in [["--every-clas", "12", "5", ""], ["--strength=1"], ["--Every-Class", "3"], ["-x"],
                      ["--"], ["-H"], ["--version=1"], ["-help", "5", ""], ["--strength", "--bogus", "12", "5", ""],
-                     ["--no-look-alike", "--help"]]:
+                     ["--no-look-alike", "--help"],
+                     # A dash and any ASCII letter starts an option, the first and last of each case too.
+                     ["-a"], ["-z"], ["-A"], ["-Z"], ["-z", "12", "5", ""]]:
             with self.subTest(args=args), workdir() as wd:
                 result = run(args, stdin=b"12 5 0 0 0\n", cwd=wd)
                 self.assertEqual(os.listdir(wd), [])
@@ -163,6 +165,29 @@ class dialogue_policies(unittest.TestCase):
         self.assertEqual([len(p) for p in saved[:-1]], [4] * 6)
         for password in saved[:-1]:
             self.assertEqual(kinds(password), {"digit", "upper", "lower", "other"}, password)
+
+    def test_a_pass_too_short_for_every_class_shows_no_strength(self):
+        # Each first pass cannot hold every class: its message stands in place of the
+        # passwords and no strength is shown for it. The second pass can, and shows both.
+        for first_answers, length, mode, chosen, pool in [
+                (b"3 5 0", 3, 0, SYMBOLS, BASE + SYMBOLS),
+                (b"1 2 1 #", 1, 1, b"#", BASE + b"#"),
+                (b"0 4 2 " + SYMBOLS, 0, 2, b"", BASE)]:
+            with self.subTest(length=length, mode=mode), workdir() as wd:
+                result = run(["--strength", "--every-class"], stdin=first_answers + b" 0 1 5 2 1 #% 0 0\n", cwd=wd)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(result.stderr, b"")
+            count = int(first_answers.split()[1])
+            first = (lines(BANNER) + question("length") + question("count") + echo_settings(length, count) +
+                     question("symbol_mode") + symbols_dialogue(mode, chosen) + DESTINATION_MENU +
+                     lines(shortfall_message(pool)) + question("finish"))
+            second = (lines(BANNER) + question("length") + question("count") + echo_settings(5, 2) +
+                      question("symbol_mode") + symbols_dialogue(1, b"#%") +
+                      lines(strength_line(entropy(BASE + b"#%", 5, True))) + DESTINATION_MENU)
+            self.assertTrue(result.stdout.startswith(first + second), result.stdout)
+            passwords = result.stdout[len(first + second):].split(NEWLINE)[:2]
+            self.assertEqual([kinds(p) for p in passwords], [{"digit", "upper", "lower", "other"}] * 2, passwords)
+            self.assertTrue(result.stdout.endswith(NEWLINE.join(passwords) + NEWLINE + question("finish")))
 
 
 if __name__ == "__main__":
