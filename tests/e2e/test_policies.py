@@ -3,13 +3,14 @@ on the command line and in the dialogue, as a user runs them."""
 import math
 import os
 import random
+import re
 import subprocess
 import unittest
 
-from harness import (BANNER, BASE, DESTINATION_MENU, LOOK_ALIKES, NEWLINE, SYMBOLS, can_script_random,
-                     command_line_pool, echo_settings, entropy, expected_every_class_passwords, expected_passwords,
-                     kinds, lines, password_lines, question, run, scripted_env, shortfall_message, strength_line,
-                     symbols_dialogue, text, workdir)
+from harness import (BANNER, BASE, DESTINATION_MENU, LOOK_ALIKES, NEWLINE, ON_WINDOWS, SANITIZED, SYMBOLS,
+                     can_script_random, command_line_pool, echo_settings, entropy, expected_every_class_passwords,
+                     expected_passwords, kinds, lines, password_lines, question, run, scripted_env, shortfall_message,
+                     strength_line, symbols_dialogue, text, workdir)
 
 USAGE_START = text("使い方: veltrane [オプション...]")
 
@@ -53,6 +54,21 @@ class command_line_policies(unittest.TestCase):
                 self.assertEqual(len(password), length)
                 self.assertEqual(kinds(password), kinds(pool), password)
             self.assertEqual(set(b"".join(passwords)), set(pool), "every pool byte still appears")
+
+    def test_every_line_of_a_large_job_through_a_pipe_holds_every_class(self):
+        # Lines of 61 bytes do not divide the writer's output chunks, and more than a third of the
+        # passwords lack the one symbol: a password held back where a chunk ends must never reach
+        # the pipe before it is kept. Under a sanitizer or Wine the job is cut to what their speed allows.
+        count = 200000 if SANITIZED or ON_WINDOWS else 1000000
+        result = run(["--every-class", "60", str(count), "#"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"")
+        passwords = password_lines(result.stdout)
+        self.assertEqual(len(passwords), count)
+        self.assertEqual({len(p) for p in passwords}, {60})
+        every_class = re.compile(rb"(?=[^#]*#)(?=\D*\d)(?=[^A-Z]*[A-Z])(?=[^a-z]*[a-z])[0-9A-Za-z#]*\Z")
+        lacking = [p for p in passwords if not every_class.match(p)]
+        self.assertEqual(lacking, [])
 
     def test_no_look_alike_appears_and_every_other_byte_does(self):
         result = run(["--no-look-alikes", "87", "200", SYMBOLS.decode() + "lI"])
