@@ -9,8 +9,11 @@
 namespace veltrane {
 
 vector_features usable_vector_features() {
-  return {CPU_FEATURE_ACTIVE(AVX2), CPU_FEATURE_ACTIVE(AVX512F), CPU_FEATURE_ACTIVE(AVX512BW),
-          CPU_FEATURE_ACTIVE(AVX512_VBMI)};
+  // The C library's record of leaf 7 as the program may use it: a set whose
+  // registers the operating system does not keep has its bit cleared.
+  const cpuid_feature* const leaf7 = __x86_get_cpuid_feature_leaf(CPUID_INDEX_7);
+  return features_of_leaf7(leaf7->active_array[cpuid_register_index_ebx],
+                           leaf7->active_array[cpuid_register_index_ecx]);
 }
 
 }  // namespace veltrane

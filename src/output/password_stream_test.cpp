@@ -7,6 +7,7 @@
 #include <sstream>
 #include <streambuf>
 
+#include "policy/char_classes.h"
 #include "pool/symbols.h"
 #include "reference_passwords.h"
 #include "scripted_random.h"
@@ -223,6 +224,35 @@ TEST(stream_passwords, holds_back_a_long_password_only_until_it_has_every_class)
   std::ostream sink(&room);
   EXPECT_FALSE(stream_passwords(sink, pool, length, 1, {1, 8192, 1}, true));
   EXPECT_GT(scripted_values_left(), values.size() - 200000) << "the sink failed long before the password's end";
+}
+
+TEST(stream_passwords, delivers_no_held_back_password_where_an_output_chunk_ends) {
+  // Lines of 62 bytes do not divide the writer's 64 KiB chunks, blocks
+  // shorter than a password end most pieces inside one, and a password lacks the
+  // one symbol more than a third of the time: a megabyte of output meets
+  // many chunk ends while a password is held back.
+  const std::string pool = alphanumerics() + "#";
+  const std::int32_t length = 61;
+  const std::int32_t count = 17000;
+  const std::vector<std::uint32_t> values = arbitrary_values(std::size_t(length) * count * 2, 61);
+  std::string first_written;
+  for (const auto& [threads, block] : {std::pair<std::size_t, std::size_t>{1, 7}, {4, 50}}) {
+    script_random(values);
+    std::ostringstream sink;
+    EXPECT_TRUE(stream_passwords(sink, pool, length, count, {threads, block, 4 * threads}, true));
+    const std::size_t drawn = values.size() - scripted_values_left();
+    EXPECT_GT(drawn, std::size_t(length) * count * 3 / 2) << "a third of the passwords or more dropped";
+    const std::string written = sink.str();
+    std::istringstream lines(written);
+    std::size_t lines_read = 0;
+    for (std::string line; std::getline(lines, line); ++lines_read) {
+      ASSERT_EQ(line.size(), std::size_t(length)) << "line " << lines_read << ", " << threads << " threads";
+      ASSERT_EQ(classes_in(line), classes_in(pool)) << "line " << lines_read << ", " << threads << " threads";
+    }
+    EXPECT_EQ(lines_read, std::size_t(count)) << threads << " threads";
+    if (threads == 1) first_written = written;
+    EXPECT_TRUE(written == first_written) << threads << " threads write other passwords than one";
+  }
 }
 
 TEST(shape_for, keeps_small_jobs_on_the_calling_thread_and_spreads_large_ones) {

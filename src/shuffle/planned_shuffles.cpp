@@ -14,9 +14,16 @@ namespace {
 constexpr std::uint32_t last_word(std::uint32_t size) { return 396 + size - 1; }
 
 planner_entry planner_for_processor() {
-  const vector_features usable = usable_vector_features();
-  if (usable.avx512f && usable.avx512bw) return usable.avx512vbmi ? planner_avx512vbmi() : planner_avx512();
-  if (usable.avx2) return planner_avx2();
+  switch (planner_for(usable_vector_features())) {
+    case planner_kind::avx512vbmi:
+      return planner_avx512vbmi();
+    case planner_kind::avx512:
+      return planner_avx512();
+    case planner_kind::avx2:
+      return planner_avx2();
+    case planner_kind::sse2:
+      break;
+  }
   return planner_sse2();
 }
 
@@ -34,6 +41,12 @@ std::uint32_t plan_steps_per_exchange(std::uint32_t size) {
 }
 
 }  // namespace
+
+planner_kind planner_for(const vector_features& usable) {
+  if (usable.avx512f && usable.avx512bw) return usable.avx512vbmi ? planner_kind::avx512vbmi : planner_kind::avx512;
+  if (usable.avx2) return planner_kind::avx2;
+  return planner_kind::sse2;
+}
 
 void begin_plan(plan_progress& plan, const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
                 std::uint8_t* targets) {

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "os/vector_features.h"
 #include "shuffle/planned_shuffles.h"
 
 namespace veltrane {
@@ -13,6 +14,13 @@ struct planner_entry {
   void (*walk_four)(std::uint8_t* ranges, const std::uint8_t* targets, std::uint32_t size, plan_progress& plan,
                     std::uint32_t plan_steps);
 };
+
+// The instruction set a planner is built for.
+enum class planner_kind { sse2, avx2, avx512, avx512vbmi };
+
+// The fastest planner that the sets `usable` allow; SSE2 every x86-64
+// processor has.
+planner_kind planner_for(const vector_features& usable);
 
 planner_entry planner_sse2();
 planner_entry planner_avx2();

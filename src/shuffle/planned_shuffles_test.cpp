@@ -60,6 +60,58 @@ std::vector<planner> runnable_planners() {
   return planners;
 }
 
+std::string name_of(planner_kind kind) {
+  switch (kind) {
+    case planner_kind::sse2:
+      return "sse2";
+    case planner_kind::avx2:
+      return "avx2";
+    case planner_kind::avx512:
+      return "avx512";
+    case planner_kind::avx512vbmi:
+      return "avx512vbmi";
+  }
+  return "unknown";
+}
+
+TEST(planner_for, takes_the_fastest_planner_the_processor_can_run) {
+  const struct {
+    vector_features usable;
+    planner_kind expected;
+    const char* processor;
+  } cases[] = {
+      {{false, false, false, false}, planner_kind::sse2, "SSE2 alone, as every x86-64 processor"},
+      {{true, false, false, false}, planner_kind::avx2, "AVX2"},
+      {{true, true, false, false}, planner_kind::avx2, "AVX-512F without BW"},
+      {{true, true, false, true}, planner_kind::avx2, "AVX-512F and VBMI without BW"},
+      {{true, false, true, true}, planner_kind::avx2, "AVX-512BW and VBMI without F"},
+      {{true, true, true, false}, planner_kind::avx512, "AVX-512F and BW without VBMI"},
+      {{true, true, true, true}, planner_kind::avx512vbmi, "AVX2, AVX-512F, BW and VBMI"},
+      {{false, false, false, true}, planner_kind::sse2, "VBMI alone"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(name_of(planner_for(c.usable)), name_of(c.expected)) << c.processor;
+  }
+}
+
+TEST(planner_for, reads_the_sets_from_their_own_bits_of_cpuid_leaf_7) {
+  // EBX bit 5 AVX2, bit 16 AVX512F, bit 30 AVX512BW; ECX bit 1 AVX512_VBMI.
+  const std::uint32_t avx2 = 1u << 5, avx512f = 1u << 16, avx512bw = 1u << 30, vbmi = 1u << 1;
+  const struct {
+    std::uint32_t ebx;
+    std::uint32_t ecx;
+    planner_kind expected;
+  } cases[] = {{0, 0, planner_kind::sse2},
+               {avx2, 0, planner_kind::avx2},
+               {avx2 | avx512f, vbmi, planner_kind::avx2},
+               {avx2 | avx512f | avx512bw, 0, planner_kind::avx512},
+               {avx2 | avx512f | avx512bw, vbmi, planner_kind::avx512vbmi}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(name_of(planner_for(features_of_leaf7(c.ebx, c.ecx))), name_of(c.expected))
+        << "EBX " << std::hex << c.ebx << ", ECX " << c.ecx;
+  }
+}
+
 TEST(planned_shuffles, target_the_generator_output_mod_the_rest) {
   plan_progress plan;
   std::mt19937 arbitrary(8u);

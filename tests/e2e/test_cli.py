@@ -156,7 +156,9 @@ class help_and_version(unittest.TestCase):
                             (["-V", "--help"], VERSION), (["--version", "12", "5", "", "more"], VERSION),
                             # After the policy options too.
                             (["--every-class", "--strength", "--help"], HELP),
-                            (["--no-look-alikes", "-V", "12"], VERSION)]:
+                            (["--no-look-alikes", "-V", "12"], VERSION),
+                            # An option the program does not know, after the help, is never read.
+                            (["-h", "--bogus"], HELP), (["--help", "-z", "12"], HELP), (["-V", "--bogus"], VERSION)]:
             with workdir() as wd:
                 result = run(args, stdin=b"12 5 0 0 0\n", cwd=wd)
                 self.assertEqual(os.listdir(wd), [], args)

@@ -303,5 +303,33 @@ class extreme_numbers(unittest.TestCase):
                 process.wait()
                 process.stdout.close()
 
+@unittest.skipIf(ON_WINDOWS or not hasattr(os, "sched_setaffinity"), "reads /proc and sets the affinity")
+class processors_allowed(unittest.TestCase):
+    """`taskset -c 0 veltrane ...`: the writer starts threads for the processors it may run on."""
+
+    def threads_while_writing(self, args, cpus):
+        """The threads of the program once it has written 128 KiB, on `cpus` alone."""
+        process = subprocess.Popen(command(args), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, preexec_fn=lambda: os.sched_setaffinity(0, cpus))
+        try:
+            self.assertEqual(len(process.stdout.read(1 << 17)), 1 << 17)
+            return len(os.listdir("/proc/%d/task" % process.pid))
+        finally:
+            process.kill()
+            process.wait()
+            process.stdout.close()
+
+    def test_a_large_job_on_one_processor_starts_no_thread(self):
+        allowed = sorted(os.sched_getaffinity(0))
+        large_job = ["100", "2147483647", "#"]
+        # Empty lines take no thread of the writer's: what the program (and a sanitizer's runtime) holds alone.
+        alone = self.threads_while_writing(["0", "2147483647", ""], set(allowed))
+        for cpu in {allowed[0], allowed[-1]}:
+            self.assertEqual(self.threads_while_writing(large_job, {cpu}), alone, "on processor %d" % cpu)
+        if len(allowed) > 1:
+            self.assertGreater(self.threads_while_writing(large_job, set(allowed)), alone,
+                               "on %d processors" % len(allowed))
+
+
 if __name__ == "__main__":
     unittest.main()

@@ -3,13 +3,14 @@ on the command line and in the dialogue, as a user runs them."""
 import math
 import os
 import random
+import re
 import subprocess
 import unittest
 
-from harness import (BANNER, BASE, DESTINATION_MENU, LOOK_ALIKES, NEWLINE, SYMBOLS, can_script_random,
-                     command_line_pool, echo_settings, entropy, expected_every_class_passwords, expected_passwords,
-                     kinds, lines, password_lines, question, run, scripted_env, shortfall_message, strength_line,
-                     symbols_dialogue, text, workdir)
+from harness import (BANNER, BASE, DESTINATION_MENU, LOOK_ALIKES, NEWLINE, ON_WINDOWS, SANITIZED, SYMBOLS,
+                     can_script_random, command_line_pool, echo_settings, entropy, expected_every_class_passwords,
+                     expected_passwords, kinds, lines, password_lines, question, run, scripted_env, shortfall_message,
+                     strength_line, symbols_dialogue, text, workdir)
 
 USAGE_START = text("使い方: veltrane [オプション...]")
 
@@ -18,7 +19,9 @@ class options_that_are_not_known(unittest.TestCase):
     def test_get_the_usage_and_status_2_and_nothing_else(self):
         for args in [["--every-clas", "12", "5", ""], ["--strength=1"], ["--Every-Class", "3"], ["-x"],
                      ["--"], ["-H"], ["--version=1"], ["-help", "5", ""], ["--strength", "--bogus", "12", "5", ""],
-                     ["--no-look-alike", "--help"]]:
+                     ["--no-look-alike", "--help"],
+                     # A dash and any ASCII letter starts an option, the first and last of each case too.
+                     ["-a"], ["-z"], ["-A"], ["-Z"], ["-z", "12", "5", ""]]:
             with self.subTest(args=args), workdir() as wd:
                 result = run(args, stdin=b"12 5 0 0 0\n", cwd=wd)
                 self.assertEqual(os.listdir(wd), [])
@@ -51,6 +54,21 @@ class command_line_policies(unittest.TestCase):
                 self.assertEqual(len(password), length)
                 self.assertEqual(kinds(password), kinds(pool), password)
             self.assertEqual(set(b"".join(passwords)), set(pool), "every pool byte still appears")
+
+    def test_every_line_of_a_large_job_through_a_pipe_holds_every_class(self):
+        # Lines of 61 bytes do not divide the writer's output chunks, and more than a third of the
+        # passwords lack the one symbol: a password held back where a chunk ends must never reach
+        # the pipe before it is kept. Under a sanitizer or Wine the job is cut to what their speed allows.
+        count = 200000 if SANITIZED or ON_WINDOWS else 1000000
+        result = run(["--every-class", "60", str(count), "#"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stderr, b"")
+        passwords = password_lines(result.stdout)
+        self.assertEqual(len(passwords), count)
+        self.assertEqual({len(p) for p in passwords}, {60})
+        every_class = re.compile(rb"(?=[^#]*#)(?=\D*\d)(?=[^A-Z]*[A-Z])(?=[^a-z]*[a-z])[0-9A-Za-z#]*\Z")
+        lacking = [p for p in passwords if not every_class.match(p)]
+        self.assertEqual(lacking, [])
 
     def test_no_look_alike_appears_and_every_other_byte_does(self):
         result = run(["--no-look-alikes", "87", "200", SYMBOLS.decode() + "lI"])
@@ -163,6 +181,29 @@ class dialogue_policies(unittest.TestCase):
         self.assertEqual([len(p) for p in saved[:-1]], [4] * 6)
         for password in saved[:-1]:
             self.assertEqual(kinds(password), {"digit", "upper", "lower", "other"}, password)
+
+    def test_a_pass_too_short_for_every_class_shows_no_strength(self):
+        # Each first pass cannot hold every class: its message stands in place of the
+        # passwords and no strength is shown for it. The second pass can, and shows both.
+        for first_answers, length, mode, chosen, pool in [
+                (b"3 5 0", 3, 0, SYMBOLS, BASE + SYMBOLS),
+                (b"1 2 1 #", 1, 1, b"#", BASE + b"#"),
+                (b"0 4 2 " + SYMBOLS, 0, 2, b"", BASE)]:
+            with self.subTest(length=length, mode=mode), workdir() as wd:
+                result = run(["--strength", "--every-class"], stdin=first_answers + b" 0 1 5 2 1 #% 0 0\n", cwd=wd)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(result.stderr, b"")
+            count = int(first_answers.split()[1])
+            first = (lines(BANNER) + question("length") + question("count") + echo_settings(length, count) +
+                     question("symbol_mode") + symbols_dialogue(mode, chosen) + DESTINATION_MENU +
+                     lines(shortfall_message(pool)) + question("finish"))
+            second = (lines(BANNER) + question("length") + question("count") + echo_settings(5, 2) +
+                      question("symbol_mode") + symbols_dialogue(1, b"#%") +
+                      lines(strength_line(entropy(BASE + b"#%", 5, True))) + DESTINATION_MENU)
+            self.assertTrue(result.stdout.startswith(first + second), result.stdout)
+            passwords = result.stdout[len(first + second):].split(NEWLINE)[:2]
+            self.assertEqual([kinds(p) for p in passwords], [{"digit", "upper", "lower", "other"}] * 2, passwords)
+            self.assertTrue(result.stdout.endswith(NEWLINE.join(passwords) + NEWLINE + question("finish")))
 
 
 if __name__ == "__main__":
