@@ -234,9 +234,9 @@ class installer(unittest.TestCase):
 
     def test_the_installed_program_is_the_builds_with_header_time_stamp_0(self):
         program = self.files_installed["veltrane.exe"]
-        self.assertEqual(program, read(os.environ["VELTRANE"]))
         header = struct.unpack_from("<I", program, 0x3C)[0]
         self.assertEqual(struct.unpack_from("<I", program, header + PE_TIME_STAMP_OFFSET)[0], 0)
+        self.assertTrue(program == read(os.environ["VELTRANE"]), "not the build's executable")
 
     def test_a_new_console_finds_veltrane_through_the_path(self):
         self.assertEqual(self.console_run.returncode, 0, self.console_run.stderr)
@@ -311,8 +311,8 @@ class installer(unittest.TestCase):
 
     def test_a_path_that_ends_in_a_semicolon_comes_back_byte_for_byte(self):
         self.assertEqual(self.closed_install.returncode, 0, self.closed_install.stderr)
-        self.assertEqual(self.closed_path_installed, self.closed_path + ENTRY + ";")
         self.assertEqual(self.closed_path_uninstalled, self.closed_path)
+        self.assertEqual(self.closed_path_installed, self.closed_path + ENTRY + ";")
 
     def test_a_long_path_is_neither_cut_nor_rewritten(self):
         self.assertGreater(len(LONG_PATH), 8192)
