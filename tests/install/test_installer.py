@@ -4,8 +4,9 @@ for this suite: installed over a long PATH and uninstalled, then installed
 over an ordinary PATH that starts with C:\\Tools, installed again, its
 program run from a new console and through the Start-menu shortcut,
 replaced by a later version, and uninstalled; then installed and installed
-again into another folder (/D=) and uninstalled once; then installed over a
-PATH that ends in ";" and uninstalled.
+again into another folder (/D=) and uninstalled once; installed, its folder
+deleted by hand, installed into the other folder and uninstalled; then
+installed over a PATH that ends in ";" and uninstalled.
 
 Wine hands a new process at most about 1,000 characters of the PATH that
 the registry holds, so a new console finds the program only with the
@@ -18,6 +19,7 @@ the prefix is made).
 """
 import os
 import re
+import shutil
 import struct
 import subprocess
 import tempfile
@@ -115,6 +117,14 @@ class installer(unittest.TestCase):
         cls.first_folder_after_move = os.path.exists(cls.unix_path(INSTALL_DIR))
         cls.uninstall(OTHER_DIR)
         cls.path_moved_uninstalled = cls.path()
+
+        # A copy whose folder, uninstaller and all, was deleted by hand.
+        cls.install()
+        shutil.rmtree(cls.unix_path(INSTALL_DIR))
+        cls.orphan_install = cls.install(folder=OTHER_DIR)
+        cls.path_over_orphan = cls.path()
+        cls.uninstall(OTHER_DIR)
+        cls.path_orphan_uninstalled = cls.path()
 
         cls.closed_path = cls.ordinary_path + ";"
         cls.set_path(cls.closed_path)
@@ -308,6 +318,11 @@ class installer(unittest.TestCase):
     def test_one_uninstall_after_installing_into_another_folder_restores_the_path(self):
         self.assertEqual(self.path_moved_uninstalled, self.ordinary_path)
         self.assertFalse(os.path.exists(self.unix_path(OTHER_DIR)))
+
+    def test_a_copy_deleted_by_hand_leaves_no_path_entry_behind(self):
+        self.assertEqual(self.orphan_install.returncode, 0, self.orphan_install.stderr)
+        self.assertEqual(self.path_over_orphan, self.ordinary_path + ";" + OTHER_DIR)
+        self.assertEqual(self.path_orphan_uninstalled, self.ordinary_path)
 
     def test_a_path_that_ends_in_a_semicolon_comes_back_byte_for_byte(self):
         self.assertEqual(self.closed_install.returncode, 0, self.closed_install.stderr)
