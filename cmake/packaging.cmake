@@ -26,7 +26,6 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "afresh by MT19937 seeded from the operating system's random source.")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
 set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
-set(CPACK_STRIP_FILES ON)
 # Time stamps from SOURCE_DATE_EPOCH, the last commit or the newest changelog
 # entry (package_date.cmake), and the options of each generator
 # (package_options.cmake).
@@ -43,7 +42,13 @@ if(WIN32)
   set(CPACK_VELTRANE_WINDOWS_DIR "${PROJECT_SOURCE_DIR}/packaging/windows")
   file(STRINGS "${PROJECT_SOURCE_DIR}/LICENSE" CPACK_VELTRANE_COPYRIGHT REGEX "^Copyright " LIMIT_COUNT 1)
   list(APPEND CMAKE_MODULE_PATH "${CPACK_VELTRANE_WINDOWS_DIR}")
+  # The executable is stripped as it is linked, and the packages take it as
+  # it is: strip would write a new header time stamp (SOURCE_DATE_EPOCH's)
+  # where the linker leaves 0, so the packaged copy is the build's, byte for
+  # byte.
+  target_link_options(veltrane PRIVATE LINKER:--strip-all)
 else()
+  set(CPACK_STRIP_FILES ON)
   set(CPACK_GENERATOR DEB)
   set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
   set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -77,49 +77,15 @@ Function ${un}veltrane_cut_closing_semicolon
   IntPtrOp $R8 $R0 + $R7
   System::Call '*$R8(&i2 0)'
 FunctionEnd
-!macroend
-
-!insertmacro VELTRANE_PATH_FUNCTIONS ""
-!insertmacro VELTRANE_PATH_FUNCTIONS "un."
-
-; Appends ";$INSTDIR" to the system PATH unless an entry of that text (in
-; any case) is there already.
-Function veltrane_add_path_entry
-  Call veltrane_read_path
-  ${If} $R0 P= 0
-    DetailPrint "PATH: not readable"
-    SetErrors
-    Return
-  ${EndIf}
-  System::Call 'shlwapi::StrStrIW(p R0, w ";$INSTDIR;") p .R6'
-  ${If} $R6 P= 0
-    Call veltrane_cut_closing_semicolon
-    ; No ";" before the entry where the value is empty or ends in one.
-    System::Call 'kernel32::lstrlenW(p R5) i .R7'
-    ${If} $R7 > 0
-      IntOp $R7 $R7 - 1
-      IntOp $R7 $R7 * 2
-      IntPtrOp $R8 $R5 + $R7
-      System::Call '*$R8(&i2 .R9)'
-      ${If} $R9 <> ${VELTRANE_SEMICOLON}
-        System::Call 'kernel32::lstrcatW(p R5, w ";")'
-      ${EndIf}
-    ${EndIf}
-    System::Call 'kernel32::lstrcatW(p R5, w "$INSTDIR")'
-    Call veltrane_write_path
-    WriteRegDWORD HKLM "${VELTRANE_UNINSTALL_KEY}" "PathEntryAdded" 1
-  ${EndIf}
-  System::Free $R0
-FunctionEnd
-
 ; Cuts the entry ";$INSTDIR" that the installer added out of the system
-; PATH, and nothing else.
-Function un.veltrane_remove_path_entry
+; PATH, and nothing else: the uninstaller's work, and the installer's for an
+; installed copy whose uninstaller is gone.
+Function ${un}veltrane_remove_path_entry
   ReadRegDWORD $R9 HKLM "${VELTRANE_UNINSTALL_KEY}" "PathEntryAdded"
   ${If} $R9 <> 1
     Return
   ${EndIf}
-  Call un.veltrane_read_path
+  Call ${un}veltrane_read_path
   ${If} $R0 P= 0
     DetailPrint "PATH: not readable"
     SetErrors
@@ -135,8 +101,45 @@ Function un.veltrane_remove_path_entry
     IntOp $R9 $R9 + 1
     IntOp $R9 $R9 * 2
     System::Call 'kernel32::RtlMoveMemory(p R6, p R8, p R9)'
-    Call un.veltrane_cut_closing_semicolon
-    Call un.veltrane_write_path
+    Call ${un}veltrane_cut_closing_semicolon
+    Call ${un}veltrane_write_path
+  ${EndIf}
+  System::Free $R0
+FunctionEnd
+!macroend
+
+!insertmacro VELTRANE_PATH_FUNCTIONS ""
+!insertmacro VELTRANE_PATH_FUNCTIONS "un."
+
+; Appends the folder's entry to the system PATH unless an entry of that text
+; (in any case) is there already. A value that ends in ";" keeps its closing
+; ";" after the entry, so that cutting ";$INSTDIR" out gives it back as it was.
+Function veltrane_add_path_entry
+  Call veltrane_read_path
+  ${If} $R0 P= 0
+    DetailPrint "PATH: not readable"
+    SetErrors
+    Return
+  ${EndIf}
+  System::Call 'shlwapi::StrStrIW(p R0, w ";$INSTDIR;") p .R6'
+  ${If} $R6 P= 0
+    Call veltrane_cut_closing_semicolon
+    System::Call 'kernel32::lstrlenW(p R5) i .R7'
+    ${If} $R7 = 0
+      System::Call 'kernel32::lstrcatW(p R5, w "$INSTDIR")'
+    ${Else}
+      IntOp $R7 $R7 - 1
+      IntOp $R7 $R7 * 2
+      IntPtrOp $R8 $R5 + $R7
+      System::Call '*$R8(&i2 .R9)'
+      ${If} $R9 = ${VELTRANE_SEMICOLON}
+        System::Call 'kernel32::lstrcatW(p R5, w "$INSTDIR;")'
+      ${Else}
+        System::Call 'kernel32::lstrcatW(p R5, w ";$INSTDIR")'
+      ${EndIf}
+    ${EndIf}
+    Call veltrane_write_path
+    WriteRegDWORD HKLM "${VELTRANE_UNINSTALL_KEY}" "PathEntryAdded" 1
   ${EndIf}
   System::Free $R0
 FunctionEnd

@@ -3,7 +3,10 @@ administrator would use it, silently (/S), under Wine in a prefix made anew
 for this suite: installed over a long PATH and uninstalled, then installed
 over an ordinary PATH that starts with C:\\Tools, installed again, its
 program run from a new console and through the Start-menu shortcut,
-replaced by a later version, and uninstalled.
+replaced by a later version, and uninstalled; then installed and installed
+again into another folder (/D=) and uninstalled once; installed, its folder
+deleted by hand, installed into the other folder and uninstalled; then
+installed over a PATH that ends in ";" and uninstalled.
 
 Wine hands a new process at most about 1,000 characters of the PATH that
 the registry holds, so a new console finds the program only with the
@@ -16,6 +19,7 @@ the prefix is made).
 """
 import os
 import re
+import shutil
 import struct
 import subprocess
 import tempfile
@@ -29,6 +33,8 @@ from test_terminal import shows_in_order, terminal_session, type_dialogue
 
 INSTALL_DIR = "C:\\Program Files\\Veltrane"
 ENTRY = INSTALL_DIR
+# Another folder, chosen with /D= over an installed copy.
+OTHER_DIR = "C:\\Apps\\Veltrane"
 ENVIRONMENT_KEY = "HKLM\\SYSTEM\\CurrentControlSet\\Control\\Session Manager\\Environment"
 UNINSTALL_KEY = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\Veltrane"
 SHORTCUT = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Veltrane.lnk"
@@ -38,6 +44,8 @@ INSTALLED = {"veltrane.exe": None, "LICENSE": LICENSE, "README.md": os.path.join
 LONG_PATH = ";".join(["C:\\Tools"] + ["C:\\Long path %04d\\bin" % k for k in range(420)] +
                      ["%SystemRoot%\\system32", "%SystemRoot%"])
 IMAGE_FILE_MACHINE_AMD64 = 0x8664
+# The COFF header's TimeDateStamp, after the PE signature and three fields.
+PE_TIME_STAMP_OFFSET = 8
 NEWER_VERSION = "99.0.0"
 
 
@@ -88,7 +96,7 @@ class installer(unittest.TestCase):
         cls.files_installed = cls.installed_files()
         cls.path_installed = cls.path()
         cls.uninstall_entry = cls.registry_values(UNINSTALL_KEY)
-        cls.shortcut = dict(line.split("=", 1) for line in cls.file_facts("shortcut", SHORTCUT).splitlines())
+        cls.shortcut = cls.shortcut_facts()
         cls.console_run = cls.prefix.wine(["cmd", "/c", "veltrane 12 3 #"])
         cls.second_install = cls.install()
         cls.files_reinstalled = cls.installed_files()
@@ -100,6 +108,30 @@ class installer(unittest.TestCase):
         cls.entry_after_newer = cls.registry_values(UNINSTALL_KEY)
         cls.uninstall()
         cls.path_uninstalled = cls.path()
+
+        cls.install()
+        cls.moved_install = cls.install(folder=OTHER_DIR)
+        cls.path_moved = cls.path()
+        cls.entry_moved = cls.registry_values(UNINSTALL_KEY)
+        cls.shortcut_moved = cls.shortcut_facts()
+        cls.first_folder_after_move = os.path.exists(cls.unix_path(INSTALL_DIR))
+        cls.uninstall(OTHER_DIR)
+        cls.path_moved_uninstalled = cls.path()
+
+        # A copy whose folder, uninstaller and all, was deleted by hand.
+        cls.install()
+        shutil.rmtree(cls.unix_path(INSTALL_DIR))
+        cls.orphan_install = cls.install(folder=OTHER_DIR)
+        cls.path_over_orphan = cls.path()
+        cls.uninstall(OTHER_DIR)
+        cls.path_orphan_uninstalled = cls.path()
+
+        cls.closed_path = cls.ordinary_path + ";"
+        cls.set_path(cls.closed_path)
+        cls.closed_install = cls.install()
+        cls.closed_path_installed = cls.path()
+        cls.uninstall()
+        cls.closed_path_uninstalled = cls.path()
 
     @classmethod
     def unix_path(cls, windows_path):
@@ -116,6 +148,10 @@ class installer(unittest.TestCase):
         status, output = cls.wine_text([os.environ["VELTRANE_FILE_FACTS"]] + list(args))
         assert status == 0, output
         return output
+
+    @classmethod
+    def shortcut_facts(cls):
+        return dict(line.split("=", 1) for line in cls.file_facts("shortcut", SHORTCUT).splitlines())
 
     @classmethod
     def registry_values(cls, key):
@@ -140,11 +176,12 @@ class installer(unittest.TestCase):
         assert status == 0 and cls.path() == value, output
 
     @classmethod
-    def install(cls, installer=None):
-        return cls.prefix.wine([installer or cls.installer, "/S"])
+    def install(cls, installer=None, folder=None):
+        # /D= comes last, its folder unquoted.
+        return cls.prefix.wine([installer or cls.installer, "/S"] + (["/D=" + folder] if folder else []))
 
     @classmethod
-    def uninstall(cls):
+    def uninstall(cls, folder=INSTALL_DIR):
         """Runs the uninstaller as the uninstall entry says; it goes on in a copy
         of itself, so this waits until the entry and the folder are gone."""
         command = cls.registry_values(UNINSTALL_KEY)["QuietUninstallString"][1]
@@ -152,7 +189,7 @@ class installer(unittest.TestCase):
         result = cls.prefix.wine([program] + arguments.split())
         assert result.returncode == 0, result.stderr
         deadline = time.monotonic() + 120
-        while cls.registry_values(UNINSTALL_KEY) is not None or os.path.exists(cls.unix_path(INSTALL_DIR)):
+        while cls.registry_values(UNINSTALL_KEY) is not None or os.path.exists(cls.unix_path(folder)):
             assert time.monotonic() < deadline, "the uninstaller did not finish"
             time.sleep(0.5)
 
@@ -204,6 +241,12 @@ class installer(unittest.TestCase):
                     self.assertEqual(self.files_installed[name][:2], b"MZ")
                 else:
                     self.assertEqual(self.files_installed[name], read(source))
+
+    def test_the_installed_program_is_the_builds_with_header_time_stamp_0(self):
+        program = self.files_installed["veltrane.exe"]
+        header = struct.unpack_from("<I", program, 0x3C)[0]
+        self.assertEqual(struct.unpack_from("<I", program, header + PE_TIME_STAMP_OFFSET)[0], 0)
+        self.assertTrue(program == read(os.environ["VELTRANE"]), "not the build's executable")
 
     def test_a_new_console_finds_veltrane_through_the_path(self):
         self.assertEqual(self.console_run.returncode, 0, self.console_run.stderr)
@@ -260,6 +303,31 @@ class installer(unittest.TestCase):
         self.assertFalse(os.path.exists(self.unix_path(SHORTCUT)))
         self.assertIsNone(self.registry_values(UNINSTALL_KEY))
         self.assertEqual(self.path_uninstalled, self.ordinary_path)
+
+    def test_another_folder_replaces_the_installed_copy_and_its_path_entry(self):
+        self.assertEqual(self.moved_install.returncode, 0, self.moved_install.stderr)
+        self.assertFalse(self.first_folder_after_move)
+        self.assertEqual(self.path_moved, self.ordinary_path + ";" + OTHER_DIR)
+        for name, value in [("InstallLocation", OTHER_DIR), ("DisplayIcon", OTHER_DIR + "\\veltrane.exe,0"),
+                            ("UninstallString", '"%s\\Uninstall.exe"' % OTHER_DIR),
+                            ("QuietUninstallString", '"%s\\Uninstall.exe" /S' % OTHER_DIR)]:
+            with self.subTest(name=name):
+                self.assertEqual(self.entry_moved[name], ("REG_SZ", value))
+        self.assertEqual(self.shortcut_moved["target"], OTHER_DIR + "\\veltrane.exe")
+
+    def test_one_uninstall_after_installing_into_another_folder_restores_the_path(self):
+        self.assertEqual(self.path_moved_uninstalled, self.ordinary_path)
+        self.assertFalse(os.path.exists(self.unix_path(OTHER_DIR)))
+
+    def test_a_copy_deleted_by_hand_leaves_no_path_entry_behind(self):
+        self.assertEqual(self.orphan_install.returncode, 0, self.orphan_install.stderr)
+        self.assertEqual(self.path_over_orphan, self.ordinary_path + ";" + OTHER_DIR)
+        self.assertEqual(self.path_orphan_uninstalled, self.ordinary_path)
+
+    def test_a_path_that_ends_in_a_semicolon_comes_back_byte_for_byte(self):
+        self.assertEqual(self.closed_install.returncode, 0, self.closed_install.stderr)
+        self.assertEqual(self.closed_path_uninstalled, self.closed_path)
+        self.assertEqual(self.closed_path_installed, self.closed_path + ENTRY + ";")
 
     def test_a_long_path_is_neither_cut_nor_rewritten(self):
         self.assertGreater(len(LONG_PATH), 8192)
