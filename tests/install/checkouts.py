@@ -27,11 +27,6 @@ def source_commit():
     return result.stdout.decode().strip() if result.returncode == 0 else None
 
 
-def commit_date(commit):
-    return int(subprocess.run([GIT, "-C", os.environ["VELTRANE_SOURCE_DIR"], "log", "-1", "--format=%ct", commit],
-                              stdout=subprocess.PIPE, check=True).stdout)
-
-
 def two_checkouts():
     return tempfile.TemporaryDirectory(prefix="veltrane-reproducible-")
 
@@ -70,3 +65,27 @@ def checkout_and_build(test, directory, commit, preset, configure_options, cpack
     checkout(test, directory, commit, umask, timezone)
     build_and_pack(test, directory, preset, configure_options, cpack_options, umask, timezone)
     return directory
+
+
+def copy_of_sources(destination):
+    """A copy of the source tree in the new folder `destination`, without its
+    build directories and git data: what a package build starts from."""
+    shutil.copytree(os.environ["VELTRANE_SOURCE_DIR"], destination, symlinks=True,
+                    ignore=shutil.ignore_patterns("build", ".git", "__pycache__"))
+    return destination
+
+
+def build_debian_packages(source, env, umask):
+    """Builds the binary packages of the sources in `source` with
+    dpkg-buildpackage, skipping the test suite (nocheck) that ctest runs on
+    its own: the files it wrote beside `source`, by name, or None, and the
+    end of its output."""
+    env = dict(env, DEB_BUILD_OPTIONS="nocheck parallel=%d" % (os.cpu_count() or 1))
+    parent = os.path.dirname(source)
+    before = set(os.listdir(parent))
+    result = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=source, env=env, stdout=subprocess.PIPE,
+                            stderr=subprocess.STDOUT, timeout=900, preexec_fn=lambda: os.umask(umask))
+    log = result.stdout.decode(errors="replace")[-3000:]
+    if result.returncode != 0:
+        return None, log
+    return {name: os.path.join(parent, name) for name in set(os.listdir(parent)) - before}, log

@@ -8,8 +8,8 @@ VERSION = os.environ["VELTRANE_VERSION"]
 MANUAL_PAGE = os.path.join(SOURCE_DIR, "man", "veltrane.1")
 JAPANESE_MANUAL_PAGE = os.path.join(SOURCE_DIR, "man", "ja", "veltrane.1")
 LICENSE = os.path.join(SOURCE_DIR, "LICENSE")
-COPYRIGHT = os.path.join(SOURCE_DIR, "packaging", "debian", "copyright")
-CHANGELOG = os.path.join(SOURCE_DIR, "packaging", "debian", "changelog")
+COPYRIGHT = os.path.join(SOURCE_DIR, "debian", "copyright")
+CHANGELOG = os.path.join(SOURCE_DIR, "debian", "changelog")
 MAINTAINER = "Veltrane authors <veltrane@example.org>"
 
 # The programs these checks start see the "C" locale unless a check says otherwise.

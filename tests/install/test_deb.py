@@ -1,57 +1,81 @@
-"""The Debian package `cpack` makes of the build: its files, its control
-fields, the program and documents it unpacks (with `dpkg -x`, so no root is
-needed), and lintian's verdict on it when lintian is installed."""
-import glob
+"""The Debian packages that dpkg-buildpackage builds from a copy of the
+sources: the program's package, its files, modes and control fields, the
+program and documents it unpacks (with `dpkg -x`, so no root is needed), its
+debug symbols in the -dbgsym package, lintian's verdict on the packages and
+the .changes file, and hardening-check's on the program."""
 import gzip
 import os
 import re
 import shutil
+import subprocess
 import tempfile
 import unittest
 
-from common import (BUILD_DIR, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, MAINTAINER, MANUAL_PAGE, VERSION,
+from checkouts import build_debian_packages, copy_of_sources
+from common import (CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, MAINTAINER, MANUAL_PAGE, SOURCE_DIR, VERSION,
                     check_gzip_n, check_runs, read, run)
 
-DPKG_DEB = shutil.which("dpkg-deb")
+TOOLS = [shutil.which(tool) for tool in ["dpkg-buildpackage", "dpkg-deb", "dh"]]
 LINTIAN = shutil.which("lintian")
-# Whether the build links the C++ runtime into the program.
-STATIC_CXX_RUNTIME = os.environ.get("VELTRANE_STATIC_CXX_RUNTIME") == "1"
+HARDENING_CHECK = shutil.which("hardening-check")
+COMPLETION = os.path.join(SOURCE_DIR, "completion", "veltrane.bash")
+README = os.path.join(SOURCE_DIR, "README.md")
+JAPANESE_README = os.path.join(SOURCE_DIR, "README.ja.md")
 
 # Every file of the package, its mode, and its source (gzipped in the package
 # when the name ends in .gz).
 PACKAGED_FILES = [
     ("./usr/bin/veltrane", "-rwxr-xr-x", None),
+    ("./usr/share/bash-completion/completions/veltrane", "-rw-r--r--", COMPLETION),
     ("./usr/share/man/man1/veltrane.1.gz", "-rw-r--r--", MANUAL_PAGE),
     ("./usr/share/man/ja/man1/veltrane.1.gz", "-rw-r--r--", JAPANESE_MANUAL_PAGE),
     ("./usr/share/doc/veltrane/copyright", "-rw-r--r--", COPYRIGHT),
     ("./usr/share/doc/veltrane/changelog.gz", "-rw-r--r--", CHANGELOG),
-    ("./usr/share/doc/veltrane/README.md", "-rw-r--r--", None),
-    ("./usr/share/doc/veltrane/README.ja.md", "-rw-r--r--", None),
+    ("./usr/share/doc/veltrane/README.md.gz", "-rw-r--r--", README),
+    ("./usr/share/doc/veltrane/README.ja.md.gz", "-rw-r--r--", JAPANESE_README),
 ]
 
 
-@unittest.skipUnless(DPKG_DEB, "dpkg-deb is not installed")
+def architecture():
+    return run(["dpkg", "--print-architecture"]).stdout.decode().strip()
+
+
+@unittest.skipUnless(all(TOOLS), "needs dpkg-buildpackage, dpkg-deb and debhelper")
 class debian_package(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls._dir = tempfile.TemporaryDirectory(prefix="veltrane-deb-")
         cls.dir = cls._dir.name
-        cls.cpack = run([os.environ["CPACK_COMMAND"], "--config", os.path.join(BUILD_DIR, "CPackConfig.cmake"),
-                         "-G", "DEB", "-B", cls.dir])
-        cls.packages = glob.glob(os.path.join(cls.dir, "veltrane_*.deb"))
+        source = copy_of_sources(os.path.join(cls.dir, "veltrane"))
+        cls.files, cls.log = build_debian_packages(source, dict(os.environ), 0o022)
 
     @classmethod
     def tearDownClass(cls):
         cls._dir.cleanup()
 
-    def package(self):
-        self.assertEqual(self.cpack.returncode, 0, self.cpack.stdout + self.cpack.stderr)
-        self.assertEqual(len(self.packages), 1, self.packages)
-        return self.packages[0]
+    def built(self, suffix):
+        if self.files is None:
+            self.fail("dpkg-buildpackage failed:\n" + self.log)
+        name = "veltrane%s_%s_%s%s" % ("-dbgsym" if suffix == ".ddeb" else "", VERSION, architecture(),
+                                        ".deb" if suffix == ".ddeb" else suffix)
+        self.assertIn(name, self.files)
+        return self.files[name]
 
-    def test_file_name_follows_debian_convention(self):
-        architecture = run(["dpkg", "--print-architecture"]).stdout.decode().strip()
-        self.assertEqual(os.path.basename(self.package()), "veltrane_%s_%s.deb" % (VERSION, architecture))
+    def package(self):
+        return self.built(".deb")
+
+    def unpacked(self, package, folder):
+        root = os.path.join(self.dir, folder)
+        if not os.path.isdir(root):
+            result = run(["dpkg", "-x", package, root])
+            self.assertEqual(result.returncode, 0, result.stderr)
+        return root
+
+    def test_builds_the_package_and_its_debug_symbols_and_nothing_else(self):
+        names = {os.path.basename(self.package()), os.path.basename(self.built(".ddeb"))}
+        self.assertEqual({name for name in self.files if name.endswith(".deb")}, names)
+        self.assertIn(os.path.basename(self.built(".changes")), self.files)
+        self.assertIn(os.path.basename(self.built(".buildinfo")), self.files)
 
     def test_lists_the_program_the_documents_and_directories_owned_by_root(self):
         listing = run(["dpkg", "-c", self.package()])
@@ -69,26 +93,29 @@ class debian_package(unittest.TestCase):
             if path.endswith("/"):
                 with self.subTest(directory=path):
                     self.assertEqual((mode, owner), ("drwxr-xr-x", "root/root"))
-        self.assertEqual([p for p in entries if not p.startswith("./usr/")], [])
+        self.assertEqual([p for p in entries if not p.startswith("./usr/") and p != "./"], [])
+
+    def field(self, package, name):
+        return run(["dpkg-deb", "-f", package, name]).stdout.decode().strip()
 
     def test_control_fields(self):
-        fields = {}
-        for name in ["Package", "Version", "Maintainer", "Section", "Priority", "Depends", "Description"]:
-            fields[name] = run([DPKG_DEB, "-f", self.package(), name]).stdout.decode().strip()
-        self.assertEqual(fields["Package"], "veltrane")
-        self.assertEqual(fields["Version"], VERSION)
-        self.assertEqual(fields["Maintainer"], MAINTAINER)
-        self.assertEqual(fields["Section"], "utils")
-        self.assertEqual(fields["Priority"], "optional")
+        package = self.package()
+        self.assertEqual(self.field(package, "Package"), "veltrane")
+        self.assertEqual(self.field(package, "Version"), VERSION)
+        self.assertEqual(self.field(package, "Maintainer"), MAINTAINER)
+        self.assertEqual(self.field(package, "Section"), "utils")
+        self.assertEqual(self.field(package, "Priority"), "optional")
         self.assertIn("libc6", self.depends())
-        self.assertTrue(fields["Description"].startswith("Random password generator"), fields["Description"])
-        for line in fields["Description"].splitlines()[1:]:
+        description = self.field(package, "Description")
+        self.assertTrue(description.startswith("Random password generator"), description)
+        for line in description.splitlines()[1:]:
             self.assertLessEqual(len(line), 80, line)
 
+    def depends(self):
+        return [d.split()[0] for d in self.field(self.package(), "Depends").split(",")]
+
     def test_unpacked_program_runs_and_documents_are_their_sources(self):
-        root = os.path.join(self.dir, "root")
-        unpacked = run(["dpkg", "-x", self.package(), root])
-        self.assertEqual(unpacked.returncode, 0, unpacked.stderr)
+        root = self.unpacked(self.package(), "root")
         check_runs(self, os.path.join(root, "usr", "bin", "veltrane"))
         for path, _, source in PACKAGED_FILES:
             if source is None:
@@ -100,43 +127,68 @@ class debian_package(unittest.TestCase):
                     data = gzip.decompress(data)
                 self.assertEqual(data, read(source))
 
-    def depends(self):
-        field = run([DPKG_DEB, "-f", self.package(), "Depends"]).stdout.decode().strip()
-        return [d.split()[0] for d in field.split(",")]
-
-    def readelf(self, option, folder):
-        """What `readelf option` says of the program, unpacked into `folder`."""
-        root = os.path.join(self.dir, folder)
-        self.assertEqual(run(["dpkg", "-x", self.package(), root]).returncode, 0)
-        result = run(["readelf", option, "-W", os.path.join(root, "usr", "bin", "veltrane")])
+    def readelf(self, option, path):
+        result = run(["readelf", option, "-W", path])
         self.assertEqual(result.returncode, 0, result.stderr)
         return result.stdout
 
+    def program(self):
+        return os.path.join(self.unpacked(self.package(), "root"), "usr", "bin", "veltrane")
+
     @unittest.skipUnless(shutil.which("readelf"), "readelf is not installed")
-    def test_depends_on_the_cxx_runtime_only_where_the_program_loads_it(self):
-        needed = set(re.findall(rb"\(NEEDED\)\s+Shared library: \[([^]]+)\]", self.readelf("-d", "needed")))
+    def test_loads_no_cxx_runtime_and_depends_on_none(self):
+        needed = set(re.findall(rb"\(NEEDED\)\s+Shared library: \[([^]]+)\]", self.readelf("-d", self.program())))
         self.assertIn(b"libc.so.6", needed)
         depends = self.depends()
         for library, package in [(b"libstdc++.so.6", "libstdc++6"), (b"libgcc_s.so.1", "libgcc-s1")]:
             with self.subTest(library=library):
-                self.assertEqual(package in depends, library in needed, depends)
-                # A build that links the runtime in loads neither library.
-                if STATIC_CXX_RUNTIME:
-                    self.assertNotIn(library, needed)
+                self.assertNotIn(library, needed)
+                self.assertNotIn(package, depends)
 
     @unittest.skipUnless(shutil.which("readelf"), "readelf is not installed")
-    def test_binary_is_stripped(self):
-        sections = self.readelf("-S", "stripped")
+    def test_program_is_stripped_and_its_symbols_are_in_the_dbgsym_package(self):
+        sections = self.readelf("-S", self.program())
         self.assertNotIn(b".symtab", sections)
         self.assertNotIn(b".debug_", sections)
+        build_id = re.search(rb"Build ID: ([0-9a-f]+)", self.readelf("-n", self.program())).group(1).decode()
+        symbols = os.path.join(self.unpacked(self.built(".ddeb"), "dbgsym"), "usr", "lib", "debug", ".build-id",
+                               build_id[:2], build_id[2:] + ".debug")
+        self.assertTrue(os.path.isfile(symbols), symbols)
+        self.assertIn(b".debug_info", self.readelf("-S", symbols))
+        self.assertIn(b"write_passwords", self.readelf("-s", symbols))
 
     @unittest.skipUnless(LINTIAN, "lintian is not installed")
-    def test_lintian_finds_no_error_or_warning(self):
-        result = run([LINTIAN, "--fail-on", "error,warning", "--no-cfg", self.package()])
-        tags = [line for line in result.stdout.decode().splitlines() if line[:2] in ("E:", "W:")]
-        self.assertEqual(tags, [])
-        self.assertEqual(result.returncode, 0, result.stdout + result.stderr)
+    def test_lintian_pedantic_reports_nothing(self):
+        # The .changes file names both packages and the .buildinfo, so that
+        # lintian checks them as one group (the -dbgsym package's doc folder
+        # is a link to the program package's).
+        result = run([LINTIAN, "--pedantic", "-I", "--no-cfg", "--fail-on", "error,warning,info,pedantic",
+                      self.built(".changes")])
+        # As root lintian says so; that is no finding.
+        output = [line for line in (result.stdout + result.stderr).decode().splitlines()
+                  if line != "running with root privileges is not recommended!"]
+        self.assertEqual((result.returncode, output), (0, []))
 
+    @unittest.skipUnless(HARDENING_CHECK, "hardening-check (devscripts) is not installed")
+    def test_hardening_check_passes(self):
+        # Not the control-flow check: Debian 12's C start files (crt1.o,
+        # crti.o) carry no IBT note, so no program linked there has one, not
+        # even /usr/bin/ls; the program's own code is checked below.
+        result = run([HARDENING_CHECK, "--nocfprotection", self.program()])
+        output = result.stdout.decode()
+        self.assertEqual(result.returncode, 0, output)
+        for feature in ["Position Independent Executable", "Stack protected", "Fortify Source functions",
+                        "Read-only relocations", "Immediate binding"]:
+            with self.subTest(feature=feature):
+                self.assertRegex(output, r"\n %s: yes" % re.escape(feature))
+
+    @unittest.skipUnless(shutil.which("objdump"), "objdump is not installed")
+    def test_program_is_built_with_control_flow_protection(self):
+        # -fcf-protection starts every function whose address is taken with
+        # an endbr64; the program has well over a hundred of them.
+        result = run(["objdump", "-d", "--no-show-raw-insn", self.program()])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertGreater(result.stdout.count(b"\tendbr64"), 100)
 
 if __name__ == "__main__":
     unittest.main()

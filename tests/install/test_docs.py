@@ -355,11 +355,21 @@ class licence_and_package_documents(unittest.TestCase):
         self.assertEqual((files["Files"], files["License"]), ("*", "Expat"))
         licence = read(LICENSE).decode()
         self.assertIn("Copyright (c) %s\n" % " ".join(files["Copyright"].split(" ", 1)), licence)
-        # The stand-alone licence paragraph, a name line and the text indented
-        # by one space, " ." for an empty line.
-        name, *text = paragraphs[2].rstrip("\n").split("\n")
-        self.assertEqual(name, "License: Expat")
-        text = "\n".join("" if line == " ." else line[1:] for line in text)
+        # Every licence a Files paragraph names has a stand-alone paragraph:
+        # a name line and the text indented by one space, " ." for an empty line.
+        named = {line[len("License: "):] for paragraph in paragraphs if paragraph.startswith("Files: ")
+                 for line in paragraph.split("\n") if line.startswith("License: ")}
+        texts = {}
+        for paragraph in paragraphs[1:]:
+            if paragraph.startswith("License: "):
+                name, *text = paragraph.rstrip("\n").split("\n")
+                texts[name[len("License: "):]] = text
+        self.assertEqual(set(texts), named)
+        for name, text in texts.items():
+            with self.subTest(licence=name):
+                self.assertGreater(len(text), 10)
+                self.assertEqual([line for line in text if not line.startswith(" ") or line == " "], [])
+        text = "\n".join("" if line == " ." else line[1:] for line in texts["Expat"])
         self.assertTrue(licence.startswith("MIT License\n"))
         self.assertEqual(text + "\n", licence[licence.index("Permission is hereby granted"):])
 

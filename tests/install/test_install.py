@@ -5,9 +5,11 @@ import shutil
 import tempfile
 import unittest
 
-from common import (BUILD_DIR, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, MANUAL_PAGE, check_runs, read,
-                    run)
+from common import (BUILD_DIR, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, MANUAL_PAGE, SOURCE_DIR, check_runs,
+                    read, run)
 
+COMPLETION = os.path.join(SOURCE_DIR, "completion", "veltrane.bash")
+COMPLETION_FRAMEWORK = "/usr/share/bash-completion/bash_completion"
 MANUAL_PAGES = [("share/man/man1/veltrane.1", MANUAL_PAGE),
                 ("share/man/ja/man1/veltrane.1", JAPANESE_MANUAL_PAGE)]
 
@@ -33,7 +35,8 @@ class install_tree(unittest.TestCase):
                                  ("share/doc/veltrane/copyright", False),
                                  ("share/doc/veltrane/changelog", False),
                                  ("share/doc/veltrane/README.md", False),
-                                 ("share/doc/veltrane/README.ja.md", False)]:
+                                 ("share/doc/veltrane/README.ja.md", False),
+                                 ("share/bash-completion/completions/veltrane", False)]:
             with self.subTest(path=path):
                 full = os.path.join(self.prefix, path)
                 self.assertTrue(os.path.isfile(full), full)
@@ -41,7 +44,8 @@ class install_tree(unittest.TestCase):
 
     def test_installed_files_are_their_sources(self):
         for installed, source in MANUAL_PAGES + [("share/doc/veltrane/copyright", COPYRIGHT),
-                                                 ("share/doc/veltrane/changelog", CHANGELOG)]:
+                                                 ("share/doc/veltrane/changelog", CHANGELOG),
+                                                 ("share/bash-completion/completions/veltrane", COMPLETION)]:
             with self.subTest(path=installed):
                 self.assertEqual(read(os.path.join(self.prefix, installed)), read(source))
 
@@ -52,6 +56,16 @@ class install_tree(unittest.TestCase):
 
     def test_installed_program_runs(self):
         check_runs(self, os.path.join(self.prefix, "bin", "veltrane"))
+
+    @unittest.skipUnless(os.path.isfile(COMPLETION_FRAMEWORK), "bash-completion is not installed")
+    def test_bash_completion_finds_the_installed_script(self):
+        # bash-completion loads a command's completion on demand from
+        # bash-completion/completions under each folder of XDG_DATA_DIRS.
+        script = 'source "$1" && _completion_loader veltrane; complete -p veltrane'
+        result = run(["bash", "--norc", "--noprofile", "-c", script, "bash", COMPLETION_FRAMEWORK],
+                     env=dict(os.environ, XDG_DATA_DIRS=os.path.join(self.prefix, "share"),
+                              BASH_COMPLETION_USER_DIR=os.path.join(self.prefix, "none")))
+        self.assertEqual(result.stdout, b"complete -F _veltrane veltrane\n", result.stderr)
 
 
 # Renderers of the manual page and their lint options; each one present must

@@ -1,9 +1,9 @@
-"""Two release builds of the commit the source tree is at, each in a fresh
-checkout of its own directory and started at a different time, give the same
-Debian package byte for byte, stamped with the commit's date. So do two
-builds of the commit's source tarball (`git archive`), unpacked with no git
-history and no SOURCE_DATE_EPOCH: their packages are stamped with the date of
-the newest entry of packaging/debian/changelog."""
+"""Two package builds of the commit the source tree is at, one in a fresh
+checkout and one from the commit's source tarball (`git archive`, unpacked
+with no git history), in directories of different lengths, with different
+umasks and time zones and a second apart, give the same Debian packages byte
+for byte, stamped with the date of the newest entry of debian/changelog (the
+SOURCE_DATE_EPOCH that dpkg-buildpackage sets)."""
 import io
 import os
 import shutil
@@ -14,11 +14,10 @@ import time
 import unittest
 from email.utils import parsedate_to_datetime
 
-from checkouts import (GIT, build_and_pack, build_environment, checkout, commit_date, run_checked, source_commit,
-                       two_checkouts)
+from checkouts import GIT, build_debian_packages, build_environment, checkout, run_checked, source_commit, two_checkouts
 from common import SOURCE_DIR, VERSION, read
 
-TOOLS = [GIT, shutil.which("ninja"), shutil.which("dpkg-deb")]
+TOOLS = [GIT, shutil.which("ninja"), shutil.which("dpkg-buildpackage"), shutil.which("dh")]
 
 
 def ar_members(data):
@@ -47,7 +46,7 @@ def differences(first, second):
 def newest_changelog_date(commit):
     """The seconds since 1970 of the commit's newest changelog entry: its
     first trailer line, " -- Name <address>  date"."""
-    changelog = subprocess.run([GIT, "-C", SOURCE_DIR, "show", commit + ":packaging/debian/changelog"],
+    changelog = subprocess.run([GIT, "-C", SOURCE_DIR, "show", commit + ":debian/changelog"],
                                stdout=subprocess.PIPE, check=True).stdout.decode()
     for line in changelog.splitlines():
         if line.startswith(" -- "):
@@ -55,14 +54,13 @@ def newest_changelog_date(commit):
     raise AssertionError("the changelog has no dated entry")
 
 
-@unittest.skipUnless(all(TOOLS), "needs git, ninja and dpkg-deb")
+@unittest.skipUnless(all(TOOLS), "needs git, ninja, dpkg-buildpackage and debhelper")
 @unittest.skipUnless(source_commit(), "the source tree is no git checkout")
 class reproducible_package(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls._dir = two_checkouts()
         cls.commit = source_commit()
-        cls.commit_date = commit_date(cls.commit)
 
     @classmethod
     def tearDownClass(cls):
@@ -83,43 +81,44 @@ class reproducible_package(unittest.TestCase):
         return source
 
     def build(self, source, umask, timezone):
-        """Makes the release package of the sources in `source`."""
-        build_dir = build_and_pack(self, source, "release", [], ["-G", "DEB"], umask, timezone)
-        return read(os.path.join(build_dir, "veltrane_%s_%s.deb" % (VERSION, self.architecture())))
+        """The packages dpkg-buildpackage makes of the sources in `source`."""
+        files, log = build_debian_packages(source, build_environment(timezone), umask)
+        self.assertIsNotNone(files, log)
+        names = ["veltrane%s_%s_%s.deb" % (kind, VERSION, self.architecture()) for kind in ["", "-dbgsym"]]
+        self.assertEqual(sorted(name for name in files if name.endswith(".deb")), sorted(names))
+        return [read(files[name]) for name in names]
 
     def architecture(self):
         return subprocess.run(["dpkg", "--print-architecture"], stdout=subprocess.PIPE,
                               check=True).stdout.decode().strip()
 
-    def check_two_builds(self, prepare, date):
-        """Builds from two sources that `prepare` lays out in different
-        directories, with different umasks and time zones, a second apart."""
+    def test_a_checkout_and_a_tarball_give_the_same_packages_of_the_changelogs_date(self):
         base = tempfile.mkdtemp(dir=self._dir.name)
-        first_dir = prepare(os.path.join(base, "a"), 0o022, "UTC")
+        first_dir = self.checkout(os.path.join(base, "a", "veltrane"), 0o022, "UTC")
         first = self.build(first_dir, 0o022, "UTC")
-        # A later second, a longer path, another umask and time zone.
+        # A later second, a longer path, another umask and time zone, no git.
         time.sleep(1.1)
-        second_dir = prepare(os.path.join(base, "second-build-elsewhere"), 0o027, "Asia/Tokyo")
+        second_dir = self.unpack_tarball(os.path.join(base, "second-build-elsewhere", "veltrane"), 0o027,
+                                         "Asia/Tokyo")
         second = self.build(second_dir, 0o027, "Asia/Tokyo")
-        self.assertTrue(first == second, differences(first, second))
+        for name, a, b in zip(["package", "dbgsym package"], first, second):
+            with self.subTest(package=name):
+                self.assertTrue(a == b, differences(a, b))
 
-        data = [content for name, _, content in ar_members(first) if name.startswith("data.tar")][0]
-        with tarfile.open(fileobj=io.BytesIO(data)) as archive:
-            members = archive.getmembers()
-            binary = archive.extractfile("./usr/bin/veltrane").read()
-        for member in members:
-            with self.subTest(member=member.name):
-                self.assertEqual(member.mtime, date)
-                self.assertEqual((member.uid, member.gid, member.uname, member.gname), (0, 0, "root", "root"))
-        self.assertEqual([m.name for m in members], sorted(m.name for m in members))
-        for build_path in [first_dir, second_dir, self._dir.name]:
-            self.assertNotIn(build_path.encode(), binary)
-
-    def test_two_builds_give_one_package(self):
-        self.check_two_builds(self.checkout, self.commit_date)
-
-    def test_two_tarball_builds_give_one_package_of_the_changelogs_date(self):
-        self.check_two_builds(self.unpack_tarball, newest_changelog_date(self.commit))
+        date = newest_changelog_date(self.commit)
+        for package in first:
+            data = [content for name, _, content in ar_members(package) if name.startswith("data.tar")][0]
+            with tarfile.open(fileobj=io.BytesIO(data)) as archive:
+                members = archive.getmembers()
+                contents = [archive.extractfile(m).read() for m in members if m.isfile()]
+            for member in members:
+                with self.subTest(member=member.name):
+                    self.assertEqual(member.mtime, date)
+                    self.assertEqual((member.uid, member.gid, member.uname, member.gname), (0, 0, "root", "root"))
+            self.assertEqual([m.name for m in members], sorted(m.name for m in members))
+            for content in contents:
+                for build_path in [first_dir, second_dir, self._dir.name]:
+                    self.assertNotIn(build_path.encode(), content)
 
 
 if __name__ == "__main__":
