@@ -128,12 +128,27 @@ void expect_passwords(const std::string& text, std::size_t& at, std::int64_t len
   }
 }
 
-std::string without_look_alikes(const std::string& text) {
+std::string without(const std::string& text, const std::string& removed) {
   std::string kept;
   for (char byte : text) {
-    if (std::string("0Oo1Il|").find(byte) == std::string::npos) kept.push_back(byte);
+    if (removed.find(byte) == std::string::npos) kept.push_back(byte);
   }
   return kept;
+}
+
+std::string without_look_alikes(const std::string& text) { return without(text, "0Oo1Il|"); }
+
+// The pool the options leave of the digits and letters and the symbols chosen.
+std::string options_pool(const model_command& command, const std::string& symbols) {
+  std::string base;
+  for (char byte : base_set) {
+    const int kind = kinds_in(std::string(1, byte));
+    if (!(kind == 1 && command.no_digits) && !(kind == 2 && command.no_upper) && !(kind == 4 && command.no_lower)) {
+      base.push_back(byte);
+    }
+  }
+  const std::string pool = base + symbols;
+  return without(command.no_look_alikes ? without_look_alikes(pool) : pool, command.exclude);
 }
 
 // The strength line: the entropy with one decimal. For a pool of distinct
@@ -182,7 +197,7 @@ std::optional<std::int64_t> argument_or_question(transcript& t, const std::vecto
 
 pass_end one_pass(transcript& t, const model_command& command, std::map<std::string, file_written>& files) {
   const std::vector<std::string>& arguments = command.positional;
-  expect(t, banner, "every pass opens with the banner");
+  if (!command.quiet) expect(t, banner, "every pass opens with the banner");
   bool bad = false;
   const std::optional<std::int64_t> length = argument_or_question(t, arguments, 0, prompt_kind::length, bad);
   if (bad) return pass_end::bad_argument;
@@ -201,7 +216,8 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
             "an accepted length lies within 0..100");
   }
 
-  const std::optional<std::int64_t> mode = ask(t, prompt_kind::symbol_mode);
+  const std::optional<std::int64_t> mode =
+      command.all_symbols ? std::optional<std::int64_t>(0) : ask(t, prompt_kind::symbol_mode);
   if (!mode) return pass_end::end_of_input;
   std::string chosen = all_symbols;
   if (*mode != 0) {
@@ -213,35 +229,39 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
       if ((typed.find(symbol) != std::string::npos) == (*mode == 1)) chosen.push_back(symbol);
     }
   }
-  if (command.no_look_alikes) chosen = without_look_alikes(chosen);
-  expect(t, std::string(veltrane::symbols_echo_head()) + chosen + veltrane::symbols_echo_tail() + "\n",
+  const std::string shown = without(command.no_look_alikes ? without_look_alikes(chosen) : chosen, command.exclude);
+  expect(t, std::string(veltrane::symbols_echo_head()) + shown + veltrane::symbols_echo_tail() + "\n",
          "the symbols used are echoed");
-  const std::string pool = (command.no_look_alikes ? without_look_alikes(base_set) : base_set) + chosen;
-  const bool can_be_met = !command.every_class || *length >= bits_set(kinds_in(pool));
+  const std::string pool = options_pool(command, chosen);
+  const bool can_be_met = !pool.empty() && (!command.every_class || *length >= bits_set(kinds_in(pool)));
   if (command.strength && can_be_met) expect_strength(t, pool, *length, command.every_class);
 
-  expect(t,
-         std::string(veltrane::destination_heading()) + "\n" + veltrane::screen_choice() + "\n" +
-             veltrane::default_file_choice() + veltrane::default_file_name + "\n",
-         "the destination is asked for");
-  std::string name = take_token(t).value_or("");
+  if (!command.output) {
+    expect(t,
+           std::string(veltrane::destination_heading()) + "\n" + veltrane::screen_choice() + "\n" +
+               veltrane::default_file_choice() + veltrane::default_file_name + "\n",
+           "the destination is asked for");
+  }
+  std::string name = command.output ? *command.output : take_token(t).value_or("");
   // The writer's own name for the console counts as a choice of the screen, typed or not.
-  if (!can_be_met) {
+  if (pool.empty()) {
+    expect(t, std::string(veltrane::empty_pool_message()) + "\n", "an empty pool is said in place of the passwords");
+  } else if (!can_be_met) {
     const int kinds = kinds_in(pool);
     expect(t,
            veltrane::shortfall_head() + std::to_string(bits_set(kinds)) + veltrane::shortfall_middle() +
                ((kinds & 8) != 0 ? veltrane::shortfall_other() : "") + veltrane::shortfall_tail() + "\n",
            "a length too short for every class is refused in place of the passwords");
-  } else if (name == "0" || name == veltrane::console_sentinel) {
+  } else if ((!command.output && name == "0") || name == veltrane::console_sentinel) {
     expect_passwords(t.out, t.at, *length, std::max<std::int64_t>(*count, 0), pool, command.every_class);
   } else {
-    if (name == "1") name = veltrane::default_file_name;
+    if (!command.output && name == "1") name = veltrane::default_file_name;
     name = name.substr(0, name.find('\0'));
     const bool cannot_open = name.empty() || name == "." || name == ".." || name.size() > 255;
     if (cannot_open) {
       expect(t, veltrane::open_failure_message(), "a name that names no file does not open");
     } else {
-      expect(t, std::string(veltrane::completion_message()) + "\n", "the file is written");
+      if (!command.quiet) expect(t, std::string(veltrane::completion_message()) + "\n", "the file is written");
       files[name] = {*length, std::max<std::int64_t>(*count, 0), pool, command.every_class};
     }
   }
@@ -270,8 +290,40 @@ std::optional<std::int64_t> reference_decimal(const std::string& text) {
   return value;
 }
 
+namespace {
+
+// Takes "--name=value" into `slot`; false when `argument` is not written so.
+bool take_value(const std::string& argument, const std::string& name, std::optional<std::string>& slot) {
+  if (argument.compare(0, name.size() + 1, name + "=") != 0) return false;
+  slot = argument.substr(name.size() + 1);
+  return true;
+}
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// The refusals of options that do not go together, in the program's order.
+std::optional<std::string> combination_refused(const model_command& command) {
+  if (!command.words) {
+    const char* lone = command.word_list ? "--word-list" : command.separator ? "--separator"
+                                                         : command.capitalize ? "--capitalize" : nullptr;
+    if (lone == nullptr) return std::nullopt;
+    return veltrane::needs_words_head() + quoted(lone);
+  }
+  const std::pair<bool, const char*> characters_only[] = {
+      {command.every_class, "--every-class"}, {command.no_digits, "--no-digits"},
+      {command.no_upper, "--no-upper"},       {command.no_lower, "--no-lower"},
+      {command.exclude_given, "--exclude"},   {command.all_symbols, "--all-symbols"}};
+  for (const auto& [given, name] : characters_only) {
+    if (given) return veltrane::not_with_words_head() + quoted(name);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
 model_command model_command_line(const std::vector<std::string>& arguments) {
   model_command command;
+  std::optional<std::string> exclude;
   std::size_t at = 0;
   for (; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
@@ -286,17 +338,40 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
       command.version = true;
       return command;
     }
-    if (argument == "--no-look-alikes") {
-      command.no_look_alikes = true;
-    } else if (argument == "--every-class") {
-      command.every_class = true;
-    } else if (argument == "--strength") {
-      command.strength = true;
-    } else {
-      command.unknown = argument;
+    const std::pair<const char*, bool*> flags[] = {
+        {"--no-look-alikes", &command.no_look_alikes}, {"--every-class", &command.every_class},
+        {"--strength", &command.strength},             {"--quiet", &command.quiet},
+        {"--no-digits", &command.no_digits},           {"--no-upper", &command.no_upper},
+        {"--no-lower", &command.no_lower},             {"--all-symbols", &command.all_symbols},
+        {"--words", &command.words},                   {"--capitalize", &command.capitalize}};
+    bool known = false;
+    for (const auto& [name, flag] : flags) {
+      if (argument == name) known = *flag = true;
+    }
+    if (known || take_value(argument, "--output", command.output) || take_value(argument, "--exclude", exclude) ||
+        take_value(argument, "--word-list", command.word_list) ||
+        take_value(argument, "--separator", command.separator)) {
+      continue;
+    }
+    if (argument == "--output" && at + 1 < arguments.size()) {
+      command.output = arguments[++at];
+      continue;
+    }
+    if (argument == "--output" || argument == "--exclude" || argument == "--word-list" || argument == "--separator") {
+      command.refused = veltrane::missing_value_head() + quoted(argument);
       return command;
     }
+    command.unknown = argument;
+    return command;
   }
+  if (command.output && command.output->empty()) {
+    command.refused = veltrane::missing_value_head() + quoted("--output");
+    return command;
+  }
+  command.exclude_given = exclude.has_value();
+  command.exclude = exclude.value_or("");
+  command.refused = combination_refused(command);
+  if (command.refused) return command;
   for (; at < arguments.size() && command.positional.size() < 3; ++at) command.positional.push_back(arguments[at]);
   return command;
 }
@@ -309,6 +384,13 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
     require(result.out == shown, "the help or the version is all the output");
     require(result.status == 0 && result.err.empty(), "the help and the version give status 0 and no message");
     require(result.delivered.empty() && result.files.empty(), "the help and the version read and write nothing else");
+    return;
+  }
+  if (command.refused) {
+    require(result.out.empty() && result.status == 2, "a refused command line gives status 2 and no output");
+    require(result.err == *command.refused + "\n" + veltrane::usage_text() + "\n",
+            "a refused command line is explained, with the usage");
+    require(result.delivered.empty() && result.files.empty(), "a refused command line reads and writes nothing");
     return;
   }
   if (command.unknown) {

@@ -21,9 +21,22 @@ struct model_command {
   bool help = false;
   bool version = false;
   std::optional<std::string> unknown;  // the first option the program does not know
+  std::optional<std::string> refused;  // the message for a command line it refuses
   bool no_look_alikes = false;
   bool every_class = false;
   bool strength = false;
+  bool quiet = false;
+  bool no_digits = false;
+  bool no_upper = false;
+  bool no_lower = false;
+  bool all_symbols = false;
+  bool words = false;
+  bool capitalize = false;
+  std::string exclude;
+  bool exclude_given = false;
+  std::optional<std::string> output;  // the file every pass writes
+  std::optional<std::string> word_list;
+  std::optional<std::string> separator;
   std::vector<std::string> positional;
 };
 model_command model_command_line(const std::vector<std::string>& arguments);

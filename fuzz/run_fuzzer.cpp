@@ -24,9 +24,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     arguments.push_back(argument.substr(0, argument.find('\0')));  // as the C runtime hands it over
     at = std::min(end + 1, bytes.size());
   }
+  const model_command command = model_command_line(arguments);
+  // The run works in its scratch folder, which keeps typed names inside it;
+  // a file named by --output with a '/' could be anywhere, so such inputs are
+  // left out.
+  if (command.output && command.output->find('/') != std::string::npos) return -1;
   // Lengths and counts beyond the dialogue's own limits only make runs long.
   const std::int64_t limits[] = {100, 1000};
-  const std::vector<std::string> positional = model_command_line(arguments).positional;
+  const std::vector<std::string>& positional = command.positional;
   for (std::size_t k = 0; k < positional.size(); ++k) {
     const std::optional<std::int64_t> value = reference_decimal(positional[k]);
     if (value && *value > limits[k]) return -1;

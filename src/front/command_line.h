@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "pool/pool_rules.h"
+
 namespace veltrane {
 
 // The password policies the options ask for, the same in every pass.
@@ -12,22 +14,55 @@ struct password_policy {
   bool show_strength = false;   // --strength
 };
 
+// The passphrase options: words instead of characters.
+struct passphrase_options {
+  bool words = false;             // --words
+  std::string word_list = "ja";   // --word-list=NAME
+  std::string separator = "-";    // --separator=TEXT, empty allowed
+  bool capitalize = false;        // --capitalize
+};
+
 // What the command line asks for: passes, the help, the version, or nothing
-// but a message, for an option the program does not know.
-enum class command_kind { passes, help, version, unknown_option };
+// but a message, for an option the program does not know or a command line
+// it refuses.
+enum class command_kind { passes, help, version, unknown_option, refused };
+
+// Why a command line is refused; `refused_option` names the option.
+enum class refusal {
+  none,
+  missing_value,       // a valued option without its value
+  needs_words,         // a passphrase option without --words
+  not_with_words,      // an option for characters with --words
+  third_argument,      // a third positional argument with --words or --all-symbols
+};
 
 struct command_line {
   command_kind kind = command_kind::passes;
   password_policy policy;
+  pool_rules pool;
+  passphrase_options passphrase;
+  std::string output;                 // --output: the file every pass writes; empty for none
+  bool quiet = false;                 // --quiet: no banner, no completion message
   std::vector<std::string> settings;  // the positional arguments, at most 3
+  std::vector<std::string> ignored;   // the positional arguments after those
   std::string unknown_option;         // the option that was not understood
+  refusal refused = refusal::none;
+  std::string refused_option;
+  std::string refused_argument;       // for third_argument: that argument
 };
 
 // Reads the options that come before the first positional argument (an
 // option is written "--" and anything, or "-" and a letter; "-5" and "-"
-// are positional), then up to three positional arguments; later arguments
-// are ignored. `--help` or `-h` and `--version` or `-V` end the reading where
-// they stand. The options match whole, byte for byte.
+// are positional), then up to three positional arguments (two with
+// `--words` or `--all-symbols`, which refuse a third); later arguments are
+// kept as ignored. `--help` or `-h` and `--version` or `-V` end the reading
+// where they stand. The options match whole, byte for byte; the valued ones
+// are written "--name=value", and `--output` also takes its value as the
+// next argument.
 command_line read_command_line(int argument_count, char** argument_vector);
+
+// Whether `text` names an option the program knows, as written on the
+// command line ("--strength", "-h", "--output=a.txt").
+bool names_known_option(const std::string& text);
 
 }  // namespace veltrane

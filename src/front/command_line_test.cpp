@@ -82,5 +82,127 @@ TEST(read_command_line, names_the_first_option_it_does_not_know) {
   }
 }
 
+// The options for scripts as letters: Q quiet, D no digits, U no upper, L no
+// lower, A all symbols; then the excluded bytes and the output file.
+std::string script_letters(const command_line& command) {
+  return std::string(command.quiet ? "Q" : "-") + (command.pool.no_digits ? "D" : "-") +
+         (command.pool.no_upper ? "U" : "-") + (command.pool.no_lower ? "L" : "-") +
+         (command.pool.all_symbols ? "A" : "-") + " [" + command.pool.exclude + "] [" + command.output + "]";
+}
+
+// The passphrase options as W (words) and C (capitalize), then the list and
+// the separator.
+std::string passphrase_letters(const passphrase_options& passphrase) {
+  return std::string(passphrase.words ? "W" : "-") + (passphrase.capitalize ? "C" : "-") + " [" +
+         passphrase.word_list + "] [" + passphrase.separator + "]";
+}
+
+TEST(read_command_line, reads_the_options_for_scripts) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* script;
+    std::vector<std::string> settings;
+    std::vector<std::string> ignored;
+  } cases[] = {
+      {{}, "----- [] []", {}, {}},
+      {{"--quiet", "12", "5", ""}, "Q---- [] []", {"12", "5", ""}, {}},
+      {{"--no-digits", "--no-upper", "--no-lower", "8"}, "-DUL- [] []", {"8"}, {}},
+      {{"--all-symbols", "16", "200"}, "----A [] []", {"16", "200"}, {}},
+      {{"--exclude=abc", "--exclude=#=", "8"}, "----- [#=] []", {"8"}, {}},
+      {{"--exclude=", "8"}, "----- [] []", {"8"}, {}},
+      {{"--output=a.txt", "8"}, "----- [] [a.txt]", {"8"}, {}},
+      {{"--output", "b.txt", "--quiet"}, "Q---- [] [b.txt]", {}, {}},
+      // The next argument is the file even when it looks like an option or a number.
+      {{"--output", "--quiet", "12"}, "----- [] [--quiet]", {"12"}, {}},
+      {{"--output", "12", "5"}, "----- [] [12]", {"5"}, {}},
+      {{"--output=x=y"}, "----- [] [x=y]", {}, {}},
+      {{"12", "5", "", "--strength", "more"}, "----- [] []", {"12", "5", ""}, {"--strength", "more"}},
+      {{"--quiet", "12", "5", "#", ""}, "Q---- [] []", {"12", "5", "#"}, {""}},
+  };
+  for (const auto& c : cases) {
+    const command_line command = read(c.arguments);
+    const std::string shown = testing::PrintToString(c.arguments);
+    EXPECT_EQ(command.kind, command_kind::passes) << shown;
+    EXPECT_EQ(script_letters(command), c.script) << shown;
+    EXPECT_EQ(command.settings, c.settings) << shown;
+    EXPECT_EQ(command.ignored, c.ignored) << shown;
+  }
+}
+
+TEST(read_command_line, reads_the_passphrase_options) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* passphrase;
+    std::vector<std::string> settings;
+  } cases[] = {
+      {{}, "-- [ja] [-]", {}},
+      {{"--words", "6", "10"}, "W- [ja] [-]", {"6", "10"}},
+      {{"--words", "--word-list=en", "--separator=", "--capitalize"}, "WC [en] []", {}},
+      {{"--separator=_+", "--words", "--word-list=my words.txt"}, "W- [my words.txt] [_+]", {}},
+      {{"--words", "--separator==", "--word-list=", "4"}, "W- [] [=]", {"4"}},
+      {{"--words", "--quiet", "--output=p.txt", "--strength", "--no-look-alikes"}, "W- [ja] [-]", {}},
+  };
+  for (const auto& c : cases) {
+    const command_line command = read(c.arguments);
+    const std::string shown = testing::PrintToString(c.arguments);
+    EXPECT_EQ(command.kind, command_kind::passes) << shown;
+    EXPECT_EQ(passphrase_letters(command.passphrase), c.passphrase) << shown;
+    EXPECT_EQ(command.settings, c.settings) << shown;
+  }
+}
+
+TEST(read_command_line, refuses_what_cannot_go_together_naming_the_option) {
+  const struct {
+    std::vector<std::string> arguments;
+    refusal why;
+    const char* option;
+    const char* argument;
+  } cases[] = {
+      {{"--separator"}, refusal::missing_value, "--separator", ""},
+      {{"--words", "--word-list", "en"}, refusal::missing_value, "--word-list", ""},
+      {{"--exclude", "abc", "8"}, refusal::missing_value, "--exclude", ""},
+      {{"--quiet", "--output"}, refusal::missing_value, "--output", ""},
+      {{"--output=", "8"}, refusal::missing_value, "--output", ""},
+      {{"--output", "", "8"}, refusal::missing_value, "--output", ""},
+      {{"--word-list=en", "6"}, refusal::needs_words, "--word-list", ""},
+      {{"--separator=", "6"}, refusal::needs_words, "--separator", ""},
+      {{"--capitalize"}, refusal::needs_words, "--capitalize", ""},
+      {{"--words", "--every-class"}, refusal::not_with_words, "--every-class", ""},
+      {{"--no-digits", "--words"}, refusal::not_with_words, "--no-digits", ""},
+      {{"--words", "--no-upper"}, refusal::not_with_words, "--no-upper", ""},
+      {{"--words", "--no-lower"}, refusal::not_with_words, "--no-lower", ""},
+      {{"--words", "--exclude="}, refusal::not_with_words, "--exclude", ""},
+      {{"--all-symbols", "--words"}, refusal::not_with_words, "--all-symbols", ""},
+      {{"--words", "6", "10", "x"}, refusal::third_argument, "--words", "x"},
+      {{"--all-symbols", "16", "200", ""}, refusal::third_argument, "--all-symbols", ""},
+      {{"--all-symbols", "16", "200", "#", "more"}, refusal::third_argument, "--all-symbols", "#"},
+  };
+  for (const auto& c : cases) {
+    const command_line command = read(c.arguments);
+    const std::string shown = testing::PrintToString(c.arguments);
+    EXPECT_EQ(command.kind, command_kind::refused) << shown;
+    EXPECT_EQ(command.refused, c.why) << shown;
+    EXPECT_EQ(command.refused_option, c.option) << shown;
+    EXPECT_EQ(command.refused_argument, c.argument) << shown;
+  }
+  // The help and the version still end the reading where they stand.
+  EXPECT_EQ(read({"--capitalize", "--help"}).kind, command_kind::help);
+  EXPECT_EQ(read({"--output=", "-V"}).kind, command_kind::version);
+  EXPECT_EQ(read({"--separator", "--help"}).kind, command_kind::refused);
+}
+
+TEST(names_known_option, knows_every_option_and_nothing_close) {
+  for (const char* known : {"--help", "-h", "--version", "-V", "--no-look-alikes", "--every-class", "--strength",
+                            "--quiet", "--no-digits", "--no-upper", "--no-lower", "--all-symbols", "--words",
+                            "--capitalize", "--output", "--output=a", "--exclude=", "--word-list=en",
+                            "--separator=-", "--exclude"}) {
+    EXPECT_TRUE(names_known_option(known)) << known;
+  }
+  for (const char* other : {"", "-", "--", "-x", "--quiet=1", "--Quiet", "--no-digit", "--outputs=a", "#$%",
+                            "-help"}) {
+    EXPECT_FALSE(names_known_option(other)) << other;
+  }
+}
+
 }  // namespace
 }  // namespace veltrane

@@ -57,8 +57,19 @@ const char count_argument_name[] = "引数2 (生成パスワード数)";
 const char usage_text[] =
     "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]\n"
     "  記号の D N B Y は \" % & \\ を表します.\n"
-    "  オプション: --no-look-alikes --every-class --strength --help --version";
+    "  オプション: --no-look-alikes --every-class --strength --quiet --output=ファイル\n"
+    "    --no-digits --no-upper --no-lower --exclude=文字 --all-symbols\n"
+    "    --words --word-list=名前 --separator=文字列 --capitalize --help --version";
 const char unknown_option_head[] = "veltrane: 知らないオプションです: ";
+const char missing_value_head[] = "veltrane: 値が必要なオプションです: ";
+const char needs_words_head[] = "veltrane: --words と一緒にだけ使えるオプションです: ";
+const char not_with_words_head[] = "veltrane: --words と一緒には使えないオプションです: ";
+const char third_argument_head[] = "veltrane: 引数は 2 つまでです (";
+const char third_argument_tail[] = " のとき): 引数3 ";
+const char ignored_argument_head[] = "veltrane: 使われない引数です (無視します): 引数";
+const char symbol_option_head[] = "veltrane: 引数3 ";
+const char symbol_option_tail[] = " は記号として読みました (オプションは最初の引数より前に書きます).";
+const char empty_pool_message[] = "パスワードに使える文字が残っていません.";
 const char strength_head[] = "パスワード 1 個の強さは ";
 const char strength_tail[] = " ビットです.";
 const char shortfall_head[] = "--every-class には ";
@@ -77,22 +88,41 @@ const char help_text[] =
     "  パスワード桁数    1 個のパスワードの文字数\n"
     "  生成パスワード数  生成するパスワードの個数\n"
     "  記号              数字と英字に加える記号. D N B Y は \" % & \\ を表します\n"
+    "  4 つ目からの引数は使わず、標準エラー出力に警告を出します\n"
     "\n"
     "オプション (最初の引数より前に、どの順でも. 対話のどの回にも効きます):\n"
     "  --no-look-alikes  見間違えやすい 0 O o 1 I l | を使いません\n"
     "  --every-class     どのパスワードにも数字、英大文字、英小文字を 1 文字以上、\n"
-    "                    ほかの文字 (記号) を使うときはそれも 1 文字以上含めます.\n"
+    "                    ほかの文字 (記号) を使うときはそれも 1 文字以上含めます\n"
+    "                    (使う文字に残っている種類だけ).\n"
     "                    足りないパスワードは捨てて、次のパスワードと同じように引き直します\n"
     "  --strength        パスワード 1 個の強さ (エントロピー) をビットで表示します\n"
     "                    (コマンドラインでは標準エラー出力へ)\n"
+    "  --quiet           バナーと完了メッセージを表示しません\n"
+    "                    (標準出力にはパスワードだけが 1 行に 1 個)\n"
+    "  --output=ファイル, --output ファイル\n"
+    "                    パスワードをファイルに書き、出力先を尋ねません. 新しいファイルは\n"
+    "                    本人だけが読み書きでき、既にあるファイルは権限を保って上書きします\n"
+    "  --no-digits       数字を使いません\n"
+    "  --no-upper        英大文字を使いません\n"
+    "  --no-lower        英小文字を使いません\n"
+    "                    (記号の引数や対話で選んだ記号はそのまま使います)\n"
+    "  --exclude=文字    その文字 (バイト) を記号も含めて使いません. D N B Y は読み替えません\n"
+    "  --all-symbols     記号 32 個を全部使います. 引数は 2 つまでで、対話は記号を尋ねません\n"
     "  --help, -h        この説明を表示します\n"
     "  --version, -V     バージョンとライセンスを表示します\n"
     "\n"
+    "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ、またはパイプへ):\n"
+    "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n"
+    "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd\n"
+    "\n"
     "終了ステータス:\n"
     "  0  正常終了\n"
-    "  1  質問の途中で入力が終わった、乱数源の失敗、標準出力への書き込みの失敗\n"
+    "  1  質問の途中で入力が終わった、乱数源の失敗、標準出力への書き込みの失敗、\n"
+    "     --output のファイルを開けない、またはそのファイルへの書き込みの失敗\n"
     "  2  パスワード桁数または生成パスワード数が 32 ビットの範囲の数値ではない、\n"
-    "     知らないオプション、--every-class を満たせないパスワード桁数";
+    "     知らないオプション、値のないオプション、一緒に使えないオプション、\n"
+    "     --every-class を満たせないパスワード桁数、使える文字が残らない";
 const char licence_line[] = "ライセンス: MIT (Copyright (c) 2026 the Veltrane authors)";
 
 }  // namespace VELTRANE_TEXT_SET

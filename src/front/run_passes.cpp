@@ -9,17 +9,18 @@
 
 #include "console/console_streams.h"
 #include "front/command_line.h"
+#include "front/command_line_messages.h"
 #include "front/decimal_value.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
+#include "front/pass_setup.h"
 #include "front/policy_messages.h"
 #include "front/show_banner.h"
 #include "front/show_information.h"
-#include "output/destination.h"
 #include "output/write_passwords.h"
 #include "policy/char_classes.h"
-#include "policy/look_alikes.h"
 #include "pool/compose_pool.h"
+#include "pool/pool_rules.h"
 #include "pool/symbols.h"
 
 namespace veltrane {
@@ -41,18 +42,34 @@ std::int32_t argument_number(const std::string& text, const char* (*name)()) {
   return *value;
 }
 
-// The pool of a command-line run: the base set and the symbol argument.
-std::string command_line_pool(const std::string& symbols, const password_policy& policy) {
-  const std::string pool = alphanumerics() + normalise_symbols(symbols, symbol_origin::command_line);
-  return policy.no_look_alikes ? without_look_alikes(pool) : pool;
+// The pool of a command-line run: the base set and the symbol argument, or
+// every symbol (also when the command line names no symbols, as with --words).
+std::string command_line_pool(const command_line& command) {
+  const std::string symbols = command.pool.all_symbols || command.settings.size() < 3
+                                  ? std::string(symbol_list)
+                                  : normalise_symbols(command.settings[2], symbol_origin::command_line);
+  return rule_pool(symbols, command.pool, command.policy.no_look_alikes);
+}
+
+// The pool of a pass of the dialogue; no symbol question with --all-symbols.
+std::string dialogue_pool(const command_line& command) {
+  const std::int32_t mode = command.pool.all_symbols ? 0 : ask_number(prompt_kind::symbol_mode);
+  return compose_pool(mode, command.policy.no_look_alikes, command.pool);
+}
+
+// Why the pool cannot give the passwords asked for; empty when it can.
+std::string pool_shortfall(const std::string& pool, const command_line& command, std::int32_t length) {
+  if (pool.empty()) return empty_pool_message();
+  if (command.policy.every_class && !can_hold_every_class(pool, length)) return class_shortfall(pool);
+  return std::string();
 }
 
 // One pass; returns its finish value.
 std::int32_t run_pass(const command_line& command) {
   const std::vector<std::string>& given = command.settings;
   const password_policy& policy = command.policy;
-  const bool command_line_run = given.size() >= 3;
-  show_banner();
+  const bool command_line_run = settles_the_run(command);
+  show_banner_unless_quiet(command.quiet);
   const std::int32_t length =
       given.size() >= 1 ? argument_number(given[0], length_argument_name) : ask_number(prompt_kind::length);
   std::int32_t count = 0;
@@ -62,21 +79,19 @@ std::int32_t run_pass(const command_line& command) {
     count = ask_number(prompt_kind::count);
     echo_settings(length, count);
   }
-  const std::string pool = command_line_run
-                               ? command_line_pool(given[2], policy)
-                               : compose_pool(ask_number(prompt_kind::symbol_mode), policy.no_look_alikes);
+  const std::string pool = command_line_run ? command_line_pool(command) : dialogue_pool(command);
   // A command line asks for what cannot be; a pass of the dialogue says so
   // in place of the passwords.
-  const bool can_be_met = !policy.every_class || can_hold_every_class(pool, length);
-  if (!can_be_met && command_line_run) throw std::invalid_argument(std::string(program_prefix) + class_shortfall(pool));
-  if (can_be_met && policy.show_strength) {
+  const std::string shortfall = pool_shortfall(pool, command, length);
+  if (!shortfall.empty() && command_line_run) throw std::invalid_argument(std::string(program_prefix) + shortfall);
+  if (shortfall.empty() && policy.show_strength) {
     show_strength(command_line_run ? std::cerr : std::cout, pool, length, policy.every_class);
   }
-  const std::string destination = command_line_run ? std::string(console_sentinel) : ask_destination();
-  if (can_be_met) {
-    write_passwords(destination, pool, length, count, policy.every_class);
+  const delivery where = pass_delivery(command, command_line_run);
+  if (shortfall.empty()) {
+    write_passwords(where, pool, length, count, policy.every_class);
   } else {
-    std::cout << class_shortfall(pool) << std::endl;
+    std::cout << shortfall << std::endl;
   }
   return command_line_run ? 0 : ask_number(prompt_kind::finish);
 }
@@ -107,7 +122,9 @@ int run_passes(int argument_count, char** argument_vector) {
   if (command.kind == command_kind::unknown_option) {
     return report(std::string(unknown_option_head()) + "\"" + command.unknown_option + "\"\n" + usage_text(), 2);
   }
+  if (command.kind == command_kind::refused) return report(refusal_message(command) + "\n" + usage_text(), 2);
   if (command.kind != command_kind::passes) return write_information(command.kind);
+  warn_of_unused_arguments(command);
   try {
     while (run_pass(command) != 0) {
     }

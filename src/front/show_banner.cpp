@@ -14,4 +14,8 @@ void show_banner() {
   std::cout << banner_head() << version << banner_tail() << std::endl;
 }
 
+void show_banner_unless_quiet(bool quiet) {
+  if (!quiet) show_banner();
+}
+
 }  // namespace veltrane

@@ -11,6 +11,8 @@ VELTRANE_TEXT(default_file_choice)
 VELTRANE_TEXT(open_failure_message)
 VELTRANE_TEXT(write_failure_message)
 VELTRANE_TEXT(completion_message)
+VELTRANE_TEXT(file_open_error_head)
+VELTRANE_TEXT(file_write_error_head)
 VELTRANE_TEXT(random_failure_message)
 
 }  // namespace veltrane

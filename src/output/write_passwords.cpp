@@ -1,16 +1,12 @@
 #include "output/write_passwords.h"
 
-#include <fstream>
-#include <iostream>
 #include <stdexcept>
+#include <utility>
 
-#include "console/console_streams.h"
 #include "os/os_random.h"
 #include "os/usable_cpus.h"
-#include "output/destination.h"
 #include "output/output_texts.h"
 #include "output/password_stream.h"
-#include "output/private_file.h"
 #include "policy/char_classes.h"
 
 namespace veltrane {
@@ -29,32 +25,18 @@ bool stream_job(std::ostream& sink, const std::string& pool, std::int32_t length
   }
 }
 
-std::int32_t write_to_file(const std::string& destination, const std::string& pool,
-                           std::int32_t length, std::int32_t count, bool every_class) {
-  prepare_private_file(destination);
-  std::ofstream file = open_typed_file(destination);
-  if (!file.is_open()) {
-    std::cout << open_failure_message() << std::flush;
-    return 1;
-  }
-  const bool written = stream_job(file, pool, length, count, every_class);
-  file.close();
-  if (!written || file.fail()) {
-    std::cout << write_failure_message() << std::flush;
-    return 1;
-  }
-  std::cout << completion_message() << std::endl;
-  return 0;
-}
-
 }  // namespace
 
-std::int32_t write_passwords(std::string destination, std::string pool, std::int32_t length,
+std::int32_t write_passwords(const delivery& where, const std::string& pool, std::int32_t length,
                              std::int32_t count, bool every_class) {
   // No caller passes an empty pool, nor a class rule the length cannot meet.
   if (pool.empty() || (every_class && !can_hold_every_class(pool, length))) return 1;
-  if (destination == console_sentinel) return stream_job(std::cout, pool, length, count, every_class) ? 0 : 1;
-  return write_to_file(destination, pool, length, count, every_class);
+  return deliver(where, [&](std::ostream& sink) { return stream_job(sink, pool, length, count, every_class); });
+}
+
+std::int32_t write_passwords(std::string destination, std::string pool, std::int32_t length,
+                             std::int32_t count, bool every_class) {
+  return write_passwords(delivery{std::move(destination)}, pool, length, count, every_class);
 }
 
 }  // namespace veltrane

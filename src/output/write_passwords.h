@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "output/deliver.h"
+
 namespace veltrane {
 
 // Writes `count` passwords of `length` pool bytes, one per line, to standard
@@ -16,5 +18,9 @@ namespace veltrane {
 // (and, doing nothing, when the length cannot hold every class).
 std::int32_t write_passwords(std::string destination, std::string pool, std::int32_t length,
                              std::int32_t count, bool every_class = false);
+
+// The same, delivered and reported as `where` says (see deliver).
+std::int32_t write_passwords(const delivery& where, const std::string& pool, std::int32_t length,
+                             std::int32_t count, bool every_class);
 
 }  // namespace veltrane

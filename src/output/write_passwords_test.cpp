@@ -243,5 +243,45 @@ TEST_F(write_passwords_file, reports_a_failed_write_instead_of_completion) {
   EXPECT_EQ(result, 1);
 }
 
+TEST_F(write_passwords_file, quiet_leaves_out_the_completion_message_only) {
+  const std::vector<std::uint32_t> values = arbitrary_values(3 * 10, 41);
+  script_random(values);
+  std::int32_t result = -1;
+  const delivery quiet{path("quiet.txt"), true, true};
+  EXPECT_EQ(with_console("", [&] { result = write_passwords(quiet, alphanumerics(), 10, 3, false); }), "");
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(file_text(path("quiet.txt")), as_lines(reference_passwords(alphanumerics(), 10, 3, values)));
+  EXPECT_EQ(permissions(path("quiet.txt")), mode_t(0600));
+}
+
+// A run that the command line settles ends at a file that fails, with a
+// message that names the file and why, and shows nothing on the screen.
+TEST_F(write_passwords_file, a_failing_file_ends_a_command_line_run_naming_the_file_and_the_reason) {
+  const bool have_full = access("/dev/full", W_OK) == 0;
+  const struct {
+    std::string name;
+    const char* head;
+    const char* reason;
+  } cases[] = {
+      {path("missing/out.txt"), file_open_error_head(), "No such file or directory"},
+      {directory_, file_open_error_head(), "Is a directory"},
+      {"/dev/full", file_write_error_head(), "No space left on device"},
+  };
+  for (const auto& c : cases) {
+    if (c.name == "/dev/full" && !have_full) continue;
+    script_random(arbitrary_values(100 * 1000, 6));
+    std::string message;
+    const std::string shown = with_console("", [&] {
+      try {
+        write_passwords(delivery{c.name, true, false}, alphanumerics(), 100, 1000, false);
+      } catch (const std::runtime_error& failure) {
+        message = failure.what();
+      }
+    });
+    EXPECT_EQ(shown, "") << c.name;
+    EXPECT_EQ(message, std::string(c.head) + "\"" + c.name + "\" (" + c.reason + ")") << c.name;
+  }
+}
+
 }  // namespace
 }  // namespace veltrane

@@ -3,7 +3,6 @@
 #include <iostream>
 
 #include "console/read_token.h"
-#include "policy/look_alikes.h"
 #include "pool/pool_texts.h"
 #include "pool/symbols.h"
 
@@ -29,15 +28,12 @@ std::string chosen_symbols(std::int32_t symbol_mode) {
 
 }  // namespace
 
-std::string compose_pool(std::int32_t symbol_mode, bool no_look_alikes) {
-  std::string symbols = chosen_symbols(symbol_mode);
-  std::string base = alphanumerics();
-  if (no_look_alikes) {
-    symbols = without_look_alikes(symbols);
-    base = without_look_alikes(base);
-  }
-  std::cout << symbols_echo_head() << symbols << symbols_echo_tail() << std::endl;
-  return base + symbols;
+std::string compose_pool(std::int32_t symbol_mode, bool no_look_alikes, const pool_rules& rules) {
+  const std::string symbols = chosen_symbols(symbol_mode);
+  const pool_rules symbols_only{true, true, true, false, rules.exclude};
+  std::cout << symbols_echo_head() << rule_pool(symbols, symbols_only, no_look_alikes) << symbols_echo_tail()
+            << std::endl;
+  return rule_pool(symbols, rules, no_look_alikes);
 }
 
 }  // namespace veltrane

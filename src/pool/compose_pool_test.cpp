@@ -88,5 +88,29 @@ TEST(compose_pool, leaves_the_look_alikes_out_of_the_pool_and_the_echo) {
   }
 }
 
+TEST(compose_pool, echoes_the_symbols_the_rules_leave) {
+  const struct {
+    std::int32_t mode;
+    std::string typed;
+    bool no_look_alikes;
+    pool_rules rules;
+    std::string echoed;
+    std::string pool;
+  } cases[] = {
+      {1, "#$%\n", false, {false, true, true, false, "$"}, "#%", "0123456789#%"},
+      {0, "", true, {true, true, false, false, "!~"}, all_but("!|~"), "abcdefghijkmnpqrstuvwxyz" + all_but("!|~")},
+      {2, "!\n", false, {true, true, true, false, ""}, all_but("!"), all_but("!")},
+      {1, "#\n", false, {true, true, true, false, "#"}, "", ""},
+  };
+  for (const auto& c : cases) {
+    std::string pool;
+    const std::string shown =
+        with_console(c.typed, [&] { pool = compose_pool(c.mode, c.no_look_alikes, c.rules); });
+    EXPECT_EQ(pool, c.pool) << c.mode << ' ' << c.typed;
+    const std::string echo = std::string(symbols_echo_head()) + c.echoed + symbols_echo_tail() + "\n";
+    EXPECT_EQ(shown.substr(shown.size() - std::min(shown.size(), echo.size())), echo) << c.mode << ' ' << c.typed;
+  }
+}
+
 }  // namespace
 }  // namespace veltrane

@@ -17,22 +17,41 @@ HELP = lines(*(text(line) for line in [
     "  パスワード桁数    1 個のパスワードの文字数",
     "  生成パスワード数  生成するパスワードの個数",
     "  記号              数字と英字に加える記号. D N B Y は \" % & \\ を表します",
+    "  4 つ目からの引数は使わず、標準エラー出力に警告を出します",
     "",
     "オプション (最初の引数より前に、どの順でも. 対話のどの回にも効きます):",
     "  --no-look-alikes  見間違えやすい 0 O o 1 I l | を使いません",
     "  --every-class     どのパスワードにも数字、英大文字、英小文字を 1 文字以上、",
-    "                    ほかの文字 (記号) を使うときはそれも 1 文字以上含めます.",
+    "                    ほかの文字 (記号) を使うときはそれも 1 文字以上含めます",
+    "                    (使う文字に残っている種類だけ).",
     "                    足りないパスワードは捨てて、次のパスワードと同じように引き直します",
     "  --strength        パスワード 1 個の強さ (エントロピー) をビットで表示します",
     "                    (コマンドラインでは標準エラー出力へ)",
+    "  --quiet           バナーと完了メッセージを表示しません",
+    "                    (標準出力にはパスワードだけが 1 行に 1 個)",
+    "  --output=ファイル, --output ファイル",
+    "                    パスワードをファイルに書き、出力先を尋ねません. 新しいファイルは",
+    "                    本人だけが読み書きでき、既にあるファイルは権限を保って上書きします",
+    "  --no-digits       数字を使いません",
+    "  --no-upper        英大文字を使いません",
+    "  --no-lower        英小文字を使いません",
+    "                    (記号の引数や対話で選んだ記号はそのまま使います)",
+    "  --exclude=文字    その文字 (バイト) を記号も含めて使いません. D N B Y は読み替えません",
+    "  --all-symbols     記号 32 個を全部使います. 引数は 2 つまでで、対話は記号を尋ねません",
     "  --help, -h        この説明を表示します",
     "  --version, -V     バージョンとライセンスを表示します",
     "",
+    "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ、またはパイプへ):",
+    "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
+    "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd",
+    "",
     "終了ステータス:",
     "  0  正常終了",
-    "  1  質問の途中で入力が終わった、乱数源の失敗、標準出力への書き込みの失敗",
+    "  1  質問の途中で入力が終わった、乱数源の失敗、標準出力への書き込みの失敗、",
+    "     --output のファイルを開けない、またはそのファイルへの書き込みの失敗",
     "  2  パスワード桁数または生成パスワード数が 32 ビットの範囲の数値ではない、",
-    "     知らないオプション、--every-class を満たせないパスワード桁数",
+    "     知らないオプション、値のないオプション、一緒に使えないオプション、",
+    "     --every-class を満たせないパスワード桁数、使える文字が残らない",
 ]))
 VERSION = lines(b"veltrane 1.0.0", text("ライセンス: MIT (Copyright (c) 2026 the Veltrane authors)"))
 
@@ -113,11 +132,15 @@ class command_line_run(unittest.TestCase):
             self.assertIn(b"veltrane [", result.stderr, args)
 
     def test_an_option_after_the_first_argument_is_a_symbol_text(self):
-        for args, pool in [(["12", "5", "--help"], BASE + b"-ehlp"), (["12", "5", "-V"], BASE + b"-V"),
-                           (["12", "5", "", "--version"], BASE)]:
+        read_as_symbols = text(" は記号として読みました (オプションは最初の引数より前に書きます).")
+        ignored = text("veltrane: 使われない引数です (無視します): 引数4 ")
+        for args, pool, warning in [
+                (["12", "5", "--help"], BASE + b"-ehlp", text("veltrane: 引数3 ") + b'"--help"' + read_as_symbols),
+                (["12", "5", "-V"], BASE + b"-V", text("veltrane: 引数3 ") + b'"-V"' + read_as_symbols),
+                (["12", "5", "", "--version"], BASE, ignored + b'"--version"')]:
             result = run(args)
             self.assertEqual(result.returncode, 0, args)
-            self.assertEqual(result.stderr, b"", args)
+            self.assertEqual(result.stderr, lines(warning), args)
             passwords = password_lines(result.stdout)
             self.assertEqual(len(passwords), 5, args)
             for password in passwords:

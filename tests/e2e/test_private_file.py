@@ -110,6 +110,15 @@ class private_file(unittest.TestCase):
                 self.assertEqual(os.listdir(wd), [name])
                 self.check_created_private(os.path.join(wd, name))
 
+    def test_a_file_named_by_output_is_created_with_the_private_dacl(self):
+        # On the command line, and in a pass of the dialogue, which asks no destination.
+        for args, stdin in [(["--output=out.txt", "8", "2", ""], b""), (["--quiet", "--output", "out.txt"], b"8 2 0 0\n")]:
+            with self.subTest(args=args), workdir() as wd:
+                result = run(args, stdin=stdin, cwd=wd, locale={"LANG": "ja_JP.UTF-8"})
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(os.listdir(wd), ["out.txt"])
+                self.check_created_private(os.path.join(wd, "out.txt"))
+
     def test_a_name_typed_on_the_console_creates_that_file_private(self):
         name = "テスト.txt"
         with workdir() as wd:

@@ -22,10 +22,10 @@ def program_output(args, stdin, cwd):
     return result.returncode, result.stdout.decode("utf-8")
 
 
-def terminal_output(args, stdin=b""):
+def terminal_output(args, stdin=b"", cwd=None):
     """What a UTF-8 terminal shows for a run: standard error in the same stream."""
     result = subprocess.run([PROGRAM] + args, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                            timeout=60, env=dict(os.environ, LC_ALL="C.UTF-8"))
+                            cwd=cwd, timeout=60, env=dict(os.environ, LC_ALL="C.UTF-8"))
     return result.returncode, result.stdout.decode("utf-8")
 
 
@@ -82,17 +82,29 @@ def kinds(data):
             "lower" if 0x61 <= b <= 0x7A else "other" for b in data}
 
 
+SYMBOLS = b"!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~"
+CLASSES = {"--no-digits": b"0123456789", "--no-upper": b"ABCDEFGHIJKLMNOPQRSTUVWXYZ",
+           "--no-lower": b"abcdefghijklmnopqrstuvwxyz"}
+
+
 def password_rule(args):
     """For a command line with options: whether a line is a password it may
     print (its length, bytes of its pool, every class when asked)."""
     options = [a for a in args if a.startswith("--")]
-    length, _, symbols = args[len(options):len(options) + 3]
-    pool = set(BASE) | set(symbols.encode()) | {b'"'[0] for c in symbols if c == "D"} | \
+    length = args[len(options)]
+    if "--all-symbols" in options:
+        symbols = SYMBOLS.decode()
+    else:
+        symbols = args[len(options) + 2]
+    pool = set(BASE) - {b for o in options for b in CLASSES.get(o, b"")}
+    pool |= set(symbols.encode()) | {b'"'[0] for c in symbols if c == "D"} | \
         {b"%"[0] for c in symbols if c == "N"} | {b"&"[0] for c in symbols if c == "B"} | \
         {b"\\"[0] for c in symbols if c == "Y"}
-    pool -= {ord(" ")}
+    if "--all-symbols" not in options:
+        pool -= {ord(" ")} | {ord(c) for c in "DNBY" if c in symbols}
     if "--no-look-alikes" in options:
         pool -= set(b"0Oo1Il|")
+    pool -= {b for o in options if o.startswith("--exclude=") for b in o[len("--exclude="):].encode()}
     every_class = "--every-class" in options
 
     def is_password(line):
@@ -120,7 +132,19 @@ def manual_examples(page):
 class option_examples(unittest.TestCase):
     def check_example(self, where, command, session):
         args = shlex.split(command)[1:]
-        status, out = terminal_output(args)
+        with tempfile.TemporaryDirectory() as wd:
+            status, out = terminal_output(args, cwd=wd)
+            outputs = [a[len("--output="):] for a in args if a.startswith("--output=")]
+            for name in outputs:
+                # The file is private and holds COUNT passwords.
+                path = os.path.join(wd, name)
+                self.assertEqual(os.stat(path).st_mode & 0o777, 0o600, (where, command))
+                with open(path, encoding="utf-8") as f:
+                    written = f.read().split("\n")
+                self.assertEqual(written[-1], "")
+                count = int(args[len([a for a in args if a.startswith("--")]) + 1])
+                self.assertEqual(len(written) - 1, count, (where, command))
+                self.assertTrue(all(password_rule(args)(line) for line in written[:-1]), (where, command))
         self.assertEqual(status, 0, (where, command))
         shown = out.split("\n")[:-1]
         self.assertEqual(len(session), len(shown), (where, command, shown))
@@ -146,8 +170,37 @@ class option_examples(unittest.TestCase):
                         self.check_example(page, command, session)
                     seen |= {(page, a) for a in shlex.split(command) if a.startswith("--")}
         for where in ["README.md", "README.ja.md", MANUAL_PAGE, JAPANESE_MANUAL_PAGE]:
-            for option in ["--no-look-alikes", "--every-class", "--strength"]:
+            for option in ["--no-look-alikes", "--every-class", "--strength", "--quiet", "--output=initial.txt",
+                           "--no-digits", "--no-upper", "--no-lower", "--exclude=XYZ", "--all-symbols"]:
                 self.assertIn((where, option), seen, "an example of %s in %s" % (option, where))
+
+
+class provisioning_pipeline(unittest.TestCase):
+    def test_the_pipeline_pairs_each_account_with_a_password(self):
+        accounts = ["user%03d" % k for k in range(300)]
+        commands = []
+        for readme in ["README.md", "README.ja.md"]:
+            lines = read(os.path.join(SOURCE_DIR, readme)).decode().split("\n")
+            commands += [line[len("    $ "):] for line in lines if line.startswith("    $ paste ")]
+        for page in [MANUAL_PAGE, JAPANESE_MANUAL_PAGE]:
+            for display in requests_and_examples(read(page).decode())[0]:
+                commands += [line.replace("\\-", "-").replace("\\(aq", "'")
+                             for line in display if line.startswith("paste ")]
+        self.assertEqual(len(commands), 4, commands)
+        for command in commands:
+            with self.subTest(command=command), tempfile.TemporaryDirectory() as wd:
+                with open(os.path.join(wd, "users.txt"), "w") as f:
+                    f.write("".join(a + "\n" for a in accounts))
+                # chpasswd reads "name:password" lines; cat shows them instead.
+                shell = command.replace("sudo chpasswd", "cat").replace("chpasswd", "cat")
+                shell = shell.replace("veltrane ", shlex.quote(PROGRAM) + " ", 1)
+                result = subprocess.run(["bash", "-c", shell], cwd=wd, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, timeout=60)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stderr, b"")
+                pairs = [line.split(":") for line in result.stdout.decode().split("\n")[:-1]]
+                self.assertEqual([p[0] for p in pairs], accounts)
+                self.assertTrue(all(len(p) == 2 and re.fullmatch("[0-9A-Za-z]{12}", p[1]) for p in pairs), pairs)
 
 
 def readme_structure(readme):

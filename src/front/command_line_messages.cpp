@@ -1,0 +1,40 @@
+#include "front/command_line_messages.h"
+
+#include <cstddef>
+#include <iostream>
+
+#include "front/front_texts.h"
+
+namespace veltrane {
+
+namespace {
+
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+}  // namespace
+
+std::string refusal_message(const command_line& command) {
+  const std::string option = quoted(command.refused_option);
+  switch (command.refused) {
+    case refusal::missing_value: return missing_value_head() + option;
+    case refusal::needs_words: return needs_words_head() + option;
+    case refusal::not_with_words: return not_with_words_head() + option;
+    case refusal::third_argument:
+      return third_argument_head() + command.refused_option + third_argument_tail() +
+             quoted(command.refused_argument);
+    case refusal::none: break;
+  }
+  return std::string();
+}
+
+void warn_of_unused_arguments(const command_line& command) {
+  if (command.settings.size() >= 3 && names_known_option(command.settings[2])) {
+    std::cerr << symbol_option_head() << quoted(command.settings[2]) << symbol_option_tail() << '\n';
+  }
+  for (std::size_t k = 0; k < command.ignored.size(); ++k) {
+    std::cerr << ignored_argument_head() << k + 4 << ' ' << quoted(command.ignored[k]) << '\n';
+  }
+  std::cerr << std::flush;
+}
+
+}  // namespace veltrane

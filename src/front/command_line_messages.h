@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+#include "front/command_line.h"
+
+namespace veltrane {
+
+// The message for a command line that is refused (without the usage).
+std::string refusal_message(const command_line& command);
+
+// Writes a line to standard error for each positional argument that is
+// ignored, and for a symbol text that names an option.
+void warn_of_unused_arguments(const command_line& command);
+
+}  // namespace veltrane

@@ -1,0 +1,14 @@
+#include "front/pass_setup.h"
+
+namespace veltrane {
+
+bool settles_the_run(const command_line& command) {
+  const std::size_t given = command.settings.size();
+  return given >= 3 || (given >= 2 && (command.pool.all_symbols || command.passphrase.words));
+}
+
+delivery pass_delivery(const command_line& command, bool command_line_run) {
+  return delivery{pick_destination(command.output, command_line_run), command_line_run, command.quiet};
+}
+
+}  // namespace veltrane

@@ -1,0 +1,54 @@
+#include "output/deliver.h"
+
+#include <cerrno>
+#include <fstream>
+#include <iostream>
+#include <stdexcept>
+#include <system_error>
+
+#include "console/console_streams.h"
+#include "output/destination.h"
+#include "output/output_texts.h"
+#include "output/private_file.h"
+
+namespace veltrane {
+
+namespace {
+
+// Ends the run for a file that failed: its name and what the system said.
+[[noreturn]] void fail_with_file(const char* head, const std::string& name, int error_number) {
+  std::string why = std::string(head) + "\"" + name + "\"";
+  if (error_number != 0) why += " (" + std::generic_category().message(error_number) + ")";
+  throw std::runtime_error(why);
+}
+
+}  // namespace
+
+std::string pick_destination(const std::string& output_file, bool command_line_run) {
+  if (!output_file.empty()) return output_file;
+  return command_line_run ? std::string(console_sentinel) : ask_destination();
+}
+
+std::int32_t deliver(const delivery& where, const std::function<bool(std::ostream&)>& job) {
+  if (where.destination == console_sentinel) return job(std::cout) ? 0 : 1;
+  prepare_private_file(where.destination);
+  errno = 0;
+  std::ofstream file = open_typed_file(where.destination);
+  if (!file.is_open()) {
+    if (where.failure_ends_run) fail_with_file(file_open_error_head(), where.destination, errno);
+    std::cout << open_failure_message() << std::flush;
+    return 1;
+  }
+  errno = 0;
+  const bool written = job(file);
+  file.close();
+  if (!written || file.fail()) {
+    if (where.failure_ends_run) fail_with_file(file_write_error_head(), where.destination, errno);
+    std::cout << write_failure_message() << std::flush;
+    return 1;
+  }
+  if (!where.quiet) std::cout << completion_message() << std::endl;
+  return 0;
+}
+
+}  // namespace veltrane
