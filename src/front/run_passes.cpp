@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "console/console_streams.h"
+#include "front/argument_number.h"
 #include "front/command_line.h"
-#include "front/decimal_value.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
 #include "front/policy_messages.h"
@@ -28,18 +28,6 @@ namespace {
 
 // What the program's messages on standard error begin with.
 constexpr char program_prefix[] = "veltrane: ";
-
-// Throws std::invalid_argument, naming the argument, when it is no number.
-// The name is a text's accessor, called only then: a number that converts
-// writes no text and so needs no choice of encoding.
-std::int32_t argument_number(const std::string& text, const char* (*name)()) {
-  const std::optional<std::int32_t> value = decimal_value(text);
-  if (!value) {
-    throw std::invalid_argument(std::string(argument_error_head()) + name() + " \"" + text + "\"\n" +
-                                usage_text());
-  }
-  return *value;
-}
 
 // The pool of a command-line run: the base set and the symbol argument.
 std::string command_line_pool(const std::string& symbols, const password_policy& policy) {
