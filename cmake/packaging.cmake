@@ -1,7 +1,7 @@
 # The files installed beside the executable, and the packages `cpack` makes of
 # the installed tree: a Debian package on Linux; for Windows builds a ZIP and
 # an installer (NSIS, from packaging/windows/NSIS.template.in).
-install(FILES README.md README.ja.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md README.ja.md NOTICE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 if(WIN32)
   install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 else()

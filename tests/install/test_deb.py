@@ -27,6 +27,7 @@ PACKAGED_FILES = [
     ("./usr/share/doc/veltrane/changelog.gz", "-rw-r--r--", CHANGELOG),
     ("./usr/share/doc/veltrane/README.md", "-rw-r--r--", None),
     ("./usr/share/doc/veltrane/README.ja.md", "-rw-r--r--", None),
+    ("./usr/share/doc/veltrane/NOTICE", "-rw-r--r--", None),
 ]
 
 

@@ -33,7 +33,8 @@ class install_tree(unittest.TestCase):
                                  ("share/doc/veltrane/copyright", False),
                                  ("share/doc/veltrane/changelog", False),
                                  ("share/doc/veltrane/README.md", False),
-                                 ("share/doc/veltrane/README.ja.md", False)]:
+                                 ("share/doc/veltrane/README.ja.md", False),
+                                 ("share/doc/veltrane/NOTICE", False)]:
             with self.subTest(path=path):
                 full = os.path.join(self.prefix, path)
                 self.assertTrue(os.path.isfile(full), full)
