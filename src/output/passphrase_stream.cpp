@@ -12,6 +12,29 @@ namespace veltrane {
 
 namespace {
 
+// A word walks the whole list, thousands of positions, so even a small job
+// is worth the threads, and blocks of a few dozen words spread it over all
+// of them: 6 x 1000 words of 7776 took a median 144 ms in blocks of 512 (12
+// blocks), 126 ms in blocks of 100 (60 blocks), on 15 busy CPUs.
+constexpr std::size_t smallest_word_block = 32;
+constexpr std::size_t word_blocks_per_thread = 6;
+constexpr std::size_t word_blocks_memory = std::size_t(3) << 20;
+
+// The character writer's shape, with blocks cut down to give every thread
+// four or more, as many in flight as the memory bound allows.
+stream_shape passphrase_shape(std::size_t words, std::uint64_t drawn, std::size_t cpus) {
+  const stream_shape shape = shape_for(words, drawn, cpus);
+  if (shape.threads <= 1) return shape;
+  const std::size_t block = static_cast<std::size_t>(
+      std::clamp<std::uint64_t>(drawn / (4 * cpus), smallest_word_block, shape.block_characters));
+  const std::uint64_t blocks = (drawn + block - 1) / block;
+  const std::size_t block_bytes = (block + words) * sizeof(std::uint32_t);
+  const std::size_t affordable = word_blocks_memory / (block_bytes * word_blocks_per_thread);
+  const std::size_t threads = static_cast<std::size_t>(std::min<std::uint64_t>({cpus, blocks, affordable}));
+  if (threads <= 1) return {1, block, 1};
+  return {threads, block, threads * word_blocks_per_thread};
+}
+
 bool emit(passphrase_lines& lines, const password_block& block) {
   return lines.emit_block(block.values.data(), block.values.size(), block.composition.data());
 }
@@ -56,7 +79,7 @@ bool stream_passphrases(std::ostream& sink, const std::vector<std::string>& word
 std::int32_t write_passphrases(const std::string& destination, const std::vector<std::string>& words,
                                const std::string& separator, std::int32_t length, std::int32_t count) {
   const std::uint64_t drawn = length > 0 && count > 0 ? std::uint64_t(length) * std::uint64_t(count) : 0;
-  const stream_shape shape = shape_for(words.size(), drawn, usable_cpus());
+  const stream_shape shape = passphrase_shape(words.size(), drawn, usable_cpus());
   return deliver(destination, [&](std::ostream& sink) {
     return stream_passphrases(sink, words, separator, length, count, shape);
   });
