@@ -12,6 +12,7 @@
 #include "front/command_line.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
+#include "front/passphrase_pass.h"
 #include "front/policy_messages.h"
 #include "front/show_banner.h"
 #include "front/show_information.h"
@@ -97,7 +98,15 @@ int run_passes(int argument_count, char** argument_vector) {
   }
   if (command.kind != command_kind::passes) return write_information(command.kind);
   try {
-    while (run_pass(command) != 0) {
+    if (command.passphrase.words) {
+      const passphrase_options& options = command.passphrase;
+      const passphrase_source source = passphrase_source_for(options.word_list, options.separator, options.capitalize,
+                                                             command.policy.no_look_alikes);
+      while (run_passphrase_pass(command.settings, source, command.policy.show_strength) != 0) {
+      }
+    } else {
+      while (run_pass(command) != 0) {
+      }
     }
   } catch (const std::invalid_argument& failure) {
     return report(failure.what(), 2);
