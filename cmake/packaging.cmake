@@ -2,7 +2,7 @@
 # packages `cpack` makes of the installed tree: a ZIP and an installer (NSIS,
 # from packaging/windows/NSIS.template.in). The Debian package is built from
 # debian/ by dpkg-buildpackage, which installs through these rules.
-install(FILES README.md README.ja.md DESTINATION ${CMAKE_INSTALL_DOCDIR})
+install(FILES README.md README.ja.md NOTICE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 if(WIN32)
   install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 else()

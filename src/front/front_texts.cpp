@@ -21,6 +21,8 @@ const char* prompt_head(prompt_kind kind) {
     case prompt_kind::count: return "生成パスワード数を入力して下さい(";
     case prompt_kind::symbol_mode: return "-- 使用記号または除外記号の入力 --";
     case prompt_kind::finish: return "-- 終了または再実行 --";
+    case prompt_kind::words: return "パスフレーズの単語数を入力して下さい(";
+    case prompt_kind::passphrases: return "生成パスフレーズ数を入力して下さい(";
   }
   return "";
 }
@@ -31,17 +33,21 @@ const char* prompt_tail(prompt_kind kind) {
     case prompt_kind::count: return "個以下)";
     case prompt_kind::symbol_mode: return "\n[0] 記号全部使用\n[1] 使用記号入力\n[2] 除外記号入力";
     case prompt_kind::finish: return "\n[0] 終了\n[1] 再実行";
+    case prompt_kind::words: return "語以下)";
+    case prompt_kind::passphrases: return "個以下)";
   }
   return "";
 }
 
 const char* limit_head(prompt_kind kind) {
   if (is_menu(kind)) return "0～";
+  if (kind == prompt_kind::words) return "単語数が大きすぎます(";
   return kind == prompt_kind::length ? "桁数が大きすぎます(" : "個数が大きすぎます(";
 }
 
 const char* limit_tail(prompt_kind kind) {
   if (is_menu(kind)) return "の何れかを入力して下さい.";
+  if (kind == prompt_kind::words) return "語以下)";
   return kind == prompt_kind::length ? "桁以下)" : "個以下)";
 }
 

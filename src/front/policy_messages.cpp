@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "front/front_texts.h"
+#include "front/passphrase_texts.h"
 #include "policy/char_classes.h"
 #include "policy/strength.h"
 
@@ -18,11 +19,18 @@ std::string with_one_decimal(double value) {
   return std::string(digits, static_cast<std::size_t>(size > 0 ? size : 0));
 }
 
+void show_bits(std::ostream& sink, const char* head, double bits) {
+  sink << head << with_one_decimal(bits) << strength_tail() << std::endl;
+}
+
 }  // namespace
 
 void show_strength(std::ostream& sink, const std::string& pool, std::int32_t length, bool every_class) {
-  sink << strength_head() << with_one_decimal(password_entropy(pool, length, every_class)) << strength_tail()
-       << std::endl;
+  show_bits(sink, strength_head(), password_entropy(pool, length, every_class));
+}
+
+void show_passphrase_strength(std::ostream& sink, std::size_t words, std::int32_t length) {
+  show_bits(sink, passphrase_strength_head(), passphrase_entropy(words, length));
 }
 
 std::string class_shortfall(const std::string& pool) {

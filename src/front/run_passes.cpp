@@ -8,12 +8,13 @@
 #include <vector>
 
 #include "console/console_streams.h"
+#include "front/argument_number.h"
 #include "front/command_line.h"
 #include "front/command_line_messages.h"
-#include "front/decimal_value.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
 #include "front/pass_setup.h"
+#include "front/passphrase_pass.h"
 #include "front/policy_messages.h"
 #include "front/show_banner.h"
 #include "front/show_information.h"
@@ -29,18 +30,6 @@ namespace {
 
 // What the program's messages on standard error begin with.
 constexpr char program_prefix[] = "veltrane: ";
-
-// Throws std::invalid_argument, naming the argument, when it is no number.
-// The name is a text's accessor, called only then: a number that converts
-// writes no text and so needs no choice of encoding.
-std::int32_t argument_number(const std::string& text, const char* (*name)()) {
-  const std::optional<std::int32_t> value = decimal_value(text);
-  if (!value) {
-    throw std::invalid_argument(std::string(argument_error_head()) + name() + " \"" + text + "\"\n" +
-                                usage_text());
-  }
-  return *value;
-}
 
 // The pool of a command-line run: the base set and the symbol argument, or
 // every symbol (also when the command line names no symbols, as with --words).
@@ -126,7 +115,13 @@ int run_passes(int argument_count, char** argument_vector) {
   if (command.kind != command_kind::passes) return write_information(command.kind);
   warn_of_unused_arguments(command);
   try {
-    while (run_pass(command) != 0) {
+    if (command.passphrase.words) {
+      const passphrase_source source = passphrase_source_for(command.passphrase, command.policy.no_look_alikes);
+      while (run_passphrase_pass(command, source) != 0) {
+      }
+    } else {
+      while (run_pass(command) != 0) {
+      }
     }
   } catch (const std::invalid_argument& failure) {
     return report(failure.what(), 2);

@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "console/console_streams.h"
+#include "os/os_random.h"
 #include "output/destination.h"
 #include "output/output_texts.h"
 #include "output/private_file.h"
@@ -16,6 +17,16 @@ namespace veltrane {
 namespace {
 
 // Ends the run for a file that failed: its name and what the system said.
+// Runs `job` on `sink`; a random source that fails ends the run with the
+// user's message.
+bool run_job(const std::function<bool(std::ostream&)>& job, std::ostream& sink) {
+  try {
+    return job(sink);
+  } catch (const random_source_failure&) {
+    throw std::runtime_error(random_failure_message());
+  }
+}
+
 [[noreturn]] void fail_with_file(const char* head, const std::string& name, int error_number) {
   std::string why = std::string(head) + "\"" + name + "\"";
   if (error_number != 0) why += " (" + std::generic_category().message(error_number) + ")";
@@ -30,7 +41,7 @@ std::string pick_destination(const std::string& output_file, bool command_line_r
 }
 
 std::int32_t deliver(const delivery& where, const std::function<bool(std::ostream&)>& job) {
-  if (where.destination == console_sentinel) return job(std::cout) ? 0 : 1;
+  if (where.destination == console_sentinel) return run_job(job, std::cout) ? 0 : 1;
   prepare_private_file(where.destination);
   errno = 0;
   std::ofstream file = open_typed_file(where.destination);
@@ -40,7 +51,7 @@ std::int32_t deliver(const delivery& where, const std::function<bool(std::ostrea
     return 1;
   }
   errno = 0;
-  const bool written = job(file);
+  const bool written = run_job(job, file);
   file.close();
   if (!written || file.fail()) {
     if (where.failure_ends_run) fail_with_file(file_write_error_head(), where.destination, errno);

@@ -24,7 +24,9 @@ std::string pick_destination(const std::string& output_file, bool command_line_r
 // unless quiet. Returns 0 when delivered, 1 when not. A file that does not
 // open or fails in writing is reported on standard output, as the dialogue
 // does; with `failure_ends_run` it throws std::runtime_error instead, with a
-// message that names the file and the reason.
+// message that names the file and the reason. A random source that fails
+// while `job` draws ends the run with std::runtime_error and the user's
+// message, to whichever sink.
 std::int32_t deliver(const delivery& where, const std::function<bool(std::ostream&)>& job);
 
 }  // namespace veltrane

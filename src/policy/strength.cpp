@@ -127,4 +127,9 @@ double password_entropy(const std::string& pool, std::int32_t length, bool every
   return length * entropy;
 }
 
+double passphrase_entropy(std::size_t words, std::int32_t length) {
+  if (length < 1 || words == 0) return 0;
+  return length * log2_of(static_cast<double>(words));
+}
+
 }  // namespace veltrane

@@ -21,6 +21,7 @@ HARDENING_CHECK = shutil.which("hardening-check")
 COMPLETION = os.path.join(SOURCE_DIR, "completion", "veltrane.bash")
 README = os.path.join(SOURCE_DIR, "README.md")
 JAPANESE_README = os.path.join(SOURCE_DIR, "README.ja.md")
+NOTICE = os.path.join(SOURCE_DIR, "NOTICE")
 
 # Every file of the package, its mode, and its source (gzipped in the package
 # when the name ends in .gz).
@@ -33,6 +34,7 @@ PACKAGED_FILES = [
     ("./usr/share/doc/veltrane/changelog.gz", "-rw-r--r--", CHANGELOG),
     ("./usr/share/doc/veltrane/README.md.gz", "-rw-r--r--", README),
     ("./usr/share/doc/veltrane/README.ja.md.gz", "-rw-r--r--", JAPANESE_README),
+    ("./usr/share/doc/veltrane/NOTICE", "-rw-r--r--", NOTICE),
 ]
 
 

@@ -36,6 +36,7 @@ class install_tree(unittest.TestCase):
                                  ("share/doc/veltrane/changelog", False),
                                  ("share/doc/veltrane/README.md", False),
                                  ("share/doc/veltrane/README.ja.md", False),
+                                 ("share/doc/veltrane/NOTICE", False),
                                  ("share/bash-completion/completions/veltrane", False)]:
             with self.subTest(path=path):
                 full = os.path.join(self.prefix, path)

@@ -12,6 +12,7 @@ EXPECTED = {
     "LICENSE": LICENSE,
     "README.md": os.path.join(SOURCE_DIR, "README.md"),
     "README.ja.md": os.path.join(SOURCE_DIR, "README.ja.md"),
+    "NOTICE": os.path.join(SOURCE_DIR, "NOTICE"),
 }
 
 

@@ -1,8 +1,10 @@
 """Every file of src/, tests beside the code included, reaches only into the
 rooms below its own: the operating system's services, the console and the
 password policies at the bottom; the shuffle engine on the services; the
-pool on the console and the policies; the writer above all of those (its
-tests take their pools from the pool's base set); the front end on top."""
+pool on the console and the policies; the word lists and passphrases on the
+services, the console, the policies and the shuffle engine; the writer above
+all of those (its tests take their pools from the pool's base set); the
+front end on top."""
 import os
 import re
 import unittest
@@ -16,8 +18,9 @@ BELOW = {
     "policy": set(),
     "shuffle": {"os"},
     "pool": {"console", "policy"},
-    "output": {"console", "os", "policy", "pool", "shuffle"},
-    "front": {"console", "os", "output", "policy", "pool", "shuffle"},
+    "words": {"console", "os", "policy", "shuffle"},
+    "output": {"console", "os", "policy", "pool", "shuffle", "words"},
+    "front": {"console", "os", "output", "policy", "pool", "shuffle", "words"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.MULTILINE)
 

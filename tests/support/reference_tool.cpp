@@ -4,14 +4,19 @@
 // VALUES are the OS random values as the program reads them (unsigned 32-bit,
 // little-endian), one per character; the passwords go to standard output,
 // one per line. With "every-class", those that lack a class are left out.
+//   veltrane_reference words LENGTH COUNT SEPARATOR_HEX WORDS_FILE < VALUES
+// gives the passphrases from the words of WORDS_FILE (one a line, taken as
+// they are, in order), one value per word.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "reference_passphrases.h"
 #include "reference_passwords.h"
 
 namespace {
@@ -35,9 +40,28 @@ std::vector<std::uint32_t> values_from(std::istream& in) {
   return values;
 }
 
+std::vector<std::string> lines_of(const char* file_name) {
+  std::ifstream file(file_name, std::ios::binary);
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+void put_lines(const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fputc('\n', stdout);
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+  if (argc == 6 && std::string(argv[1]) == "words") {
+    put_lines(veltrane_test::reference_passphrases(lines_of(argv[5]), from_hex(argv[4]), std::atoi(argv[2]),
+                                                   std::atoi(argv[3]), values_from(std::cin)));
+    return std::fflush(stdout) == 0 ? 0 : 1;
+  }
   const bool every_class = argc == 5 && std::string(argv[4]) == "every-class";
   if (argc != 4 && !every_class) {
     std::cerr << "usage: veltrane_reference LENGTH COUNT POOL_HEX [every-class] < VALUES\n";
@@ -50,9 +74,6 @@ int main(int argc, char** argv) {
   const std::vector<std::string> passwords =
       every_class ? veltrane_test::reference_every_class_passwords(pool, length, count, values)
                   : veltrane_test::reference_passwords(pool, length, count, values);
-  for (const std::string& password : passwords) {
-    std::fwrite(password.data(), 1, password.size(), stdout);
-    std::fputc('\n', stdout);
-  }
+  put_lines(passwords);
   return std::fflush(stdout) == 0 ? 0 : 1;
 }

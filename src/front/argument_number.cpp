@@ -1,0 +1,20 @@
+#include "front/argument_number.h"
+
+#include <optional>
+#include <stdexcept>
+
+#include "front/decimal_value.h"
+#include "front/front_texts.h"
+
+namespace veltrane {
+
+std::int32_t argument_number(const std::string& text, const char* (*name)()) {
+  const std::optional<std::int32_t> value = decimal_value(text);
+  if (!value) {
+    throw std::invalid_argument(std::string(argument_error_head()) + name() + " \"" + text + "\"\n" +
+                                usage_text());
+  }
+  return *value;
+}
+
+}  // namespace veltrane

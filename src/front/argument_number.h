@@ -1,0 +1,14 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace veltrane {
+
+// The value of a command-line number. Throws std::invalid_argument, naming
+// the argument and followed by the usage, when it is no number. The name is
+// a text's accessor, called only then: a number that converts writes no text
+// and so needs no choice of encoding.
+std::int32_t argument_number(const std::string& text, const char* (*name)());
+
+}  // namespace veltrane

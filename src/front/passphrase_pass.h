@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "front/command_line.h"
+
+namespace veltrane {
+
+// What every passphrase pass of a run draws from, settled once before the
+// first: the list's name, the words as they are printed, and the separator.
+struct passphrase_source {
+  std::string list_name;
+  std::vector<std::string> words;
+  std::string separator;
+};
+
+// The source the passphrase options ask for (a built-in list or a file),
+// with the words capitalised and the look-alikes left out as asked. Throws
+// std::invalid_argument with the user's message for a file that is no list,
+// or when fewer than two words are left.
+passphrase_source passphrase_source_for(const passphrase_options& options, bool no_look_alikes);
+
+// One passphrase pass; returns its finish value. The positional arguments
+// give the number of words and of passphrases, each asked for when missing;
+// with both, the pass is the whole run and returns 0. The destination,
+// --quiet and --strength serve it as they serve a pass of passwords; the
+// strength of one passphrase goes to standard error on the command line and
+// follows the list's line in the dialogue.
+std::int32_t run_passphrase_pass(const command_line& command, const passphrase_source& source);
+
+}  // namespace veltrane

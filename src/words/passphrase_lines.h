@@ -1,0 +1,42 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <ostream>
+#include <string>
+#include <vector>
+
+namespace veltrane {
+
+// Gathers passphrases into chunks for the sink: `length` words a line,
+// joined by the separator. It holds the arrangement the next word is read
+// from, the index vector's entries, each naming a word of the list: the
+// identity at first, then carried on from block to block of walks.
+class passphrase_lines {
+ public:
+  passphrase_lines(std::ostream& sink, const std::vector<std::string>& words, std::string separator,
+                   std::uint32_t length);
+
+  // Writes the words of a block of walks: the word named by the entry at
+  // position sources[j] of the arrangement, for each j in order; then moves
+  // the arrangement on through the block's composition (the entry at p is
+  // then the one that stood at composition[p]). False once the sink fails.
+  bool emit_block(const std::uint32_t* sources, std::size_t count, const std::uint32_t* composition);
+
+  // Delivers what the chunk still holds; false when the sink fails.
+  bool flush();
+
+ private:
+  bool spill(std::size_t at_least);
+
+  std::ostream& sink_;
+  const std::vector<std::string>& words_;
+  const std::string separator_;
+  const std::uint32_t length_;
+  std::uint32_t column_ = 0;
+  std::vector<std::uint32_t> arrangement_;
+  std::vector<std::uint32_t> scratch_;
+  std::string chunk_;
+};
+
+}  // namespace veltrane

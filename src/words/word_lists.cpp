@@ -1,0 +1,56 @@
+#include "words/word_lists.h"
+
+#include <cstring>
+#include <stdexcept>
+#include <unordered_set>
+
+#include "policy/look_alikes.h"
+#include "words/built_in_lists.h"
+#include "words/word_file.h"
+#include "words/words_texts.h"
+
+namespace veltrane {
+
+namespace {
+
+// The words of a built-in list's text, each ended by a line feed.
+std::vector<std::string> split_lines(const char* text, std::size_t count) {
+  std::vector<std::string> words;
+  words.reserve(count);
+  for (const char* end = std::strchr(text, '\n'); end != nullptr; end = std::strchr(text, '\n')) {
+    words.emplace_back(text, end);
+    text = end + 1;
+  }
+  return words;
+}
+
+bool holds_look_alike(const std::string& word) { return word.find_first_of(look_alikes) != std::string::npos; }
+
+}  // namespace
+
+bool names_built_in_list(const std::string& name) { return name == "ja" || name == "en"; }
+
+std::vector<std::string> built_in_words(const std::string& name) {
+  if (name == "ja") return split_lines(ja_words, ja_word_count);
+  if (name == "en") return split_lines(en_words, en_word_count);
+  return {};
+}
+
+std::vector<std::string> words_of_list(const std::string& name) {
+  return names_built_in_list(name) ? built_in_words(name) : read_word_file(name);
+}
+
+std::vector<std::string> printed_words(const std::vector<std::string>& words, bool capitalize,
+                                       bool no_look_alikes) {
+  std::vector<std::string> printed;
+  std::unordered_set<std::string> seen;
+  for (std::string word : words) {
+    if (capitalize && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 'a' + 'A');
+    if (no_look_alikes && holds_look_alike(word)) continue;
+    if (seen.insert(word).second) printed.push_back(std::move(word));
+  }
+  if (printed.size() < 2) throw std::invalid_argument(printed_words_too_few());
+  return printed;
+}
+
+}  // namespace veltrane

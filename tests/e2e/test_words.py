@@ -1,0 +1,248 @@
+"""Passphrases (--words) through the built program: every word against a
+step-by-step reference on scripted random values, the built-in lists
+against their sources, file lists good and bad, the uniformity of the
+words, and the dialogue through a pipe and in a pseudo-terminal."""
+import math
+import os
+import subprocess
+import sys
+import unittest
+
+from harness import (BANNER, NEWLINE, can_script_random, lines, password_lines, run, scripted_env, text, workdir)
+from test_terminal import shows_in_order, terminal_session
+
+sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "words"))
+import romaji  # noqa: E402
+
+DATA = os.path.join(os.path.dirname(__file__), "..", "..", "data", "words")
+LOOK_ALIKES = set("0Oo1Il|")
+
+
+def data_words(name):
+    with open(os.path.join(DATA, name), encoding="utf-8") as source:
+        return [line.strip() for line in source if line.strip()]
+
+
+JA = romaji.romaji_list(os.path.join(DATA, "bip39-japanese.txt"))
+EN = data_words("eff_large_wordlist.txt")
+
+
+def printed(words, capitalize=False, no_look_alikes=False):
+    """The words as passphrases print them, worked out here on their own."""
+    out = []
+    for word in words:
+        if capitalize and "a" <= word[:1] <= "z":
+            word = word[0].upper() + word[1:]
+        if no_look_alikes and LOOK_ALIKES & set(word):
+            continue
+        if word not in out:
+            out.append(word)
+    return out
+
+
+def values_for(count, seed):
+    state = seed
+    values = []
+    for _ in range(count):
+        state = (state * 6364136223846793005 + 1442695040888963407) % 2 ** 64
+        values.append(state >> 32)
+    return values
+
+
+def reference(words, separator, length, count, values, workdir_name):
+    """The passphrases of the step-by-step reference (words as bytes)."""
+    list_path = os.path.join(workdir_name, "reference-words.txt")
+    with open(list_path, "wb") as f:
+        f.write(b"".join((w if isinstance(w, bytes) else w.encode()) + b"\n" for w in words))
+    values_path = os.path.join(workdir_name, "random.bin")
+    with open(values_path, "rb") as f:
+        done = subprocess.run([os.environ["VELTRANE_REFERENCE"], "words", str(length), str(count),
+                               separator.hex(), list_path], stdin=f, stdout=subprocess.PIPE, check=True)
+    return done.stdout.split(b"\n")[:-1]
+
+
+@unittest.skipUnless(can_script_random(), "the random source cannot be scripted here")
+class exactness(unittest.TestCase):
+    def check(self, options, words, length, count, separator=b"-", seed=1):
+        values = values_for(length * count, seed)
+        with workdir() as d:
+            done = run(list(options) + [str(length), str(count)], env=scripted_env(values, d))
+            self.assertEqual(done.returncode, 0, done.stderr)
+            self.assertEqual(done.stderr, b"")
+            got = password_lines(done.stdout)
+            self.assertEqual(got, reference(words, separator, length, count, values, d))
+        return got
+
+    def test_each_list_and_option_matches_the_reference_word_for_word(self):
+        with workdir() as d:
+            listed = os.path.join(d, "list.txt")
+            with open(listed, "wb") as f:
+                f.write(b"kiwi\r\n  lime \n\nmango\nkiwi\n\xff\xfeberry\npear\n")
+            file_words = [b"kiwi", b"lime", b"mango", b"\xff\xfeberry", b"pear"]
+            cases = [
+                (["--words"], JA, 6, 5, b"-"),
+                (["--words", "--word-list=ja"], JA, 1, 3, b"-"),
+                (["--words", "--word-list=en"], EN, 6, 5, b"-"),
+                (["--words", "--word-list=" + listed], file_words, 4, 20, b"-"),
+                (["--words", "--capitalize"], printed(JA, capitalize=True), 5, 4, b"-"),
+                (["--words", "--word-list=en", "--separator="], EN, 4, 4, b""),
+                (["--words", "--separator=7", "--capitalize", "--word-list=en"], printed(EN, True), 6, 3, b"7"),
+                (["--words", "--separator=\u30fb  "], JA, 3, 4, "\u30fb  ".encode()),
+                (["--words", "--no-look-alikes"], printed(JA, no_look_alikes=True), 6, 4, b"-"),
+                (["--words", "--no-look-alikes", "--capitalize", "--word-list=en"], printed(EN, True, True), 5, 4,
+                 b"-"),
+            ]
+            for seed, (options, words, length, count, separator) in enumerate(cases, 1):
+                with self.subTest(options=options):
+                    self.check(options, words, length, count, separator, seed)
+
+    def test_a_job_for_several_threads_matches_the_reference(self):
+        for options, words in ((["--words"], JA), (["--words", "--word-list=en"], EN)):
+            with self.subTest(options=options):
+                self.check(options, words, 6, 1000, seed=99)
+
+    def test_the_built_in_lists_are_the_romaji_conversion_and_the_eff_list_at_every_place(self):
+        # Passphrases of numbered words show which place of the list each
+        # word of the program's own list comes from.
+        with open(os.path.join(DATA, "ja-romaji.txt"), encoding="ascii") as f:
+            self.assertEqual(f.read().split("\n")[:-1], JA)
+        self.assertEqual(len(JA), 2048)
+        self.assertEqual(len(set(JA)), 2048)
+        self.assertEqual(JA[:3] + JA[-3:], ["aikokushin", "aisatsu", "aida", "wasuremono", "warau", "wareru"])
+        self.assertEqual(len(EN), 7776)
+        for name, words in (("ja", JA), ("en", EN)):
+            with self.subTest(list=name):
+                length, count = 100, 1000
+                values = values_for(length * count, 7)
+                with workdir() as d:
+                    done = run(["--words", "--word-list=" + name, "--separator= ", str(length), str(count)],
+                               env=scripted_env(values, d))
+                    places = reference([str(p) for p in range(len(words))], b" ", length, count, values, d)
+                built_in = {}
+                for line, numbered in zip(password_lines(done.stdout), places):
+                    for word, place in zip(line.split(b" "), numbered.split(b" ")):
+                        built_in.setdefault(int(place), word.decode())
+                self.assertEqual(sorted(built_in), list(range(len(words))))
+                self.assertEqual([built_in[p] for p in range(len(words))], words)
+
+    def test_the_strength_goes_to_standard_error(self):
+        cases = [(["--words"], 6, "66.0"), (["--words", "--word-list=en"], 6, "77.5"),
+                 (["--words", "--word-list=en"], 1, "12.9")]
+        for options, length, bits in cases:
+            with workdir() as d:
+                done = run(options + ["--strength", str(length), "1"], env=scripted_env(values_for(length, 3), d))
+            self.assertEqual(done.stderr, lines(text("パスフレーズ 1 個の強さは %s ビットです." % bits)))
+            self.assertEqual(len(password_lines(done.stdout)), 1)
+
+
+class uniformity(unittest.TestCase):
+    def test_every_word_of_a_small_list_is_equally_likely(self):
+        words = ["ant", "bee", "cat", "dog", "eel"]
+        with workdir() as d:
+            path = os.path.join(d, "five.txt")
+            with open(path, "w") as f:
+                f.write("\n".join(words) + "\n")
+            done = run(["--words", "--word-list=" + path, "1", "50000"])
+        self.assertEqual(done.returncode, 0, done.stderr)
+        drawn = password_lines(done.stdout)
+        self.assertEqual(len(drawn), 50000)
+        expected = len(drawn) / len(words)
+        chi_square = sum((drawn.count(w.encode()) - expected) ** 2 / expected for w in words)
+        # 4 degrees of freedom: above 18.47 one time in a thousand.
+        self.assertLess(chi_square, 18.47)
+
+
+class bad_input(unittest.TestCase):
+    def refused(self, args, stdin=b""):
+        done = run(args, stdin=stdin)
+        self.assertEqual(done.returncode, 2, done.stderr)
+        self.assertEqual(done.stdout, b"")
+        return done.stderr
+
+    def test_file_lists_that_are_no_lists_are_refused_naming_the_file_and_line(self):
+        cases = [
+            ("blank.txt", b" \n\t\r\n\n", None),
+            ("one.txt", b"single\n", None),
+            ("same.txt", b"twice\r\n twice \n", None),
+            ("tab.txt", b"fine\nbad\tword\nmore\n", "2"),
+        ]
+        with workdir() as d:
+            for name, content, line in cases:
+                path = os.path.join(d, name)
+                with open(path, "wb") as f:
+                    f.write(content)
+                for args, stdin in ((["--words", "--word-list=" + path, "4", "2"], b""),
+                                    (["--words", "--word-list=" + path], b"4\n2\n0\n0\n")):
+                    with self.subTest(file=name, args=len(args)):
+                        message = self.refused(args, stdin)
+                        self.assertIn(b'"' + path.encode() + b'"', message)
+                        if line:
+                            self.assertIn(text(" の %s 行目" % line), message)
+            for path in (os.path.join(d, "missing.txt"), d):
+                with self.subTest(file=path):
+                    message = self.refused(["--words", "--word-list=" + path, "4", "2"])
+                    self.assertEqual(message, lines(text('veltrane: 単語リストのファイル "%s" を読めません.' % path)))
+
+    def test_options_that_do_not_go_with_words_are_refused(self):
+        for args in (["--words", "4", "2", "x"], ["--words", "--every-class", "4", "2"],
+                     ["--words", "--separator", "4", "2"], ["--separator=-", "4", "2", "x"],
+                     ["--capitalize", "8", "2", "x"], ["--word-list=en", "8", "2", "x"]):
+            with self.subTest(args=args):
+                self.assertNotEqual(self.refused(args), b"")
+
+
+DIALOGUE_INPUT = b"3\n2\n0\n0\n"
+
+
+def dialogue_screen(passphrases, strength=None):
+    shown = [BANNER, text("パスフレーズの単語数を入力して下さい(100語以下)"),
+             text("生成パスフレーズ数を入力して下さい(1000個以下)"),
+             text("パスフレーズの単語数は 3 です."), text("生成パスフレーズ数は 2 です."),
+             text("単語リストは ja (2048 語) です.")]
+    if strength:
+        shown.append(text("パスフレーズ 1 個の強さは %s ビットです." % strength))
+    shown += [text("-- パスワードファイル名の入力 --"), text("[0] 画面に出力する."),
+              text("[1] デフォルトファイル名 passwords.txt")]
+    shown += passphrases
+    shown += [text("-- 終了または再実行 --"), text("[0] 終了"), text("[1] 再実行")]
+    return lines(*shown)
+
+
+@unittest.skipUnless(can_script_random(), "the random source cannot be scripted here")
+class dialogue(unittest.TestCase):
+    def test_a_pass_through_a_pipe_asks_no_symbol_question_and_names_the_list(self):
+        values = values_for(6, 5)
+        with workdir() as d:
+            done = run(["--words", "--strength"], stdin=DIALOGUE_INPUT, env=scripted_env(values, d))
+            expected = reference(JA, b"-", 3, 2, values, d)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stdout, dialogue_screen(expected, strength="33.0"))
+
+    def test_a_pass_in_a_pseudo_terminal_reads_as_a_person_sees_it(self):
+        with workdir() as d:
+            session = terminal_session(d, ["--words", "--word-list=en", "--capitalize"])
+            steps = [(None, [BANNER.decode(), "パスフレーズの単語数を入力して下さい(100語以下)"]),
+                     ("4", ["生成パスフレーズ数を入力して下さい(1000個以下)"]),
+                     ("2", ["パスフレーズの単語数は 4 です.", "生成パスフレーズ数は 2 です.",
+                            "単語リストは en (7776 語) です.", "-- パスワードファイル名の入力 --"]),
+                     ("0", ["-- 終了または再実行 --", "[0] 終了", "[1] 再実行"]),
+                     ("0", [])]
+            for answer, shown in steps:
+                if answer is not None:
+                    session.type(answer)
+                self.assertTrue(session.wait_until(shows_in_order(shown)), session.text())
+            status = session.finish()
+            screen = session.text()
+        self.assertEqual(status, 0)
+        self.assertNotIn("記号", screen)
+        between = screen.split("[1] デフォルトファイル名 passwords.txt\n")[1].split("-- 終了")[0]
+        phrases = [line for line in between.split("\n") if "-" in line and line[:1].isupper()]
+        self.assertEqual(len(phrases), 2, screen)
+        for phrase in phrases:
+            words = phrase.split("-")
+            self.assertEqual(len(words), 4)
+            self.assertTrue(all(w[:1].isupper() and w[1:].lower() == w[1:] for w in words), phrase)
+
+
+if __name__ == "__main__":
+    unittest.main()
