@@ -4,11 +4,14 @@ against their sources, file lists good and bad, the uniformity of the
 words, and the dialogue through a pipe and in a pseudo-terminal."""
 import math
 import os
+import stat
 import subprocess
 import sys
 import unittest
 
-from harness import (BANNER, NEWLINE, can_script_random, lines, password_lines, run, scripted_env, text, workdir)
+from harness import (BANNER, COMPLETION, DESTINATION_MENU, NEWLINE, ON_WINDOWS, can_script_random, lines,
+                     password_lines, run, scripted_env, text, workdir)
+from test_options import USAGE_START, umask_of
 from test_terminal import shows_in_order, terminal_session
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "words"))
@@ -38,6 +41,12 @@ def printed(words, capitalize=False, no_look_alikes=False):
         if word not in out:
             out.append(word)
     return out
+
+
+def bare_lines(data):
+    """The lines of passphrases with nothing before them, each ended."""
+    assert data.endswith(NEWLINE), data[-20:]
+    return data.split(NEWLINE)[:-1]
 
 
 def values_for(count, seed):
@@ -183,12 +192,81 @@ class bad_input(unittest.TestCase):
                     message = self.refused(["--words", "--word-list=" + path, "4", "2"])
                     self.assertEqual(message, lines(text('veltrane: 単語リストのファイル "%s" を読めません.' % path)))
 
-    def test_options_that_do_not_go_with_words_are_refused(self):
-        for args in (["--words", "4", "2", "x"], ["--words", "--every-class", "4", "2"],
-                     ["--words", "--separator", "4", "2"], ["--separator=-", "4", "2", "x"],
-                     ["--capitalize", "8", "2", "x"], ["--word-list=en", "8", "2", "x"]):
+    def test_options_that_do_not_go_with_words_are_refused_before_the_list_is_read(self):
+        # The list named is no file: the command line is refused before it is read.
+        missing = "--word-list=" + os.path.join("no", "such", "list.txt")
+        for args, message in [
+            (["--words", missing, "4", "2", "x"], 'veltrane: 引数は 2 つまでです (--words のとき): 引数3 "x"'),
+            (["--words", missing, "--every-class", "4", "2"],
+             'veltrane: --words と一緒には使えないオプションです: "--every-class"'),
+            (["--words", missing, "--separator", "4", "2"], 'veltrane: 値が必要なオプションです: "--separator"'),
+            (["--separator=-", "4", "2", "x"], 'veltrane: --words と一緒にだけ使えるオプションです: "--separator"'),
+            (["--capitalize", "8", "2", "x"], 'veltrane: --words と一緒にだけ使えるオプションです: "--capitalize"'),
+            ([missing, "8", "2", "x"], 'veltrane: --words と一緒にだけ使えるオプションです: "--word-list"'),
+        ]:
             with self.subTest(args=args):
-                self.assertNotEqual(self.refused(args), b"")
+                self.assertTrue(self.refused(args).startswith(text(message) + NEWLINE + USAGE_START))
+
+
+class scripts(unittest.TestCase):
+    """--output and --quiet serve passphrases as they serve passwords."""
+
+    def scripted(self, args, values, wd, stdin=b""):
+        done = run(args, stdin=stdin, cwd=wd, env=scripted_env(values, wd))
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stderr, b"")
+        return done
+
+    def file_lines(self, path):
+        with open(path, "rb") as f:
+            return bare_lines(f.read())
+
+    @unittest.skipUnless(can_script_random(), "the random source cannot be scripted here")
+    def test_output_writes_the_passphrases_to_a_private_file_and_reports_completion(self):
+        values = values_for(6 * 5, 11)
+        for options in (["--output=out.txt"], ["--output", "out.txt"]):
+            with self.subTest(options=options), workdir() as wd, umask_of(0o022):
+                done = self.scripted(["--words"] + options + ["6", "5"], values, wd)
+                self.assertEqual(done.stdout, lines(BANNER) + COMPLETION)
+                path = os.path.join(wd, "out.txt")
+                self.assertEqual(self.file_lines(path), reference(JA, b"-", 6, 5, values, wd))
+                if not ON_WINDOWS:
+                    self.assertEqual(stat.S_IMODE(os.stat(path).st_mode), 0o600)
+
+    @unittest.skipUnless(can_script_random(), "the random source cannot be scripted here")
+    def test_quiet_leaves_the_passphrases_alone_on_standard_output_or_nothing_with_a_file(self):
+        values = values_for(4 * 3, 12)
+        with workdir() as wd:
+            done = self.scripted(["--words", "--word-list=en", "--quiet", "4", "3"], values, wd)
+            expected = reference(EN, b"-", 4, 3, values, wd)
+            self.assertEqual(bare_lines(done.stdout), expected)
+            done = self.scripted(["--words", "--word-list=en", "--quiet", "--output=q.txt", "4", "3"], values, wd)
+            self.assertEqual(done.stdout, b"")
+            self.assertEqual(self.file_lines(os.path.join(wd, "q.txt")), expected)
+
+    def test_the_dialogue_with_output_and_quiet_asks_no_destination_and_shows_no_banner(self):
+        with workdir() as wd:
+            done = run(["--words", "--quiet", "--output=pw.txt"], stdin=b"3\n2\n1\n5\n4\n0\n", cwd=wd)
+            self.assertEqual((done.returncode, done.stderr), (0, b""))
+            self.assertTrue(done.stdout.startswith(text("パスフレーズの単語数を入力して下さい(")), done.stdout)
+            for absent in (BANNER, DESTINATION_MENU, COMPLETION):
+                self.assertNotIn(absent, done.stdout)
+            self.assertEqual(os.listdir(wd), ["pw.txt"])
+            written = self.file_lines(os.path.join(wd, "pw.txt"))
+            self.assertEqual([len(p.split(b"-")) for p in written], [5] * 4, "the second pass's passphrases")
+            self.assertTrue(set(b"-".join(written).split(b"-")) <= {w.encode() for w in JA})
+
+    def test_a_file_that_fails_ends_the_run_with_status_1_naming_it(self):
+        with workdir() as wd:
+            path = os.path.join(wd, "missing", "out.txt")
+            done = run(["--words", "--output=" + path, "6", "2"], cwd=wd)
+            self.assertEqual(done.returncode, 1)
+            self.assertEqual(done.stdout, lines(BANNER), "no completion message")
+            message = done.stderr.split(NEWLINE)
+            self.assertEqual(len(message), 2, done.stderr)
+            self.assertTrue(message[0].startswith(text("veltrane: ファイルをオープンできません: ") + b'"' +
+                                                  os.fsencode(path) + b'" ('), message[0])
+            self.assertEqual(os.listdir(wd), [])
 
 
 DIALOGUE_INPUT = b"3\n2\n0\n0\n"
