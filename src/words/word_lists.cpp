@@ -1,7 +1,7 @@
 #include "words/word_lists.h"
 
-#include <cstring>
 #include <stdexcept>
+#include <string_view>
 #include <unordered_set>
 
 #include "policy/look_alikes.h"
@@ -14,12 +14,12 @@ namespace veltrane {
 namespace {
 
 // The words of a built-in list's text, each ended by a line feed.
-std::vector<std::string> split_lines(const char* text, std::size_t count) {
+std::vector<std::string> split_lines(std::string_view text, std::size_t count) {
   std::vector<std::string> words;
   words.reserve(count);
-  for (const char* end = std::strchr(text, '\n'); end != nullptr; end = std::strchr(text, '\n')) {
-    words.emplace_back(text, end);
-    text = end + 1;
+  for (std::size_t end = text.find('\n'); end != std::string_view::npos; end = text.find('\n')) {
+    words.emplace_back(text.substr(0, end));
+    text.remove_prefix(end + 1);
   }
   return words;
 }
