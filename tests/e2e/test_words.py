@@ -12,7 +12,7 @@ import unittest
 from harness import (BANNER, COMPLETION, DESTINATION_MENU, NEWLINE, ON_WINDOWS, can_script_random, lines,
                      password_lines, run, scripted_env, text, workdir)
 from test_options import USAGE_START, umask_of
-from test_terminal import shows_in_order, terminal_session
+from test_terminal import ESCAPES, shows_in_order, terminal_session
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "words"))
 import romaji  # noqa: E402
@@ -286,8 +286,8 @@ def dialogue_screen(passphrases, strength=None):
     return lines(*shown)
 
 
-@unittest.skipUnless(can_script_random(), "the random source cannot be scripted here")
 class dialogue(unittest.TestCase):
+    @unittest.skipUnless(can_script_random(), "the random source cannot be scripted here")
     def test_a_pass_through_a_pipe_asks_no_symbol_question_and_names_the_list(self):
         values = values_for(6, 5)
         with workdir() as d:
@@ -298,7 +298,7 @@ class dialogue(unittest.TestCase):
 
     def test_a_pass_in_a_pseudo_terminal_reads_as_a_person_sees_it(self):
         with workdir() as d:
-            session = terminal_session(d, ["--words", "--word-list=en", "--capitalize"])
+            session = terminal_session(d, ["--words", "--word-list=en", "--capitalize", "--separator=_"])
             steps = [(None, [BANNER.decode(), "パスフレーズの単語数を入力して下さい(100語以下)"]),
                      ("4", ["生成パスフレーズ数を入力して下さい(1000個以下)"]),
                      ("2", ["パスフレーズの単語数は 4 です.", "生成パスフレーズ数は 2 です.",
@@ -313,13 +313,15 @@ class dialogue(unittest.TestCase):
             screen = session.text()
         self.assertEqual(status, 0)
         self.assertNotIn("記号", screen)
-        between = screen.split("[1] デフォルトファイル名 passwords.txt\n")[1].split("-- 終了")[0]
-        phrases = [line for line in between.split("\n") if "-" in line and line[:1].isupper()]
+        # Under Wine the console's drawing comes between the lines.
+        between = ESCAPES.sub("", screen).split("passwords.txt")[1].split("終了")[0]
+        phrases = [line.strip() for line in between.split("\n") if "_" in line]
         self.assertEqual(len(phrases), 2, screen)
+        capitalized = set(printed(EN, capitalize=True))
         for phrase in phrases:
-            words = phrase.split("-")
-            self.assertEqual(len(words), 4)
-            self.assertTrue(all(w[:1].isupper() and w[1:].lower() == w[1:] for w in words), phrase)
+            words = phrase.split("_")
+            self.assertEqual(len(words), 4, phrase)
+            self.assertTrue(all(w in capitalized for w in words), phrase)
 
 
 if __name__ == "__main__":
