@@ -321,10 +321,13 @@ class readme_translation(unittest.TestCase):
 
 
 def quoted_japanese(page):
-    """The pieces of the manual page that quote the program's Japanese texts."""
-    pieces = []
+    """The pieces of the manual page that quote the program's Japanese texts;
+    the romaji rules quote the kana of the word list instead."""
+    pieces, romaji = [], False
     for line in page.replace("\\-", "-").split("\n"):
-        if line.isascii():
+        if line.startswith((".SH", ".SS")):
+            romaji = line == ".SS Romaji"
+        if line.isascii() or romaji:
             continue
         line = re.sub(r"^\.[A-Z]+\s+", "", line)
         for piece in re.split(r'\\\(lq|\\\(rq|"', line):
@@ -454,6 +457,13 @@ def program_texts():
         status, shown = terminal_output(args, typed)
         assert status == 0, args
         out += shown
+    # The strength of a list read from a file of four words.
+    with tempfile.TemporaryDirectory() as wd:
+        with open(os.path.join(wd, "four.txt"), "w") as f:
+            f.write("kiwi\nlime\nmango\npear\n")
+        status, shown = terminal_output(["--words", "--word-list=four.txt", "--strength", "3", "1"], cwd=wd)
+    assert status == 0, shown
+    out += shown
     # And the refusals of answers above each question's range.
     return out + "\n".join(refusals().values()) + "\n"
 
