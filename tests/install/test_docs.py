@@ -46,22 +46,32 @@ def mask_passwords(lines, length, alphabet):
     return ["<password>" if pattern.match(line) else line for line in lines]
 
 
+# The READMEs' dialogue sessions: the command, the lines typed, and whether
+# a line is one of the pass's passwords or passphrases.
+DIALOGUES = [
+    ("./build/release/src/veltrane", ["12", "3", "1", "#$%", "0", "0"],
+     lambda line: re.fullmatch("[%s]{12}" % re.escape(BASE.decode() + "#$%"), line)),
+    ("veltrane --words --strength", ["4", "3", "0", "0"],
+     lambda line: re.fullmatch("[a-z]+(-[a-z]+){3}", line)),
+]
+
+
 class readme_examples(unittest.TestCase):
-    def test_dialogue_session_is_what_the_program_shows(self):
-        typed = ["12", "3", "1", "#$%", "0", "0"]
-        with tempfile.TemporaryDirectory() as wd:
-            status, out = program_output([], (" ".join(typed) + "\n").encode(), wd)
-        self.assertEqual(status, 0)
-        shown = mask_passwords(out.split("\n")[:-1], 12, BASE.decode() + "#$%")
-        self.assertEqual(shown.count("<password>"), 3)
-        for readme in ["README.md", "README.ja.md"]:
-            with self.subTest(readme=readme):
-                session = readme_session(readme, "./build/release/src/veltrane")
-                # The terminal echoes the typed answers, in order, on lines of their own.
-                answers = [line for line in session if line in typed]
-                self.assertEqual(answers, typed)
-                screen = [line for line in session if line not in typed]
-                self.assertEqual(mask_passwords(screen, 12, BASE.decode() + "#$%"), shown)
+    def test_dialogue_sessions_are_what_the_program_shows(self):
+        for command, typed, is_secret in DIALOGUES:
+            with tempfile.TemporaryDirectory() as wd:
+                status, out = program_output(shlex.split(command)[1:], (" ".join(typed) + "\n").encode(), wd)
+            self.assertEqual(status, 0, command)
+            shown = ["<secret>" if is_secret(line) else line for line in out.split("\n")[:-1]]
+            self.assertEqual(shown.count("<secret>"), int(typed[1]), command)
+            for readme in ["README.md", "README.ja.md"]:
+                with self.subTest(readme=readme, command=command):
+                    session = readme_session(readme, command)
+                    # The terminal echoes the typed answers, in order, on lines of their own.
+                    answers = [line for line in session if line in typed]
+                    self.assertEqual(answers, typed)
+                    screen = [line for line in session if line not in typed]
+                    self.assertEqual(["<secret>" if is_secret(line) else line for line in screen], shown)
 
     def test_command_line_sessions_have_the_program_shape(self):
         for readme, command, length, count, alphabet in [
@@ -114,6 +124,42 @@ def password_rule(args):
     return is_password
 
 
+WORD_LISTS = {"ja": os.path.join(SOURCE_DIR, "data", "words", "ja-romaji.txt"),
+              "en": os.path.join(SOURCE_DIR, "data", "words", "eff_large_wordlist.txt")}
+
+
+def option_value(options, name, default):
+    values = [o[len(name):] for o in options if o.startswith(name)]
+    return values[-1] if values else default
+
+
+def passphrase_rule(args, wd):
+    """For a command line with --words: whether a line is a passphrase it may
+    print (LENGTH words of its list as they are printed, joined by the
+    separator). A list file is read from `wd`, as the program reads it."""
+    options = [a for a in args if a.startswith("--")]
+    length = int(args[len(options)])
+    name = option_value(options, "--word-list=", "ja")
+    with open(WORD_LISTS.get(name, os.path.join(wd, name)), "rb") as f:
+        listed = [line.strip().decode() for line in f.read().split(b"\n") if line.strip()]
+    words = set()
+    for word in listed:
+        if "--capitalize" in options and "a" <= word[:1] <= "z":
+            word = word[0].upper() + word[1:]
+        if "--no-look-alikes" not in options or not set(word) & set("0Oo1Il|"):
+            words.add(word)
+    # Longer words first, so that a word that begins another does not end the match early.
+    word = "(?:%s)" % "|".join(re.escape(w) for w in sorted(words, key=len, reverse=True))
+    separator = re.escape(option_value(options, "--separator=", "-"))
+    pattern = re.compile("%s(?:%s%s){%d}" % (word, separator, word, length - 1))
+    return lambda line: bool(pattern.fullmatch(line))
+
+
+def line_rule(args, wd):
+    """Whether a line is one of the secrets a command line may print."""
+    return passphrase_rule(args, wd) if "--words" in args else password_rule(args)
+
+
 def manual_examples(page):
     """The manual page's displays that start with a command line, unescaped."""
     unescape = [("\\-", "-"), ("\\(aq", "'"), ("\\(dq", '"'), ("\\e", "\\")]
@@ -124,16 +170,47 @@ def manual_examples(page):
             for escaped, plain in unescape:
                 line = line.replace(escaped, plain)
             lines.append(line)
-        if lines and lines[0].startswith("$ veltrane "):
-            examples.append((lines[0][2:], lines[1:]))
+        examples += display_examples(lines)
     return examples
 
 
+def display_examples(lines):
+    """The `$ veltrane` commands of a display, each with the lines it shows
+    and the commands before it in the display that prepare its files."""
+    examples, setup = [], []
+    starts = [k for k, line in enumerate(lines) if line.startswith("$ ")] + [len(lines)]
+    for start, end in zip(starts, starts[1:]):
+        command = lines[start][2:]
+        if command.startswith("veltrane "):
+            examples.append((command, lines[start + 1:end], list(setup)))
+        else:
+            setup.append(command)
+    return examples
+
+
+def readme_displays(readme):
+    """The displays of a README (its indented blocks), without the indent."""
+    displays, display = [], []
+    for line in read(os.path.join(SOURCE_DIR, readme)).decode().split("\n") + [""]:
+        if line.startswith("    "):
+            display.append(line[4:])
+        elif display and line:
+            displays.append(display)
+            display = []
+    return displays
+
+
 class option_examples(unittest.TestCase):
-    def check_example(self, where, command, session):
+    def check_example(self, where, command, session, setup=()):
+        """Runs a documented command line; with `session` None, checks what
+        it prints against the rule alone."""
         args = shlex.split(command)[1:]
         with tempfile.TemporaryDirectory() as wd:
+            for step in setup:
+                subprocess.run(["bash", "-c", step], cwd=wd, check=True, timeout=60)
             status, out = terminal_output(args, cwd=wd)
+            is_secret = line_rule(args, wd)
+            count = int(args[len([a for a in args if a.startswith("--")]) + 1])
             outputs = [a[len("--output="):] for a in args if a.startswith("--output=")]
             for name in outputs:
                 # The file is private and holds COUNT passwords.
@@ -142,37 +219,52 @@ class option_examples(unittest.TestCase):
                 with open(path, encoding="utf-8") as f:
                     written = f.read().split("\n")
                 self.assertEqual(written[-1], "")
-                count = int(args[len([a for a in args if a.startswith("--")]) + 1])
                 self.assertEqual(len(written) - 1, count, (where, command))
-                self.assertTrue(all(password_rule(args)(line) for line in written[:-1]), (where, command))
-        self.assertEqual(status, 0, (where, command))
+                self.assertTrue(all(is_secret(line) for line in written[:-1]), (where, command))
+        self.assertEqual(status, 0, (where, command, out))
         shown = out.split("\n")[:-1]
+        if session is None:
+            secrets = [line for line in shown if is_secret(line)]
+            self.assertEqual(len(secrets), 0 if outputs else count, (where, command, shown))
+            return
         self.assertEqual(len(session), len(shown), (where, command, shown))
-        is_password = password_rule(args)
         for written, real in zip(session, shown):
             if written != real:
-                self.assertTrue(is_password(written) and is_password(real), (where, command, written, real))
+                self.assertTrue(is_secret(written) and is_secret(real), (where, command, written, real))
 
     def test_each_option_has_an_example_the_program_bears_out(self):
         seen = set()
+        dialogues = ["$ " + command for command, _, _ in DIALOGUES]
         for readme in ["README.md", "README.ja.md"]:
-            lines = read(os.path.join(SOURCE_DIR, readme)).decode().split("\n")
-            for line in lines:
-                if line.startswith("    $ veltrane --"):
-                    command = line[len("    $ "):]
-                    with self.subTest(readme=readme, command=command):
-                        self.check_example(readme, command, readme_session(readme, command))
-                    seen |= {(readme, a) for a in shlex.split(command) if a.startswith("--")}
+            for display in readme_displays(readme):
+                if display[0] in dialogues:
+                    continue
+                for command, session, setup in display_examples(display):
+                    if command.startswith("veltrane --"):
+                        with self.subTest(readme=readme, command=command):
+                            self.check_example(readme, command, session, setup)
+                        seen |= {(readme, a) for a in shlex.split(command) if a.startswith("--")}
         for page in [MANUAL_PAGE, JAPANESE_MANUAL_PAGE]:
-            for command, session in manual_examples(page):
+            for command, session, setup in manual_examples(page):
                 if "--" in command:
                     with self.subTest(page=page, command=command):
-                        self.check_example(page, command, session)
+                        self.check_example(page, command, session, setup)
                     seen |= {(page, a) for a in shlex.split(command) if a.startswith("--")}
         for where in ["README.md", "README.ja.md", MANUAL_PAGE, JAPANESE_MANUAL_PAGE]:
             for option in ["--no-look-alikes", "--every-class", "--strength", "--quiet", "--output=initial.txt",
-                           "--no-digits", "--no-upper", "--no-lower", "--exclude=XYZ", "--all-symbols"]:
+                           "--no-digits", "--no-upper", "--no-lower", "--exclude=XYZ", "--all-symbols",
+                           "--words", "--word-list=en", "--word-list=fruit.txt", "--separator=7", "--separator=",
+                           "--capitalize"]:
                 self.assertIn((where, option), seen, "an example of %s in %s" % (option, where))
+
+    def test_the_examples_of_the_help_do_what_they_say(self):
+        status, shown = terminal_output(["--help"])
+        self.assertEqual(status, 0)
+        examples = [line.strip() for line in shown.split("\n") if line.startswith("  veltrane --")]
+        self.assertTrue([e for e in examples if "--words" in e], examples)
+        for command in examples:
+            with self.subTest(command=command):
+                self.check_example("--help", command, None)
 
 
 class provisioning_pipeline(unittest.TestCase):
@@ -229,10 +321,13 @@ class readme_translation(unittest.TestCase):
 
 
 def quoted_japanese(page):
-    """The pieces of the manual page that quote the program's Japanese texts."""
-    pieces = []
+    """The pieces of the manual page that quote the program's Japanese texts;
+    the romaji rules quote the kana of the word list instead."""
+    pieces, romaji = [], False
     for line in page.replace("\\-", "-").split("\n"):
-        if line.isascii():
+        if line.startswith((".SH", ".SS")):
+            romaji = line == ".SS Romaji"
+        if line.isascii() or romaji:
             continue
         line = re.sub(r"^\.[A-Z]+\s+", "", line)
         for piece in re.split(r'\\\(lq|\\\(rq|"', line):
@@ -289,8 +384,8 @@ def readme_program_texts(readme):
     the other cells and the prose the Japanese between 「」 (README.ja.md) or
     the Japanese words among the English ones (README.md). Code spans hold
     answers and file names."""
-    headings = {"README.md": ["## The dialogue", "## Where the passwords go"],
-                "README.ja.md": ["## 対話モード", "## パスワードの出力先"]}[readme]
+    headings = {"README.md": ["## The dialogue", "## Passphrases", "## Where the passwords go"],
+                "README.ja.md": ["## 対話モード", "## パスフレーズ", "## パスワードの出力先"]}[readme]
     pieces = []
     lines = markdown_sections(readme, headings)
     for line, before in zip(lines, [""] + lines):
@@ -324,6 +419,8 @@ QUESTIONS = [
     ("count", "生成パスワード数を入力して下さい(1000個以下)", "5 1001 2 0 0 0"),
     ("symbol menu", "[2] 除外記号入力", "5 2 3 0 0 0"),
     ("finish menu", "[1] 再実行", "5 2 0 0 2 0"),
+    ("words", "パスフレーズの単語数を入力して下さい(100語以下)", "101 5 2 0 0", ["--words"]),
+    ("passphrases", "生成パスフレーズ数を入力して下さい(1000個以下)", "5 1001 2 0 0", ["--words"]),
 ]
 
 
@@ -331,9 +428,9 @@ def refusals():
     """What the dialogue says, question by question, to an answer above the
     range: the line after the question's first showing."""
     shown = {}
-    for question, prompt, answers in QUESTIONS:
+    for question, prompt, answers, *options in QUESTIONS:
         with tempfile.TemporaryDirectory() as wd:
-            status, out = program_output([], (answers + "\n").encode(), wd)
+            status, out = program_output(options[0] if options else [], (answers + "\n").encode(), wd)
         assert status == 0, (answers, out)
         lines = out.split("\n")
         shown[question] = lines[lines.index(prompt) + 1]
@@ -353,10 +450,20 @@ def program_texts():
     # and a length too short for every class.
     for args, typed in [(["--strength", "12", "1", ""], b""),
                         (["--every-class", "--no-look-alikes", "--strength", "10", "1", "#$%"], b""),
-                        (["--every-class"], b"3 5 0 0 0\n")]:
+                        (["--every-class"], b"3 5 0 0 0\n"),
+                        # The passphrases' dialogue with each built-in list, and their strengths.
+                        (["--words", "--strength"], b"6 1 0 0\n"),
+                        (["--words", "--word-list=en", "--strength"], b"6 1 0 0\n")]:
         status, shown = terminal_output(args, typed)
         assert status == 0, args
         out += shown
+    # The strength of a list read from a file of four words.
+    with tempfile.TemporaryDirectory() as wd:
+        with open(os.path.join(wd, "four.txt"), "w") as f:
+            f.write("kiwi\nlime\nmango\npear\n")
+        status, shown = terminal_output(["--words", "--word-list=four.txt", "--strength", "3", "1"], cwd=wd)
+    assert status == 0, shown
+    out += shown
     # And the refusals of answers above each question's range.
     return out + "\n".join(refusals().values()) + "\n"
 
