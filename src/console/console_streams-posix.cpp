@@ -10,7 +10,7 @@ bool write_data(std::ostream& sink, const char* bytes, std::size_t size) {
   return static_cast<bool>(sink.write(bytes, static_cast<std::streamsize>(size)));
 }
 
-std::ofstream open_typed_file(const std::string& name) {
+std::ofstream open_named_file(const std::string& name, name_source) {
   return std::ofstream(name, std::ios::out | std::ios::trunc);
 }
 

@@ -8,7 +8,7 @@
 #include "console/console_output-win32.h"
 #include "console/console_streams.h"
 #include "console/text_encoding.h"
-#include "console/typed_file_name-win32.h"
+#include "console/wide_file_name-win32.h"
 
 namespace veltrane {
 
@@ -69,12 +69,12 @@ bool write_data(std::ostream& sink, const char* bytes, std::size_t size) {
   return written;
 }
 
-std::wstring typed_file_name(const std::string& name) {
-  return utf16_of(name, consoles().input ? CP_UTF8 : CP_ACP);
+std::wstring wide_file_name(const std::string& name, name_source source) {
+  return utf16_of(name, source == name_source::answer && consoles().input ? CP_UTF8 : CP_ACP);
 }
 
-std::ofstream open_typed_file(const std::string& name) {
-  return std::ofstream(std::filesystem::path(typed_file_name(name)), std::ios::out | std::ios::trunc);
+std::ofstream open_named_file(const std::string& name, name_source source) {
+  return std::ofstream(std::filesystem::path(wide_file_name(name, source)), std::ios::out | std::ios::trunc);
 }
 
 }  // namespace veltrane

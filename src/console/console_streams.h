@@ -16,9 +16,14 @@ void settle_console();
 // a character of its own. False, and `sink` failed, when the write fails.
 bool write_data(std::ostream& sink, const char* bytes, std::size_t size);
 
-// Opens for writing, created or emptied, the file a typed answer names: by
-// the answer's bytes, except that on Windows a name typed on a console is
-// opened by the characters typed, whatever the console's code page.
-std::ofstream open_typed_file(const std::string& name);
+// Where a file's name comes from: an answer to a question, or a command-line
+// argument.
+enum class name_source { answer, argument };
+
+// Opens for writing, created or emptied, the file `name` names: by its
+// bytes, except that on Windows a name typed on a console is opened by the
+// characters typed, whatever the console's code page, and an argument by
+// its characters in the ANSI code page, in which the program receives it.
+std::ofstream open_named_file(const std::string& name, name_source source);
 
 }  // namespace veltrane

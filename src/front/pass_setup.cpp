@@ -8,7 +8,8 @@ bool settles_the_run(const command_line& command) {
 }
 
 delivery pass_delivery(const command_line& command, bool command_line_run) {
-  return delivery{pick_destination(command.output, command_line_run), command_line_run, command.quiet};
+  const name_source name = command.output.empty() ? name_source::answer : name_source::argument;
+  return delivery{pick_destination(command.output, command_line_run), command_line_run, command.quiet, name};
 }
 
 }  // namespace veltrane

@@ -16,7 +16,6 @@ namespace veltrane {
 
 namespace {
 
-// Ends the run for a file that failed: its name and what the system said.
 // Runs `job` on `sink`; a random source that fails ends the run with the
 // user's message.
 bool run_job(const std::function<bool(std::ostream&)>& job, std::ostream& sink) {
@@ -27,6 +26,7 @@ bool run_job(const std::function<bool(std::ostream&)>& job, std::ostream& sink) 
   }
 }
 
+// Ends the run for a file that failed: its name and what the system said.
 [[noreturn]] void fail_with_file(const char* head, const std::string& name, int error_number) {
   std::string why = std::string(head) + "\"" + name + "\"";
   if (error_number != 0) why += " (" + std::generic_category().message(error_number) + ")";
@@ -42,9 +42,9 @@ std::string pick_destination(const std::string& output_file, bool command_line_r
 
 std::int32_t deliver(const delivery& where, const std::function<bool(std::ostream&)>& job) {
   if (where.destination == console_sentinel) return run_job(job, std::cout) ? 0 : 1;
-  prepare_private_file(where.destination);
+  prepare_private_file(where.destination, where.name);
   errno = 0;
-  std::ofstream file = open_typed_file(where.destination);
+  std::ofstream file = open_named_file(where.destination, where.name);
   if (!file.is_open()) {
     if (where.failure_ends_run) fail_with_file(file_open_error_head(), where.destination, errno);
     std::cout << open_failure_message() << std::flush;

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "console/console_streams.h"
+
 namespace veltrane {
 
 // Where a pass sends what it writes, and how it reports the end.
@@ -12,6 +14,7 @@ struct delivery {
   std::string destination;        // the console sentinel or a file name
   bool failure_ends_run = false;  // a file that fails ends the run (below)
   bool quiet = false;             // no completion message
+  name_source name = name_source::answer;  // whence the file's name came
 };
 
 // The destination of a pass: the file of `--output` when there is one, the

@@ -3,7 +3,7 @@
 
 #include <vector>
 
-#include "console/typed_file_name-win32.h"
+#include "console/wide_file_name-win32.h"
 #include "output/private_file.h"
 
 namespace veltrane {
@@ -41,7 +41,7 @@ std::wstring private_dacl(const std::wstring& user_sid) {
 // The DACL is the new file's from its creation on, so there is no moment in
 // which others could open it. A file system without ACLs creates the file
 // without it.
-void prepare_private_file(std::string path) {
+void prepare_private_file(std::string path, name_source source) {
   const std::wstring user_sid = current_user_sid();
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (user_sid.empty() || !ConvertStringSecurityDescriptorToSecurityDescriptorW(
@@ -49,7 +49,7 @@ void prepare_private_file(std::string path) {
     return;
   }
   SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
-  const HANDLE file = CreateFileW(typed_file_name(path).c_str(), GENERIC_WRITE, 0, &attributes, CREATE_NEW,
+  const HANDLE file = CreateFileW(wide_file_name(path, source).c_str(), GENERIC_WRITE, 0, &attributes, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);
   if (file != INVALID_HANDLE_VALUE) CloseHandle(file);
   LocalFree(descriptor);

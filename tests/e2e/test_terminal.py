@@ -189,6 +189,24 @@ class terminal(unittest.TestCase):
                     passwords = f.read().split(newline)
                 self.assertEqual([len(p) for p in passwords], [3, 3, 0])
 
+    def test_a_japanese_output_argument_names_the_file_with_a_console_for_input(self):
+        # The argument arrives in the ANSI code page (932 in this locale under
+        # Wine), while answers typed on this console arrive as UTF-8: the file
+        # is the one the argument names, either way.
+        newline = b"\r\n" if ON_WINDOWS else b"\n"
+        name = "テスト.txt"
+        with workdir() as wd:
+            session = terminal_session(wd, ["--output=" + name, "3", "2", ""], lang="ja_JP.UTF-8")
+            try:
+                done = shows_in_order([BANNER.decode(), "passwordファイルを作成しました."])
+                self.assertTrue(session.wait_until(done), "screen so far:\n" + session.text())
+            finally:
+                status = session.finish()
+            self.assertEqual(status, 0)
+            self.assertEqual(os.listdir(wd), [name])
+            with open(os.path.join(wd, name), "rb") as f:
+                self.assertEqual([len(p) for p in f.read().split(newline)], [3, 3, 0])
+
     def test_messages_on_standard_error_read_as_japanese(self):
         with workdir() as wd:
             session = terminal_session(wd, ["x", "5"])
