@@ -163,8 +163,14 @@ class terminal(unittest.TestCase):
             self.assertEqual(len(password), 8)
             self.assertTrue(set(password) <= set(BASE + b"#$%"), password)
 
+    def assert_only_file(self, wd, name, line_lengths):
+        """`name` is the one file in `wd`, its lines of these lengths."""
+        self.assertEqual(os.listdir(wd), [name])
+        with open(os.path.join(wd, name), "rb") as f:
+            lines = f.read().split(b"\r\n" if ON_WINDOWS else b"\n")
+        self.assertEqual([len(line) for line in lines], line_lengths)
+
     def test_a_japanese_file_name_typed_at_the_console_names_the_file(self):
-        newline = b"\r\n" if ON_WINDOWS else b"\n"
         for name in ["テスト.txt", "pw-テスト.txt"]:
             steps = [("パスワード桁数を入力して下さい(100桁以下)", "3"),
                      ("生成パスワード数を入力して下さい(1000個以下)", "2"),
@@ -184,16 +190,12 @@ class terminal(unittest.TestCase):
                 finally:
                     status = session.finish()
                 self.assertEqual(status, 0)
-                self.assertEqual(os.listdir(wd), [name])
-                with open(os.path.join(wd, name), "rb") as f:
-                    passwords = f.read().split(newline)
-                self.assertEqual([len(p) for p in passwords], [3, 3, 0])
+                self.assert_only_file(wd, name, [3, 3, 0])
 
     def test_a_japanese_output_argument_names_the_file_with_a_console_for_input(self):
         # The argument arrives in the ANSI code page (932 in this locale under
         # Wine), while answers typed on this console arrive as UTF-8: the file
         # is the one the argument names, either way.
-        newline = b"\r\n" if ON_WINDOWS else b"\n"
         name = "テスト.txt"
         with workdir() as wd:
             session = terminal_session(wd, ["--output=" + name, "3", "2", ""], lang="ja_JP.UTF-8")
@@ -203,9 +205,7 @@ class terminal(unittest.TestCase):
             finally:
                 status = session.finish()
             self.assertEqual(status, 0)
-            self.assertEqual(os.listdir(wd), [name])
-            with open(os.path.join(wd, name), "rb") as f:
-                self.assertEqual([len(p) for p in f.read().split(newline)], [3, 3, 0])
+            self.assert_only_file(wd, name, [3, 3, 0])
 
     def test_messages_on_standard_error_read_as_japanese(self):
         with workdir() as wd:
