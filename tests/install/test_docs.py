@@ -284,7 +284,7 @@ class provisioning_pipeline(unittest.TestCase):
                 with open(os.path.join(wd, "users.txt"), "w") as f:
                     f.write("".join(a + "\n" for a in accounts))
                 # chpasswd reads "name:password" lines; cat shows them instead.
-                shell = command.replace("sudo chpasswd", "cat").replace("chpasswd", "cat")
+                shell = command.replace("chpasswd", "cat")
                 shell = shell.replace("veltrane ", shlex.quote(PROGRAM) + " ", 1)
                 result = subprocess.run(["bash", "-c", shell], cwd=wd, stdout=subprocess.PIPE,
                                         stderr=subprocess.PIPE, timeout=60)
