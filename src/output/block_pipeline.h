@@ -40,6 +40,19 @@ void read_block(password_block& block, const block_job& job, std::uint64_t index
 // The number of blocks of the job.
 std::uint64_t block_count(const block_job& job);
 
+// Reads, walks and hands to `emit` every block of the job in order, on the
+// calling thread, in `block` with `scratch`; false once `emit` returns false.
+template <typename emit_block>
+bool walk_blocks_here(const block_job& job, password_block& block, walk_scratch& scratch, const emit_block& emit) {
+  const std::uint64_t blocks = block_count(job);
+  for (std::uint64_t index = 0; index < blocks; ++index) {
+    read_block(block, job, index);
+    walk(block, job.pool_size, scratch);
+    if (!emit(block)) return false;
+  }
+  return true;
+}
+
 // Moves a job's blocks through threads: one reads their seeds from the OS
 // random source, block after block in order; up to `workers` threads walk
 // them, as many at a time as keep pace with the reader; the caller takes

@@ -42,13 +42,7 @@ bool emit(passphrase_lines& lines, const password_block& block) {
 bool stream_alone(passphrase_lines& lines, const block_job& job) {
   password_block block;
   walk_scratch scratch;
-  const std::uint64_t blocks = block_count(job);
-  for (std::uint64_t index = 0; index < blocks; ++index) {
-    read_block(block, job, index);
-    walk(block, job.pool_size, scratch);
-    if (!emit(lines, block)) return false;
-  }
-  return true;
+  return walk_blocks_here(job, block, scratch, [&](const password_block& walked) { return emit(lines, walked); });
 }
 
 bool stream_on_threads(passphrase_lines& lines, const block_job& job, stream_shape shape) {

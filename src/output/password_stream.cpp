@@ -126,13 +126,8 @@ bool stream_alone(password_lines& lines, std::uint32_t pool_size, std::uint64_t 
   walk_scratch scratch_walk;
   return draw_rounds(lines, count, [&](std::uint64_t passwords, bool) {
     const block_job job = job_of(lines, passwords, shape.block_characters, pool_size);
-    const std::uint64_t blocks = block_count(job);
-    for (std::uint64_t index = 0; index < blocks; ++index) {
-      read_block(block, job, index);
-      walk(block, job.pool_size, scratch_walk);
-      if (!emit_block(lines, block)) return false;
-    }
-    return true;
+    return walk_blocks_here(job, block, scratch_walk,
+                            [&](const password_block& walked) { return emit_block(lines, walked); });
   });
 }
 
