@@ -1,6 +1,9 @@
 #include "front/command_line.h"
 
 #include <cstddef>
+#include <optional>
+
+#include "front/platform_help.h"
 
 namespace veltrane {
 
@@ -9,7 +12,7 @@ namespace {
 bool is_ascii_letter(char byte) { return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z'); }
 
 // The options that take a value after "=".
-constexpr const char* valued_options[] = {"--output", "--exclude", "--word-list", "--separator"};
+constexpr const char* valued_options[] = {"--output", "--exclude", "--word-list", "--separator", "--lang"};
 constexpr std::size_t valued_count = sizeof valued_options / sizeof valued_options[0];
 
 bool is_help_or_version(const std::string& option) {
@@ -28,6 +31,7 @@ bool take_flag(const std::string& option, command_line& command) {
       {"--no-digits", &command.pool.no_digits},             {"--no-upper", &command.pool.no_upper},
       {"--no-lower", &command.pool.no_lower},               {"--all-symbols", &command.pool.all_symbols},
       {"--words", &command.passphrase.words},               {"--capitalize", &command.passphrase.capitalize},
+      {"--no-symbols", &command.pool.no_symbols},
   };
   for (const entry& e : entries) {
     if (option == e.name) {
@@ -50,6 +54,7 @@ std::string* valued_slot(const std::string& name, command_line& command) {
   if (name == "--output") return &command.output;
   if (name == "--exclude") return &command.pool.exclude;
   if (name == "--word-list") return &command.passphrase.word_list;
+  if (name == "--lang") return &command.language;
   return &command.passphrase.separator;
 }
 
@@ -63,9 +68,27 @@ void refuse(command_line& command, refusal why, const std::string& option) {
   command.refused_option = option;
 }
 
+// The value of the last `--lang=` among the options, wherever it stands
+// (also after `--help` or `--version`); nothing when there is none.
+std::optional<std::string> language_option(int argument_count, char** argument_vector) {
+  std::optional<std::string> language;
+  std::string value;
+  for (int at = 1; at < argument_count && looks_like_option(argument_vector[at]); ++at) {
+    const std::string option = argument_vector[at];
+    if (value_of(option, "--lang", value)) language = value;
+    if (option == "--output") ++at;  // its value, whatever it looks like
+  }
+  return language;
+}
+
 // The options that are given and make no sense together.
 void check_combinations(command_line& command, const bool (&given)[valued_count]) {
   const passphrase_options& passphrase = command.passphrase;
+  if (command.pool.no_symbols && command.pool.all_symbols) {
+    refuse(command, refusal::not_together, "--no-symbols");
+    command.refused_argument = "--all-symbols";
+    return;
+  }
   if (!passphrase.words) {
     const char* lone = given[2] ? "--word-list" : given[3] ? "--separator"
                                                 : passphrase.capitalize ? "--capitalize" : nullptr;
@@ -79,7 +102,7 @@ void check_combinations(command_line& command, const bool (&given)[valued_count]
       {command.policy.every_class, "--every-class"}, {command.pool.no_digits, "--no-digits"},
       {command.pool.no_upper, "--no-upper"},         {command.pool.no_lower, "--no-lower"},
       {given[1], "--exclude"},
-      {command.pool.all_symbols, "--all-symbols"},
+      {command.pool.all_symbols, "--all-symbols"},   {command.pool.no_symbols, "--no-symbols"},
   };
   for (const auto& option : characters_only) {
     if (option.given) {
@@ -103,6 +126,20 @@ bool names_known_option(const std::string& text) {
 
 command_line read_command_line(int argument_count, char** argument_vector) {
   command_line command;
+  const std::optional<std::string> language = language_option(argument_count, argument_vector);
+  if (language) {
+    command.language = *language;
+    if (*language != "ja" && *language != "en") {
+      command.language.clear();
+      refuse(command, refusal::bad_language, "--lang");
+      command.refused_argument = *language;
+      return command;
+    }
+  }
+  if (argument_count > 1 && is_platform_help_request(argument_vector[1])) {
+    command.kind = command_kind::help;
+    return command;
+  }
   bool given[valued_count] = {};  // which valued options were written
   int at = 1;
   for (; at < argument_count && looks_like_option(argument_vector[at]); ++at) {
@@ -140,7 +177,7 @@ command_line read_command_line(int argument_count, char** argument_vector) {
   }
   check_combinations(command, given);
   if (command.kind != command_kind::passes) return command;
-  const bool two_at_most = command.passphrase.words || command.pool.all_symbols;
+  const bool two_at_most = command.passphrase.words || command.pool.all_symbols || command.pool.no_symbols;
   for (; at < argument_count; ++at) {
     if (command.settings.size() < 3) {
       command.settings.emplace_back(argument_vector[at]);
@@ -149,7 +186,8 @@ command_line read_command_line(int argument_count, char** argument_vector) {
     }
   }
   if (two_at_most && command.settings.size() >= 3) {
-    refuse(command, refusal::third_argument, command.passphrase.words ? "--words" : "--all-symbols");
+    refuse(command, refusal::third_argument,
+           command.passphrase.words ? "--words" : command.pool.all_symbols ? "--all-symbols" : "--no-symbols");
     command.refused_argument = command.settings[2];
   }
   return command;

@@ -33,7 +33,9 @@ enum class refusal {
   missing_value,       // a valued option without its value
   needs_words,         // a passphrase option without --words
   not_with_words,      // an option for characters with --words
-  third_argument,      // a third positional argument with --words or --all-symbols
+  third_argument,      // a third positional argument with --words, --all-symbols or --no-symbols
+  not_together,        // two options that exclude each other: `refused_option`, `refused_argument`
+  bad_language,        // --lang with a value other than ja and en, in `refused_argument`
 };
 
 struct command_line {
@@ -43,22 +45,24 @@ struct command_line {
   passphrase_options passphrase;
   std::string output;                 // --output: the file every pass writes; empty for none
   bool quiet = false;                 // --quiet: no banner, no completion message
+  std::string language;               // --lang: "ja", "en", or empty for the environment's
   std::vector<std::string> settings;  // the positional arguments, at most 3
   std::vector<std::string> ignored;   // the positional arguments after those
   std::string unknown_option;         // the option that was not understood
   refusal refused = refusal::none;
   std::string refused_option;
-  std::string refused_argument;       // for third_argument: that argument
+  std::string refused_argument;       // for third_argument: that argument; see refusal
 };
 
 // Reads the options that come before the first positional argument (an
 // option is written "--" and anything, or "-" and a letter; "-5" and "-"
 // are positional), then up to three positional arguments (two with
-// `--words` or `--all-symbols`, which refuse a third); later arguments are
-// kept as ignored. `--help` or `-h` and `--version` or `-V` end the reading
-// where they stand. The options match whole, byte for byte; the valued ones
-// are written "--name=value", and `--output` also takes its value as the
-// next argument.
+// `--words`, `--all-symbols` or `--no-symbols`, which refuse a third); later
+// arguments are kept as ignored. `--help` or `-h` and `--version` or `-V`
+// end the reading where they stand, but `--lang` counts wherever it stands
+// among the options; on Windows `/?` as the first argument is `--help`. The
+// options match whole, byte for byte; the valued ones are written
+// "--name=value", and `--output` also takes its value as the next argument.
 command_line read_command_line(int argument_count, char** argument_vector);
 
 // Whether `text` names an option the program knows, as written on the

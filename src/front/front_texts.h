@@ -25,6 +25,8 @@ VELTRANE_TEXT(unknown_option_head)
 VELTRANE_TEXT(missing_value_head)
 VELTRANE_TEXT(needs_words_head)
 VELTRANE_TEXT(not_with_words_head)
+VELTRANE_TEXT(not_together_head)
+VELTRANE_TEXT(bad_language_head)
 VELTRANE_TEXT(third_argument_head)
 VELTRANE_TEXT(third_argument_tail)
 VELTRANE_TEXT(ignored_argument_head)
@@ -40,8 +42,13 @@ VELTRANE_TEXT(shortfall_tail)
 VELTRANE_TEXT(end_of_input_message)
 VELTRANE_TEXT(output_failure_message)
 
-// What `--help` and `--version` write; the help ends without a line end.
+// What `--help` and `--version` write: the help is the text, the examples
+// for the platform's shells, and the exit statuses, which end without a
+// line end.
 VELTRANE_TEXT(help_text)
+VELTRANE_TEXT(posix_help_examples)
+VELTRANE_TEXT(windows_help_examples)
+VELTRANE_TEXT(help_statuses)
 VELTRANE_TEXT(licence_line)
 
 }  // namespace veltrane

@@ -22,7 +22,7 @@ PROGRAM = os.environ["VELTRANE"]
 RUNNER = shlex.split(os.environ.get("VELTRANE_RUNNER", ""))
 ON_WINDOWS = PROGRAM.lower().endswith(".exe")
 CODEC = "cp932"
-LOCALE_VARIABLES = ("LC_ALL", "LC_CTYPE", "LANG")
+LOCALE_VARIABLES = ("LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANG", "LANGUAGE")
 
 # Every program this suite starts inherits this, unless a run says otherwise.
 os.environ["LC_ALL"] = "C"
@@ -45,8 +45,8 @@ def lines(*pieces):
 
 
 def run(args=(), stdin=b"", cwd=None, env=None, timeout=120, stdout=subprocess.PIPE, locale=None):
-    """Runs the program. `locale` maps LC_ALL, LC_CTYPE and LANG to the values
-    of this run; those it leaves out are unset."""
+    """Runs the program. `locale` maps LC_ALL, LC_CTYPE, LC_MESSAGES, LANG and
+    LANGUAGE to the values of this run; those it leaves out are unset."""
     command = RUNNER + [PROGRAM] + [a if isinstance(a, str) else os.fsdecode(a) for a in args]
     full_env = dict(os.environ)
     if locale is not None:

@@ -5,17 +5,18 @@ import subprocess
 import time
 import unittest
 
-from harness import (BANNER, BASE, NEWLINE, PROGRAM, RUNNER, SANITIZED, SYMBOLS, can_script_random,
+from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SANITIZED, SYMBOLS, can_script_random,
                      command_line_pool, expected_passwords, lines, password_lines, run, scripted_env, text, workdir)
 
-HELP = lines(*(text(line) for line in [
+# The help: its text, the examples for the platform's shells, the exit statuses.
+HELP_JA_HEAD = [
     "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]",
     "        veltrane --words [オプション...] [単語数 [生成パスフレーズ数]]",
     "        veltrane [オプション...] --help | -h | --version | -V",
     "数字と英字と選んだ記号から、ランダムなパスワードを生成します.",
     "--words を付けると、単語を並べたパスフレーズを生成します.",
     "",
-    "引数 (足りない設定は日本語の対話で尋ね、3 つ与えると何も尋ねません):",
+    "引数 (足りない設定は対話で尋ね、3 つ与えると何も尋ねません):",
     "  パスワード桁数    1 個のパスワードの文字数",
     "  生成パスワード数  生成するパスワードの個数",
     "  記号              数字と英字に加える記号. D N B Y は \" % & \\ を表します",
@@ -26,44 +27,58 @@ HELP = lines(*(text(line) for line in [
     "                    (パスフレーズではそれを含む単語を使いません)",
     "  --every-class     どのパスワードにも数字、英大文字、英小文字を 1 文字以上、",
     "                    ほかの文字 (記号) を使うときはそれも 1 文字以上含めます",
-    "                    (使う文字に残っている種類だけ).",
-    "                    足りないパスワードは捨てて、次のパスワードと同じように引き直します",
+    "                    (使う文字に残っている種類だけ). 足りないパスワードは",
+    "                    捨てて、次のパスワードと同じように引き直します",
     "  --strength        パスワード 1 個の強さ (エントロピー) をビットで表示します",
     "                    (コマンドラインでは標準エラー出力へ). パスフレーズでは",
     "                    単語数 × log2(異なる単語の数): ja の 6 語で 66.0 ビット",
     "  --quiet           バナーと完了メッセージを表示しません",
     "                    (標準出力にはパスワードだけが 1 行に 1 個)",
     "  --output=ファイル, --output ファイル",
-    "                    パスワードをファイルに書き、出力先を尋ねません. 新しいファイルは",
-    "                    本人だけが読み書きでき、既にあるファイルは権限を保って上書きします",
+    "                    パスワードをファイルに書き、出力先を尋ねません.",
+    "                    新しいファイルは本人だけが読み書きでき、",
+    "                    既にあるファイルは権限を保って上書きします",
     "  --no-digits       数字を使いません",
     "  --no-upper        英大文字を使いません",
     "  --no-lower        英小文字を使いません",
     "                    (記号の引数や対話で選んだ記号はそのまま使います)",
-    "  --exclude=文字    その文字 (バイト) を記号も含めて使いません. D N B Y は読み替えません",
-    "  --all-symbols     記号 32 個を全部使います. 引数は 2 つまでで、対話は記号を尋ねません",
-    "  --words           パスワードの代わりにパスフレーズ (単語数の単語を区切り文字列で",
-    "                    つないだもの) を生成します. 引数は単語数と生成パスフレーズ数の",
-    "                    2 つまでで、対話は単語数 (100 以下) と個数 (1000 以下) を尋ね、",
-    "                    リストとその単語数を表示し、記号は尋ねません. --every-class、",
-    "                    --no-digits、--no-upper、--no-lower、--exclude、--all-symbols",
+    "  --exclude=文字    その文字 (バイト) を記号も含めて使いません.",
+    "                    D N B Y は読み替えません",
+    "  --all-symbols     記号 32 個を全部使います. 引数は 2 つまでで、",
+    "                    対話は記号を尋ねません",
+    "  --no-symbols      記号を加えません (数字と英字だけ). 引数は 2 つまでで、",
+    "                    対話は記号を尋ねません. --all-symbols、--words",
     "                    とは一緒に使えません",
+    "  --words           パスワードの代わりにパスフレーズ (単語数の単語を",
+    "                    区切り文字列でつないだもの) を生成します. 引数は",
+    "                    単語数と生成パスフレーズ数の 2 つまでで、対話は",
+    "                    単語数 (100 以下) と個数 (1000 以下) を尋ね、リストと",
+    "                    その単語数を表示し、記号は尋ねません. --every-class、",
+    "                    --no-digits、--no-upper、--no-lower、--exclude、",
+    "                    --all-symbols、--no-symbols とは一緒に使えません",
     "  --word-list=名前  単語リスト (既定は ja):",
     "                      ja  BIP-39 の日本語リスト 2048 語 (MIT) のヘボン式ローマ字",
     "                      en  EFF の長いリスト 7776 語 (CC BY 3.0 US)",
     "                    ほかの名前は 1 行に 1 語の UTF-8 のファイル (CR LF も読み、",
     "                    前後の空白と空行は除き、繰り返した単語は最初の 1 つだけ)",
-    "                    ローマ字: し shi、ち chi、つ tsu、ふ fu、じ ぢ ji、ず づ zu、",
-    "                    を o、ん n、しゃ sha、ちゅ chu、じょ jo、きゃ kya、いっち itchi、",
-    "                    あっしゅく asshuku、はろうぃん harowin、じゆう jiyuu、",
-    "                    はっぴょう happyou. ライセンスはファイル NOTICE にあります",
+    "                    ローマ字: し shi、ち chi、つ tsu、ふ fu、じ ぢ ji、",
+    "                    ず づ zu、を o、ん n、しゃ sha、ちゅ chu、じょ jo、",
+    "                    きゃ kya、いっち itchi、あっしゅく asshuku、",
+    "                    はろうぃん harowin、じゆう jiyuu、はっぴょう happyou.",
+    "                    ライセンスはファイル NOTICE にあります",
     "  --separator=文字列",
-    "                    単語をつなぐ文字列 (既定は -. 空でもよく、与えたとおりに使います)",
+    "                    単語をつなぐ文字列 (既定は -. 空でもよく、",
+    "                    与えたとおりに使います)",
     "  --capitalize      どの単語も最初の英字を大文字にします",
+    "  --lang=ja|en      表示の言語 (ja は日本語、en は英語). ないときは",
+    "                    LC_ALL、LC_MESSAGES、LANG、LANGUAGE で決まります",
     "  --help, -h        この説明を表示します",
     "  --version, -V     バージョンとライセンスを表示します",
     "",
-    "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ、またはパイプへ):",
+]
+HELP_JA_POSIX_EXAMPLES = [
+    "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ、",
+    "    またはパイプへ):",
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
     "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd",
     "例 (数字と大文字を求める規則には、大文字で始めた単語を数字でつなぎます):",
@@ -71,6 +86,19 @@ HELP = lines(*(text(line) for line in [
     "例 (英語のリストの 6 語と、その強さ):",
     "  veltrane --words --word-list=en --strength 6 2",
     "",
+]
+HELP_JA_WINDOWS_EXAMPLES = [
+    "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ.",
+    "    cmd でも PowerShell でも同じです):",
+    "  veltrane --quiet --no-symbols --output=initial.txt 12 300",
+    "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
+    "例 (数字と大文字を求める規則には、大文字で始めた単語を数字でつなぎます):",
+    "  veltrane --words --capitalize --separator=7 5 3",
+    "例 (英語のリストの 6 語と、その強さ):",
+    "  veltrane --words --word-list=en --strength 6 2",
+    "",
+]
+HELP_JA_STATUSES = [
     "終了ステータス:",
     "  0  正常終了",
     "  1  質問の途中で入力が終わった、乱数源の失敗、標準出力への書き込みの失敗、",
@@ -79,7 +107,9 @@ HELP = lines(*(text(line) for line in [
     "     知らないオプション、値のないオプション、一緒に使えないオプション、",
     "     --every-class を満たせないパスワード桁数、使える文字が残らない、",
     "     単語リストのファイルを読めない、または単語リストになっていない",
-]))
+]
+HELP = lines(*(text(line) for line in HELP_JA_HEAD + (HELP_JA_WINDOWS_EXAMPLES if ON_WINDOWS else
+                                                    HELP_JA_POSIX_EXAMPLES) + HELP_JA_STATUSES))
 VERSION = lines(b"veltrane 1.0.0", text("ライセンス: MIT (Copyright (c) 2026 the Veltrane authors)"))
 
 

@@ -1,0 +1,190 @@
+#include "front/front_texts.h"
+
+namespace veltrane {
+namespace en {
+
+const char version_identifier[] = "zon1.0.0";
+const char banner_head[] = "-*- Veltrane ver.";
+const char banner_tail[] = " -*-";
+
+namespace {
+
+bool is_menu(prompt_kind kind) {
+  return kind == prompt_kind::symbol_mode || kind == prompt_kind::finish;
+}
+
+}  // namespace
+
+const char* prompt_head(prompt_kind kind) {
+  switch (kind) {
+    case prompt_kind::length: return "Enter the password length (at most ";
+    case prompt_kind::count: return "Enter the number of passwords (at most ";
+    case prompt_kind::symbol_mode: return "-- Symbols to use or to exclude --";
+    case prompt_kind::finish: return "-- End or run again --";
+    case prompt_kind::words: return "Enter the number of words in a passphrase (at most ";
+    case prompt_kind::passphrases: return "Enter the number of passphrases (at most ";
+  }
+  return "";
+}
+
+const char* prompt_tail(prompt_kind kind) {
+  switch (kind) {
+    case prompt_kind::symbol_mode:
+      return "\n[0] Use all symbols\n[1] Type the symbols to use\n[2] Type the symbols to exclude";
+    case prompt_kind::finish: return "\n[0] End\n[1] Run again";
+    default: return ")";
+  }
+}
+
+const char* limit_head(prompt_kind kind) {
+  if (is_menu(kind)) return "Enter a number from 0 to ";
+  if (kind == prompt_kind::words) return "Too many words (at most ";
+  return kind == prompt_kind::length ? "The length is too large (at most " : "The number is too large (at most ";
+}
+
+const char* limit_tail(prompt_kind kind) { return is_menu(kind) ? "." : ")"; }
+
+const char digits_message[] = "Enter digits only.";
+
+const char length_echo_head[] = "The password length is ";
+const char count_echo_head[] = "The number of passwords is ";
+const char echo_tail[] = ".";
+
+const char argument_error_head[] = "veltrane: not a number: ";
+const char length_argument_name[] = "argument 1 (password length)";
+const char count_argument_name[] = "argument 2 (number of passwords)";
+const char usage_text[] =
+    "Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
+    "  In SYMBOLS, D N B Y stand for \" % & \\.\n"
+    "  Options: --no-look-alikes --every-class --strength --quiet --output=FILE\n"
+    "    --no-digits --no-upper --no-lower --exclude=CHARACTERS --all-symbols\n"
+    "    --no-symbols --words --word-list=NAME --separator=TEXT --capitalize\n"
+    "    --lang=ja|en --help --version";
+const char unknown_option_head[] = "veltrane: unknown option: ";
+const char missing_value_head[] = "veltrane: option needs a value: ";
+const char needs_words_head[] = "veltrane: option works only with --words: ";
+const char not_with_words_head[] = "veltrane: option does not work with --words: ";
+const char not_together_head[] = "veltrane: options that do not go together: ";
+const char bad_language_head[] = "veltrane: --lang takes ja or en: ";
+const char third_argument_head[] = "veltrane: at most 2 arguments with ";
+const char third_argument_tail[] = ": argument 3 ";
+const char ignored_argument_head[] = "veltrane: unused argument (ignored): argument ";
+const char symbol_option_head[] = "veltrane: argument 3 ";
+const char symbol_option_tail[] = " was read as symbols (options go before the first argument).";
+const char empty_pool_message[] = "No characters are left for the passwords.";
+const char strength_head[] = "Strength of one password: ";
+const char strength_tail[] = " bits.";
+const char shortfall_head[] = "--every-class needs a password length of at least ";
+const char shortfall_middle[] = " (for one digit, one upper-case letter, one lower-case letter";
+const char shortfall_other[] = ", one symbol";
+const char shortfall_tail[] = ").";
+const char end_of_input_message[] = "veltrane: the input ended.";
+const char output_failure_message[] = "veltrane: cannot write to standard output.";
+
+const char help_text[] =
+    "Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
+    "       veltrane --words [OPTION...] [WORDS [COUNT]]\n"
+    "       veltrane [OPTION...] --help | -h | --version | -V\n"
+    "Generates random passwords from digits, letters and the symbols you choose.\n"
+    "With --words it generates passphrases: words joined by a separator.\n"
+    "\n"
+    "Arguments (the dialogue asks for what is missing; with all three it asks\n"
+    "nothing):\n"
+    "  LENGTH            characters in one password\n"
+    "  COUNT             number of passwords\n"
+    "  SYMBOLS           symbols added to the digits and letters; D N B Y stand\n"
+    "                    for \" % & \\\n"
+    "  Arguments after the third are not used; a warning goes to standard error\n"
+    "\n"
+    "Options (before the first argument, in any order; they apply to every pass\n"
+    "of the dialogue):\n"
+    "  --no-look-alikes  no look-alike characters 0 O o 1 I l |\n"
+    "                    (for passphrases: no word that holds one)\n"
+    "  --every-class     every password holds at least one digit, one upper-case\n"
+    "                    and one lower-case letter, and one symbol when symbols\n"
+    "                    are used (of the classes left in the pool); a password\n"
+    "                    without them is dropped and drawn again like the next\n"
+    "  --strength        show the strength (entropy) of one password in bits\n"
+    "                    (on standard error for a command-line run); for\n"
+    "                    passphrases WORDS x log2(distinct words): 66.0 bits for\n"
+    "                    6 words of ja\n"
+    "  --quiet           no banner and no completion message (standard output\n"
+    "                    then holds the passwords alone, one a line)\n"
+    "  --output=FILE, --output FILE\n"
+    "                    write the passwords to FILE and ask no destination; a new\n"
+    "                    file is readable and writable by you alone, a file that\n"
+    "                    exists keeps its permissions and is overwritten\n"
+    "  --no-digits       no digits\n"
+    "  --no-upper        no upper-case letters\n"
+    "  --no-lower        no lower-case letters\n"
+    "                    (the symbols given or chosen in the dialogue stay)\n"
+    "  --exclude=CHARACTERS\n"
+    "                    leave out these characters (bytes), symbols included;\n"
+    "                    D N B Y are not translated here\n"
+    "  --all-symbols     use all 32 symbols; at most 2 arguments, and the\n"
+    "                    dialogue asks no symbols\n"
+    "  --no-symbols      add no symbols (digits and letters only); at most 2\n"
+    "                    arguments, and the dialogue asks no symbols; not with\n"
+    "                    --all-symbols or --words\n"
+    "  --words           generate passphrases (WORDS words joined by the\n"
+    "                    separator) instead of passwords; at most 2 arguments,\n"
+    "                    WORDS and COUNT; the dialogue asks for the number of\n"
+    "                    words (at most 100) and of passphrases (at most 1000),\n"
+    "                    shows the list and its size, and asks no symbols; not\n"
+    "                    with --every-class, --no-digits, --no-upper, --no-lower,\n"
+    "                    --exclude, --all-symbols or --no-symbols\n"
+    "  --word-list=NAME  the word list (ja by default):\n"
+    "                      ja  the Japanese BIP-39 list, 2048 words (MIT), in\n"
+    "                          Hepburn romaji\n"
+    "                      en  the EFF long list, 7776 words (CC BY 3.0 US)\n"
+    "                    any other NAME is a UTF-8 file of one word a line (CR LF\n"
+    "                    read too; white space around words and blank lines\n"
+    "                    dropped; a repeated word counts once)\n"
+    "                    Romaji: Hepburn (shi, chi, tsu, fu, ji, zu, o, n, sha,\n"
+    "                    chu, jo, kya, itchi, asshuku, harowin, jiyuu, happyou);\n"
+    "                    the manual page has the rules. The licences are in the\n"
+    "                    file NOTICE\n"
+    "  --separator=TEXT  the text between words (- by default; may be empty;\n"
+    "                    used as given)\n"
+    "  --capitalize      make the first letter of every word upper-case\n"
+    "  --lang=ja|en      the language of the texts (ja Japanese, en English);\n"
+    "                    without it LC_ALL, LC_MESSAGES, LANG and LANGUAGE decide\n"
+    "  --help, -h        show this help\n"
+    "  --version, -V     show the version and the licence\n"
+    "\n";
+const char posix_help_examples[] =
+    "Examples (300 initial passwords for accounts, into a file only you can read,\n"
+    "or into a pipe):\n"
+    "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n"
+    "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd\n"
+    "Example (for rules that ask for digits and capitals: capitalized words\n"
+    "joined by a digit):\n"
+    "  veltrane --words --capitalize --separator=7 5 3\n"
+    "Example (6 words of the English list, and their strength):\n"
+    "  veltrane --words --word-list=en --strength 6 2\n"
+    "\n";
+const char windows_help_examples[] =
+    "Examples (300 initial passwords for accounts, into a file only you can read;\n"
+    "the same in cmd and in PowerShell):\n"
+    "  veltrane --quiet --no-symbols --output=initial.txt 12 300\n"
+    "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n"
+    "Example (for rules that ask for digits and capitals: capitalized words\n"
+    "joined by a digit):\n"
+    "  veltrane --words --capitalize --separator=7 5 3\n"
+    "Example (6 words of the English list, and their strength):\n"
+    "  veltrane --words --word-list=en --strength 6 2\n"
+    "\n";
+const char help_statuses[] =
+    "Exit status:\n"
+    "  0  success\n"
+    "  1  the input ended during a question, the random source failed, standard\n"
+    "     output could not be written, or the --output file could not be opened\n"
+    "     or written\n"
+    "  2  LENGTH or COUNT is not a number in the range of 32 bits, an unknown\n"
+    "     option, an option without its value, options that do not go together,\n"
+    "     a length too short for --every-class, no characters left, or a word\n"
+    "     list file that cannot be read or is not a word list";
+const char licence_line[] = "Licence: MIT (Copyright (c) 2026 the Veltrane authors)";
+
+}  // namespace en
+}  // namespace veltrane

@@ -1,0 +1,18 @@
+#include "words/words_texts.h"
+
+namespace veltrane {
+namespace en {
+
+const char word_file_head[] = "veltrane: word list file ";
+const char word_file_unreadable[] = " cannot be read.";
+const char word_file_line_head[] = ", line ";
+const char word_file_inner_blank[] = ": a word holds white space or a control character.";
+const char word_file_too_few[] = " needs at least 2 different words.";
+const char printed_words_too_few[] =
+    "veltrane: fewer than 2 different words are left after --capitalize and --no-look-alikes.";
+const char list_echo_head[] = "The word list is ";
+const char list_echo_middle[] = " (";
+const char list_echo_tail[] = " words).";
+
+}  // namespace en
+}  // namespace veltrane
