@@ -30,7 +30,7 @@ set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP wine
 
 # The suites that hold under Windows; those that script the random source
 # skip their scripted cases themselves.
-foreach(suite cli dialogue policies options windows terminal words)
+foreach(suite cli dialogue language policies options windows terminal words)
   add_test(NAME e2e_${suite}
     COMMAND Python3::Interpreter -m unittest -v test_${suite}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)

@@ -38,8 +38,12 @@ const char* prompt_tail(prompt_kind kind) {
 
 const char* limit_head(prompt_kind kind) {
   if (is_menu(kind)) return "Enter a number from 0 to ";
-  if (kind == prompt_kind::words) return "Too many words (at most ";
-  return kind == prompt_kind::length ? "The length is too large (at most " : "The number is too large (at most ";
+  switch (kind) {
+    case prompt_kind::length: return "The length is too large (at most ";
+    case prompt_kind::words: return "Too many words (at most ";
+    case prompt_kind::passphrases: return "Too many passphrases (at most ";
+    default: return "Too many passwords (at most ";
+  }
 }
 
 const char* limit_tail(prompt_kind kind) { return is_menu(kind) ? "." : ")"; }

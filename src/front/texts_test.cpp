@@ -1,14 +1,24 @@
-// Every user-facing text, byte for byte, in both of the encodings it is built in.
+// Every user-facing text, byte for byte, in both of the encodings it is built
+// in, and every English one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "front/front_texts.h"
+#include "front/passphrase_texts.h"
 #include "output/output_texts.h"
 #include "pool/pool_texts.h"
+#include "words/words_texts.h"
 
 namespace veltrane {
 namespace {
+
+constexpr prompt_kind every_prompt_kind[] = {prompt_kind::length, prompt_kind::count, prompt_kind::symbol_mode,
+                                            prompt_kind::finish, prompt_kind::words, prompt_kind::passphrases};
 
 struct text_case {
   const char* name;
@@ -53,6 +63,95 @@ TEST(texts, exist_as_code_page_932_and_as_utf8) {
   for (const text_case& text : cases) {
     EXPECT_EQ(text.built_cp932, text.cp932) << text.name;
     EXPECT_EQ(text.built_utf8, text.utf8) << text.name;
+  }
+}
+
+// Every English text, each named here so that one without its English form
+// fails to link: ASCII alone, the same bytes on every console, pipe and file.
+TEST(texts, english_forms_are_ascii) {
+  const char* const english[] = {
+      en::version_identifier,
+      en::banner_head,
+      en::banner_tail,
+      en::digits_message,
+      en::length_echo_head,
+      en::count_echo_head,
+      en::echo_tail,
+      en::argument_error_head,
+      en::length_argument_name,
+      en::count_argument_name,
+      en::usage_text,
+      en::unknown_option_head,
+      en::missing_value_head,
+      en::needs_words_head,
+      en::not_with_words_head,
+      en::not_together_head,
+      en::bad_language_head,
+      en::third_argument_head,
+      en::third_argument_tail,
+      en::ignored_argument_head,
+      en::symbol_option_head,
+      en::symbol_option_tail,
+      en::empty_pool_message,
+      en::strength_head,
+      en::strength_tail,
+      en::shortfall_head,
+      en::shortfall_middle,
+      en::shortfall_other,
+      en::shortfall_tail,
+      en::end_of_input_message,
+      en::output_failure_message,
+      en::help_text,
+      en::posix_help_examples,
+      en::windows_help_examples,
+      en::help_statuses,
+      en::licence_line,
+      en::word_count_echo_head,
+      en::passphrase_count_echo_head,
+      en::word_count_argument_name,
+      en::passphrase_count_argument_name,
+      en::passphrase_strength_head,
+      en::include_prompt,
+      en::exclude_prompt,
+      en::symbols_echo_head,
+      en::symbols_echo_tail,
+      en::destination_heading,
+      en::screen_choice,
+      en::default_file_choice,
+      en::open_failure_message,
+      en::write_failure_message,
+      en::completion_message,
+      en::file_open_error_head,
+      en::file_write_error_head,
+      en::random_failure_message,
+      en::word_file_head,
+      en::word_file_unreadable,
+      en::word_file_line_head,
+      en::word_file_inner_blank,
+      en::word_file_too_few,
+      en::printed_words_too_few,
+      en::list_echo_head,
+      en::list_echo_middle,
+      en::list_echo_tail,
+  };
+  std::vector<std::string> all(std::begin(english), std::end(english));
+  for (const prompt_kind kind : every_prompt_kind) {
+    for (const char* (*text)(prompt_kind) : {en::prompt_head, en::prompt_tail, en::limit_head, en::limit_tail}) {
+      all.emplace_back(text(kind));
+    }
+  }
+  for (const std::string& text : all) {
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) == 0; })) << text;
+  }
+}
+
+// The English help, a line at most 80 columns, on every platform's examples.
+TEST(texts, english_help_lines_are_at_most_80_columns) {
+  for (const char* examples : {en::posix_help_examples, en::windows_help_examples}) {
+    std::istringstream help(std::string(en::help_text) + examples + en::help_statuses);
+    std::size_t lines = 0;
+    for (std::string line; std::getline(help, line); ++lines) EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_GT(lines, 60u);
   }
 }
 
