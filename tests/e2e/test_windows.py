@@ -298,6 +298,32 @@ class texts_language(unittest.TestCase):
                 self.assertNotIn(licence, forced.stdout)
                 self.assertIn(b"veltrane 1.0.0", forced.stdout)
 
+    def test_the_readmes_windows_examples_run_in_cmd(self):
+        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        commands = set()
+        for readme in ["README.md", "README.ja.md"]:
+            with open(os.path.join(source, readme), encoding="utf-8") as f:
+                commands |= {line.strip()[len("C:\\> "):] for line in f if line.strip().startswith("C:\\> veltrane ")}
+        help_examples = [line.strip() for line in run(["/?"]).stdout.decode("cp932").split("\r\n")
+                         if line.startswith("  veltrane --")]
+        self.assertIn("veltrane --quiet --no-symbols --output=initial.txt 12 300", commands)
+        for command in sorted(commands) + help_examples:
+            with self.subTest(command=command), workdir() as wd:
+                line = command.replace("veltrane", windows_path(PROGRAM), 1)
+                result = subprocess.run(RUNNER + ["cmd", "/c", line], cwd=wd, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, timeout=120)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                words = command.split()
+                if "--output=initial.txt" in words:
+                    with open(os.path.join(wd, "initial.txt"), "rb") as f:
+                        written = f.read().split(CRLF)
+                    self.assertEqual(result.stdout, b"")
+                    length = int(words[-2])
+                    pool = BASE + (SYMBOLS if "--all-symbols" in words else b"")
+                    password_lines(CRLF.join(written), length, int(words[-1]), pool)
+                else:
+                    self.assertTrue(result.stdout.startswith(BANNER + CRLF), result.stdout)
+
     def test_slash_question_mark_shows_the_windows_examples(self):
         result = run(["/?"], locale={"LANG": "en_US.UTF-8"})
         self.assertEqual(result.returncode, 0)
