@@ -3,7 +3,7 @@
 # Options are read only before the first positional argument (length, count,
 # symbols), so they are offered only there. --output takes a file name,
 # written as --output=FILE or as the next word; --word-list=NAME a built-in
-# list (ja, en) or a file.
+# list (ja, en) or a file; --lang=ja or --lang=en.
 
 _veltrane()
 {
@@ -32,6 +32,10 @@ _veltrane()
             fi
             return
             ;;
+        --lang)
+            $split && COMPREPLY=($(compgen -W 'ja en' -- "$cur"))
+            return
+            ;;
         --exclude | --separator)
             # Free text.
             $split && return
@@ -42,8 +46,8 @@ _veltrane()
     if [[ -z $cur || $cur == -* ]]; then
         COMPREPLY=($(compgen -W '--no-look-alikes --every-class --strength
             --help -h --version -V --output= --quiet --no-digits --no-upper
-            --no-lower --exclude= --all-symbols --words --word-list=
-            --separator= --capitalize' -- "$cur"))
+            --no-lower --exclude= --all-symbols --no-symbols --words
+            --word-list= --separator= --capitalize --lang=' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     fi
 } &&

@@ -17,7 +17,7 @@ SCRIPT = os.path.join(SOURCE_DIR, "completion", "veltrane.bash")
 
 OPTIONS = ["--no-look-alikes", "--every-class", "--strength", "--help", "-h", "--version", "-V", "--output=",
            "--quiet", "--no-digits", "--no-upper", "--no-lower", "--exclude=", "--all-symbols", "--words",
-           "--word-list=", "--separator=", "--capitalize"]
+           "--word-list=", "--separator=", "--capitalize", "--no-symbols", "--lang="]
 # The files of the folder the completions run in.
 FILES = ["en-words.txt", "notes.txt", "sub"]
 
@@ -82,7 +82,7 @@ class completion(unittest.TestCase):
             ("veltrane ", OPTIONS),
             ("veltrane -", OPTIONS),
             ("veltrane --", long_options),
-            ("veltrane --no-", ["--no-look-alikes", "--no-digits", "--no-upper", "--no-lower"]),
+            ("veltrane --no-", ["--no-look-alikes", "--no-digits", "--no-upper", "--no-lower", "--no-symbols"]),
             ("veltrane --quiet --every-class --str", ["--strength"]),
             # A value of --output, in either form, is no positional argument.
             ("veltrane --output=a.txt --w", ["--words", "--word-list="]),
@@ -95,6 +95,9 @@ class completion(unittest.TestCase):
             ("veltrane --words --word-list=", ["ja", "en"] + FILES),
             ("veltrane --words --word-list=e", ["en", "en-words.txt"]),
             ("veltrane --words --word-list=j", ["ja"]),
+            # The languages after --lang=.
+            ("veltrane --lang=", ["ja", "en"]),
+            ("veltrane --help --lang=e", ["en"]),
             # Free text: nothing to offer.
             ("veltrane --exclude=", []),
             ("veltrane --words --separator=", []),
