@@ -7,14 +7,6 @@ const char version_identifier[] = "zon1.0.0";
 const char banner_head[] = "-*- Veltrane ver.";
 const char banner_tail[] = " -*-";
 
-namespace {
-
-bool is_menu(prompt_kind kind) {
-  return kind == prompt_kind::symbol_mode || kind == prompt_kind::finish;
-}
-
-}  // namespace
-
 const char* prompt_head(prompt_kind kind) {
   switch (kind) {
     case prompt_kind::length: return "パスワード桁数を入力して下さい(";
@@ -158,17 +150,13 @@ const char posix_help_examples[] =
     "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ、\n"
     "    またはパイプへ):\n"
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n"
-    "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd\n"
-    "例 (数字と大文字を求める規則には、大文字で始めた単語を数字でつなぎます):\n"
-    "  veltrane --words --capitalize --separator=7 5 3\n"
-    "例 (英語のリストの 6 語と、その強さ):\n"
-    "  veltrane --words --word-list=en --strength 6 2\n"
-    "\n";
+    "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd\n";
 const char windows_help_examples[] =
     "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ.\n"
     "    cmd でも PowerShell でも同じです):\n"
     "  veltrane --quiet --no-symbols --output=initial.txt 12 300\n"
-    "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n"
+    "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n";
+const char help_word_examples[] =
     "例 (数字と大文字を求める規則には、大文字で始めた単語を数字でつなぎます):\n"
     "  veltrane --words --capitalize --separator=7 5 3\n"
     "例 (英語のリストの 6 語と、その強さ):\n"

@@ -43,11 +43,12 @@ VELTRANE_TEXT(end_of_input_message)
 VELTRANE_TEXT(output_failure_message)
 
 // What `--help` and `--version` write: the help is the text, the examples
-// for the platform's shells, and the exit statuses, which end without a
-// line end.
+// of accounts' passwords for the platform's shells, those of passphrases,
+// and the exit statuses, which end without a line end.
 VELTRANE_TEXT(help_text)
 VELTRANE_TEXT(posix_help_examples)
 VELTRANE_TEXT(windows_help_examples)
+VELTRANE_TEXT(help_word_examples)
 VELTRANE_TEXT(help_statuses)
 VELTRANE_TEXT(licence_line)
 

@@ -7,14 +7,6 @@ const char version_identifier[] = "zon1.0.0";
 const char banner_head[] = "-*- Veltrane ver.";
 const char banner_tail[] = " -*-";
 
-namespace {
-
-bool is_menu(prompt_kind kind) {
-  return kind == prompt_kind::symbol_mode || kind == prompt_kind::finish;
-}
-
-}  // namespace
-
 const char* prompt_head(prompt_kind kind) {
   switch (kind) {
     case prompt_kind::length: return "Enter the password length (at most ";
@@ -160,18 +152,13 @@ const char posix_help_examples[] =
     "Examples (300 initial passwords for accounts, into a file only you can read,\n"
     "or into a pipe):\n"
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n"
-    "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd\n"
-    "Example (for rules that ask for digits and capitals: capitalized words\n"
-    "joined by a digit):\n"
-    "  veltrane --words --capitalize --separator=7 5 3\n"
-    "Example (6 words of the English list, and their strength):\n"
-    "  veltrane --words --word-list=en --strength 6 2\n"
-    "\n";
+    "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd\n";
 const char windows_help_examples[] =
     "Examples (300 initial passwords for accounts, into a file only you can read;\n"
     "the same in cmd and in PowerShell):\n"
     "  veltrane --quiet --no-symbols --output=initial.txt 12 300\n"
-    "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n"
+    "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n";
+const char help_word_examples[] =
     "Example (for rules that ask for digits and capitals: capitalized words\n"
     "joined by a digit):\n"
     "  veltrane --words --capitalize --separator=7 5 3\n"

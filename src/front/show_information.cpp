@@ -12,7 +12,9 @@
 
 namespace veltrane {
 
-void show_help() { std::cout << help_text() << platform_help_examples() << help_statuses() << std::endl; }
+void show_help() {
+  std::cout << help_text() << platform_help_examples() << help_word_examples() << help_statuses() << std::endl;
+}
 
 void show_version() { std::cout << "veltrane " << VELTRANE_VERSION << '\n' << licence_line() << std::endl; }
 

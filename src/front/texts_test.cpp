@@ -104,6 +104,7 @@ TEST(texts, english_forms_are_ascii) {
       en::help_text,
       en::posix_help_examples,
       en::windows_help_examples,
+      en::help_word_examples,
       en::help_statuses,
       en::licence_line,
       en::word_count_echo_head,
@@ -148,7 +149,7 @@ TEST(texts, english_forms_are_ascii) {
 // The English help, a line at most 80 columns, on every platform's examples.
 TEST(texts, english_help_lines_are_at_most_80_columns) {
   for (const char* examples : {en::posix_help_examples, en::windows_help_examples}) {
-    std::istringstream help(std::string(en::help_text) + examples + en::help_statuses);
+    std::istringstream help(std::string(en::help_text) + examples + en::help_word_examples + en::help_statuses);
     std::size_t lines = 0;
     for (std::string line; std::getline(help, line); ++lines) EXPECT_LE(line.size(), 80u) << line;
     EXPECT_GT(lines, 60u);

@@ -206,14 +206,15 @@ class all_symbols(unittest.TestCase):
                 self.assertEqual(set(b"".join(passwords)), set(pool))
 
     def test_a_third_argument_is_refused(self):
-        for third in ["#", "", "--strength"]:
-            with self.subTest(third=third):
-                result = run(["--all-symbols", "16", "200", third])
-                self.assertEqual(result.returncode, 2)
-                self.assertEqual(result.stdout, b"")
-                self.assertTrue(result.stderr.startswith(
-                    text("veltrane: 引数は 2 つまでです (--all-symbols のとき): 引数3 \"%s\"" % third) + NEWLINE +
-                    USAGE_START), result.stderr)
+        for option in ["--all-symbols", "--no-symbols"]:
+            for third in ["#", "", "--strength"]:
+                with self.subTest(option=option, third=third):
+                    result = run([option, "16", "200", third])
+                    self.assertEqual(result.returncode, 2)
+                    self.assertEqual(result.stdout, b"")
+                    self.assertTrue(result.stderr.startswith(
+                        text("veltrane: 引数は 2 つまでです (%s のとき): 引数3 \"%s\"" % (option, third)) + NEWLINE +
+                        USAGE_START), result.stderr)
 
     def test_the_dialogue_asks_no_symbol_question(self):
         result = run(["--all-symbols"], stdin=b"10 3 0 0\n")
@@ -244,16 +245,6 @@ class no_symbols(unittest.TestCase):
         self.assertEqual([len(p) for p in passwords], [12] * 3)
         self.assertTrue(set(b"".join(passwords)) <= set(BASE), passwords)
 
-    def test_a_third_argument_is_refused(self):
-        for third in ["#", "", "--strength"]:
-            with self.subTest(third=third):
-                result = run(["--no-symbols", "16", "200", third])
-                self.assertEqual(result.returncode, 2)
-                self.assertEqual(result.stdout, b"")
-                self.assertTrue(result.stderr.startswith(
-                    text("veltrane: 引数は 2 つまでです (--no-symbols のとき): 引数3 \"%s\"" % third) + NEWLINE +
-                    USAGE_START), result.stderr)
-
     def test_the_dialogue_asks_no_symbol_question_and_adds_none(self):
         with workdir() as wd:
             result = run(["--no-symbols"], stdin=b"10 300 1 0\n", cwd=wd)
@@ -264,20 +255,6 @@ class no_symbols(unittest.TestCase):
                          echo_settings(10, 300) + DESTINATION_MENU + COMPLETION + question("finish"))
         self.assertEqual(written[-1], b"")
         self.assertEqual(set(b"".join(written)), set(BASE))
-
-    def test_cannot_go_with_all_symbols_or_words(self):
-        for args, message in [
-            (["--no-symbols", "--all-symbols", "12", "3"],
-             'veltrane: 一緒には使えないオプションです: "--no-symbols" "--all-symbols"'),
-            (["--all-symbols", "--no-symbols"], 'veltrane: 一緒には使えないオプションです: "--no-symbols" "--all-symbols"'),
-            (["--words", "--no-symbols", "6", "2"], 'veltrane: --words と一緒には使えないオプションです: "--no-symbols"'),
-        ]:
-            with self.subTest(args=args), workdir() as wd:
-                result = run(args, stdin=b"6 2 0 0 0\n", cwd=wd)
-                self.assertEqual(os.listdir(wd), [])
-            self.assertEqual(result.returncode, 2)
-            self.assertEqual(result.stdout, b"")
-            self.assertTrue(result.stderr.startswith(text(message) + NEWLINE + USAGE_START), result.stderr)
 
 
 class windows_help_request(unittest.TestCase):
@@ -348,6 +325,11 @@ class refused_command_lines(unittest.TestCase):
             (["--words", "--exclude=a"], 'veltrane: --words と一緒には使えないオプションです: "--exclude"'),
             (["--words", "--all-symbols"], 'veltrane: --words と一緒には使えないオプションです: "--all-symbols"'),
             (["--words", "6", "2", "x"], 'veltrane: 引数は 2 つまでです (--words のとき): 引数3 "x"'),
+            # --no-symbols goes with neither --all-symbols nor --words.
+            (["--no-symbols", "--all-symbols", "12", "3"],
+             'veltrane: 一緒には使えないオプションです: "--no-symbols" "--all-symbols"'),
+            (["--all-symbols", "--no-symbols"], 'veltrane: 一緒には使えないオプションです: "--no-symbols" "--all-symbols"'),
+            (["--words", "--no-symbols", "6", "2"], 'veltrane: --words と一緒には使えないオプションです: "--no-symbols"'),
         ]:
             with self.subTest(args=args), workdir() as wd:
                 result = run(args, stdin=b"6 2 0 0 0\n", cwd=wd)
