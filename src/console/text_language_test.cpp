@@ -67,10 +67,12 @@ TEST(language_of_locale, follows_the_locale_variables_as_gettext_does) {
 }
 
 TEST(in_chosen_language, gives_the_english_form_when_english_is_chosen) {
+  const text_language before = chosen_text_language();
   choose_text_language(text_language::english);
   EXPECT_STREQ(in_chosen_language("en", "cp932", "cp932"), "en");
   choose_text_language(text_language::japanese);
   EXPECT_STREQ(in_chosen_language("en", "same", "same"), "same");
+  choose_text_language(before);
 }
 
 }  // namespace
