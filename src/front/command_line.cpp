@@ -69,11 +69,13 @@ void refuse(command_line& command, refusal why, const std::string& option) {
 }
 
 // The value of the last `--lang=` among the options, wherever it stands
-// (also after `--help` or `--version`); nothing when there is none.
+// (also after `--help`, `--version` or a first `/?` on Windows); nothing when
+// there is none.
 std::optional<std::string> language_option(int argument_count, char** argument_vector) {
   std::optional<std::string> language;
   std::string value;
-  for (int at = 1; at < argument_count && looks_like_option(argument_vector[at]); ++at) {
+  const int first = argument_count > 1 && is_platform_help_request(argument_vector[1]) ? 2 : 1;
+  for (int at = first; at < argument_count && looks_like_option(argument_vector[at]); ++at) {
     const std::string option = argument_vector[at];
     if (value_of(option, "--lang", value)) language = value;
     if (option == "--output") ++at;  // its value, whatever it looks like

@@ -176,6 +176,14 @@ TEST(read_command_line, refuses_what_cannot_go_together_naming_the_option) {
       {{"--words", "6", "10", "x"}, refusal::third_argument, "--words", "x"},
       {{"--all-symbols", "16", "200", ""}, refusal::third_argument, "--all-symbols", ""},
       {{"--all-symbols", "16", "200", "#", "more"}, refusal::third_argument, "--all-symbols", "#"},
+      {{"--no-symbols", "16", "200", "#"}, refusal::third_argument, "--no-symbols", "#"},
+      {{"--no-symbols", "--all-symbols"}, refusal::not_together, "--no-symbols", "--all-symbols"},
+      {{"--all-symbols", "--no-symbols", "12", "5"}, refusal::not_together, "--no-symbols", "--all-symbols"},
+      {{"--words", "--no-symbols"}, refusal::not_with_words, "--no-symbols", ""},
+      {{"--lang=fr"}, refusal::bad_language, "--lang", "fr"},
+      {{"--lang="}, refusal::bad_language, "--lang", ""},
+      {{"--help", "--lang=JA"}, refusal::bad_language, "--lang", "JA"},
+      {{"--lang"}, refusal::missing_value, "--lang", ""},
   };
   for (const auto& c : cases) {
     const command_line command = read(c.arguments);
@@ -191,15 +199,47 @@ TEST(read_command_line, refuses_what_cannot_go_together_naming_the_option) {
   EXPECT_EQ(read({"--separator", "--help"}).kind, command_kind::refused);
 }
 
+TEST(read_command_line, takes_the_language_wherever_it_stands_among_the_options) {
+  const struct {
+    std::vector<std::string> arguments;
+    command_kind kind;
+    const char* language;
+  } cases[] = {
+      {{}, command_kind::passes, ""},
+      {{"--lang=en"}, command_kind::passes, "en"},
+      {{"--lang=ja", "12", "5", ""}, command_kind::passes, "ja"},
+      {{"--help", "--lang=en"}, command_kind::help, "en"},
+      {{"-V", "--bogus", "--lang=en"}, command_kind::version, "en"},
+      {{"--lang=en", "--lang=ja", "--version"}, command_kind::version, "ja"},
+      // The value of --output, and anything after the first positional argument, is no option.
+      {{"--output", "--lang=en", "12", "5", ""}, command_kind::passes, ""},
+      {{"12", "--lang=en"}, command_kind::passes, ""},
+  };
+  for (const auto& c : cases) {
+    const command_line command = read(c.arguments);
+    const std::string shown = testing::PrintToString(c.arguments);
+    EXPECT_EQ(command.kind, c.kind) << shown;
+    EXPECT_EQ(command.language, c.language) << shown;
+  }
+}
+
+TEST(read_command_line, no_symbols_makes_two_arguments_the_run) {
+  const command_line command = read({"--no-symbols", "--no-digits", "12", "3"});
+  EXPECT_EQ(command.kind, command_kind::passes);
+  EXPECT_TRUE(command.pool.no_symbols);
+  EXPECT_TRUE(command.pool.no_digits);
+  EXPECT_EQ(command.settings, (std::vector<std::string>{"12", "3"}));
+}
+
 TEST(names_known_option, knows_every_option_and_nothing_close) {
   for (const char* known : {"--help", "-h", "--version", "-V", "--no-look-alikes", "--every-class", "--strength",
                             "--quiet", "--no-digits", "--no-upper", "--no-lower", "--all-symbols", "--words",
                             "--capitalize", "--output", "--output=a", "--exclude=", "--word-list=en",
-                            "--separator=-", "--exclude"}) {
+                            "--separator=-", "--exclude", "--no-symbols", "--lang=en", "--lang"}) {
     EXPECT_TRUE(names_known_option(known)) << known;
   }
   for (const char* other : {"", "-", "--", "-x", "--quiet=1", "--Quiet", "--no-digit", "--outputs=a", "#$%",
-                            "-help"}) {
+                            "-help", "--no-symbol", "--language=en", "/?"}) {
     EXPECT_FALSE(names_known_option(other)) << other;
   }
 }

@@ -329,6 +329,7 @@ class texts_language(unittest.TestCase):
         self.assertEqual(result.returncode, 0)
         self.assertIn(b"  veltrane --quiet --no-symbols --output=initial.txt 12 300\r\n", result.stdout)
         self.assertNotIn(b"paste", result.stdout)
+        self.assertEqual(run(["/?", "--lang=en"], locale={"LC_ALL": "C"}).stdout, result.stdout)
 
 
 if __name__ == "__main__":
