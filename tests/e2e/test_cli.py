@@ -81,17 +81,14 @@ HELP_JA_POSIX_EXAMPLES = [
     "    またはパイプへ):",
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
     "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd",
-    "例 (数字と大文字を求める規則には、大文字で始めた単語を数字でつなぎます):",
-    "  veltrane --words --capitalize --separator=7 5 3",
-    "例 (英語のリストの 6 語と、その強さ):",
-    "  veltrane --words --word-list=en --strength 6 2",
-    "",
 ]
 HELP_JA_WINDOWS_EXAMPLES = [
     "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ.",
     "    cmd でも PowerShell でも同じです):",
     "  veltrane --quiet --no-symbols --output=initial.txt 12 300",
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
+]
+HELP_JA_WORD_EXAMPLES = [
     "例 (数字と大文字を求める規則には、大文字で始めた単語を数字でつなぎます):",
     "  veltrane --words --capitalize --separator=7 5 3",
     "例 (英語のリストの 6 語と、その強さ):",
@@ -109,7 +106,7 @@ HELP_JA_STATUSES = [
     "     単語リストのファイルを読めない、または単語リストになっていない",
 ]
 HELP = lines(*(text(line) for line in HELP_JA_HEAD + (HELP_JA_WINDOWS_EXAMPLES if ON_WINDOWS else
-                                                    HELP_JA_POSIX_EXAMPLES) + HELP_JA_STATUSES))
+                                                    HELP_JA_POSIX_EXAMPLES) + HELP_JA_WORD_EXAMPLES + HELP_JA_STATUSES))
 VERSION = lines(b"veltrane 1.0.0", text("ライセンス: MIT (Copyright (c) 2026 the Veltrane authors)"))
 
 

@@ -49,17 +49,18 @@ HELP_EN_HEAD = [
     "                    leave out these characters (bytes), symbols included;",
     "                    D N B Y are not translated here",
     "  --all-symbols     use all 32 symbols; at most 2 arguments, and the",
-    "                    dialogue asks no symbols",
+    "                    dialogue asks no symbol question",
     "  --no-symbols      add no symbols (digits and letters only); at most 2",
-    "                    arguments, and the dialogue asks no symbols; not with",
-    "                    --all-symbols or --words",
+    "                    arguments, and the dialogue asks no symbol question;",
+    "                    not with --all-symbols or --words",
     "  --words           generate passphrases (WORDS words joined by the",
     "                    separator) instead of passwords; at most 2 arguments,",
     "                    WORDS and COUNT; the dialogue asks for the number of",
     "                    words (at most 100) and of passphrases (at most 1000),",
-    "                    shows the list and its size, and asks no symbols; not",
-    "                    with --every-class, --no-digits, --no-upper, --no-lower,",
-    "                    --exclude, --all-symbols or --no-symbols",
+    "                    shows the list and its size, and asks no symbol",
+    "                    question; not with --every-class, --no-digits,",
+    "                    --no-upper, --no-lower, --exclude, --all-symbols or",
+    "                    --no-symbols",
     "  --word-list=NAME  the word list (ja by default):",
     "                      ja  the Japanese BIP-39 list, 2048 words (MIT), in",
     "                          Hepburn romaji",
@@ -85,18 +86,14 @@ HELP_EN_POSIX_EXAMPLES = [
     "or into a pipe):",
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
     "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd",
-    "Example (for rules that ask for digits and capitals: capitalized words",
-    "joined by a digit):",
-    "  veltrane --words --capitalize --separator=7 5 3",
-    "Example (6 words of the English list, and their strength):",
-    "  veltrane --words --word-list=en --strength 6 2",
-    "",
 ]
 HELP_EN_WINDOWS_EXAMPLES = [
     "Examples (300 initial passwords for accounts, into a file only you can read;",
     "the same in cmd and in PowerShell):",
     "  veltrane --quiet --no-symbols --output=initial.txt 12 300",
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
+]
+HELP_EN_WORD_EXAMPLES = [
     "Example (for rules that ask for digits and capitals: capitalized words",
     "joined by a digit):",
     "  veltrane --words --capitalize --separator=7 5 3",
@@ -115,7 +112,8 @@ HELP_EN_STATUSES = [
     "     a length too short for --every-class, no characters left, or a word",
     "     list file that cannot be read or is not a word list",
 ]
-HELP_EN = HELP_EN_HEAD + (HELP_EN_WINDOWS_EXAMPLES if ON_WINDOWS else HELP_EN_POSIX_EXAMPLES) + HELP_EN_STATUSES
+HELP_EN = (HELP_EN_HEAD + (HELP_EN_WINDOWS_EXAMPLES if ON_WINDOWS else HELP_EN_POSIX_EXAMPLES) +
+           HELP_EN_WORD_EXAMPLES + HELP_EN_STATUSES)
 VERSION_EN = ["veltrane 1.0.0", "Licence: MIT (Copyright (c) 2026 the Veltrane authors)"]
 USAGE_EN = ("Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
             "  In SYMBOLS, D N B Y stand for \" % & \\.\n"
