@@ -53,7 +53,7 @@ const char usage_text[] =
     "Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
     "  In SYMBOLS, D N B Y stand for \" % & \\.\n"
     "  Options: --no-look-alikes --every-class --strength --quiet --output=FILE\n"
-    "    --no-digits --no-upper --no-lower --exclude=CHARACTERS --all-symbols\n"
+    "    --no-digits --no-upper --no-lower --exclude=CHARS --all-symbols\n"
     "    --no-symbols --words --word-list=NAME --separator=TEXT --capitalize\n"
     "    --lang=ja|en --help --version";
 const char unknown_option_head[] = "veltrane: unknown option: ";
@@ -114,8 +114,7 @@ const char help_text[] =
     "  --no-upper        no upper-case letters\n"
     "  --no-lower        no lower-case letters\n"
     "                    (the symbols given or chosen in the dialogue stay)\n"
-    "  --exclude=CHARACTERS\n"
-    "                    leave out these characters (bytes), symbols included;\n"
+    "  --exclude=CHARS   leave out these characters (bytes), symbols included;\n"
     "                    D N B Y are not translated here\n"
     "  --all-symbols     use all 32 symbols; at most 2 arguments, and the\n"
     "                    dialogue asks no symbol question\n"

@@ -45,8 +45,7 @@ HELP_EN_HEAD = [
     "  --no-upper        no upper-case letters",
     "  --no-lower        no lower-case letters",
     "                    (the symbols given or chosen in the dialogue stay)",
-    "  --exclude=CHARACTERS",
-    "                    leave out these characters (bytes), symbols included;",
+    "  --exclude=CHARS   leave out these characters (bytes), symbols included;",
     "                    D N B Y are not translated here",
     "  --all-symbols     use all 32 symbols; at most 2 arguments, and the",
     "                    dialogue asks no symbol question",
@@ -118,7 +117,7 @@ VERSION_EN = ["veltrane 1.0.0", "Licence: MIT (Copyright (c) 2026 the Veltrane a
 USAGE_EN = ("Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
             "  In SYMBOLS, D N B Y stand for \" % & \\.\n"
             "  Options: --no-look-alikes --every-class --strength --quiet --output=FILE\n"
-            "    --no-digits --no-upper --no-lower --exclude=CHARACTERS --all-symbols\n"
+            "    --no-digits --no-upper --no-lower --exclude=CHARS --all-symbols\n"
             "    --no-symbols --words --word-list=NAME --separator=TEXT --capitalize\n"
             "    --lang=ja|en --help --version\n")
 
