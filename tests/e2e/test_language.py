@@ -144,6 +144,12 @@ JAPANESE = [
 # The runs with no locale variable at all: on POSIX the C locale's texts.
 if not ON_WINDOWS:
     JAPANESE.append(({"LANGUAGE": "en"}, [], "cp932"))
+else:
+    # The choice is the same code on both platforms (and its unit test has
+    # every case); under Wine, where every run starts a Windows process, a
+    # few of each show that the variables reach it.
+    ENGLISH = [ENGLISH[0], ENGLISH[1], ENGLISH[3]]
+    JAPANESE = [JAPANESE[0], JAPANESE[2], JAPANESE[6], JAPANESE[7]]
 # The locales the Japanese texts are compared in, by encoding.
 REFERENCE = {"cp932": {"LC_ALL": "C"}, "utf-8": {"LC_ALL": "C.UTF-8"}}
 
@@ -287,12 +293,21 @@ class english_texts(unittest.TestCase):
 
 
 class japanese_texts(unittest.TestCase):
+    references = {}
+
+    def reference(self, args, stdin, codec):
+        """The run in the reference locale of `codec`, once for each."""
+        key = (tuple(args), stdin, codec)
+        if key not in self.references:
+            self.references[key] = run_with([], args, stdin, REFERENCE[codec])
+        return self.references[key]
+
     def check_same_as_reference(self, args, stdin=b"", secret=None):
         for environment, options, codec in JAPANESE:
             with self.subTest(environment=environment, options=options, args=args):
-                reference = run_with([], args, stdin, REFERENCE[codec_of(codec)])
+                reference = self.reference(args, stdin, codec_of(codec))
                 result = run_with(options, args, stdin, environment)
-                self.assertEqual(result.returncode, reference.returncode)
+                self.assertEqual(result.returncode, reference.returncode, (result.stderr, reference.stderr))
                 if secret is None:
                     self.assertEqual(result.stdout, reference.stdout)
                 else:
