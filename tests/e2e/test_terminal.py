@@ -223,7 +223,9 @@ class terminal(unittest.TestCase):
             with self.subTest(lang=lang, name=name), workdir() as wd:
                 session = terminal_session(wd, ["--output=" + name, "3", "2", ""], lang=lang)
                 try:
-                    done = shows_in_order([BANNER.decode(), "passwordファイルを作成しました."])
+                    # The completion message is in the language of the locale.
+                    done = shows_in_order([BANNER.decode()] + (["passwordファイルを作成しました."]
+                                                               if lang.startswith("ja") else []))
                     self.assertTrue(session.wait_until(done), "screen so far:\n" + session.text())
                 finally:
                     status = session.finish()

@@ -354,10 +354,11 @@ class arguments_as_typed(unittest.TestCase):
                 self.assertEqual(result.returncode, 2, result.stderr)
                 self.assertEqual(result.stdout, b"")
                 self.assertIn(character.encode(), result.stderr)
-                self.assertIn(named.encode("cp932"), result.stderr)
                 if locale is JAPANESE:
                     self.assertEqual(result.stderr, crlf_lines(
                         "veltrane: ANSI コードページにない文字です: %s の %s" % (named, character)))
+                elif named.startswith("--"):  # the message's language follows the locale
+                    self.assertIn(named.encode(), result.stderr)
 
 
 if __name__ == "__main__":
