@@ -49,6 +49,9 @@ const char echo_tail[] = ".";
 const char argument_error_head[] = "veltrane: not a number: ";
 const char length_argument_name[] = "argument 1 (password length)";
 const char count_argument_name[] = "argument 2 (number of passwords)";
+const char symbol_argument_name[] = "argument 3 (symbols)";
+const char code_page_head[] = "veltrane: a character the ANSI code page does not hold, in ";
+const char code_page_middle[] = ": ";
 const char usage_text[] =
     "Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
     "  In SYMBOLS, D N B Y stand for \" % & \\.\n"

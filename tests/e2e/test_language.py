@@ -239,7 +239,6 @@ REFUSALS = [
      'veltrane: argument 3 "--strength" was read as symbols (options go before the first argument).\n'),
 ]
 
-
 def run_with(options, args, stdin=b"", environment=None):
     with workdir() as wd:
         return run(options + args, stdin=stdin, cwd=wd, locale=environment)
@@ -290,6 +289,20 @@ class english_texts(unittest.TestCase):
         # After the first positional argument it is an argument like any other.
         result = run_with([], ["--quiet", "1", "1", "", "--lang=en"], environment={"LC_ALL": "C"})
         self.assertFalse(result.stderr.isascii(), result.stderr)
+
+
+@unittest.skipUnless(ON_WINDOWS, "a symbol text becomes bytes of the ANSI code page on Windows alone")
+class code_page_refusals(unittest.TestCase):
+    def test_are_in_english(self):
+        # Neither code page 1252 (the English host's) nor 932 (the Japanese one's) holds Hangul.
+        for environment, options in [({"LANG": "en_US.UTF-8"}, []), ({"LANG": "ja_JP.UTF-8"}, ["--lang=en"])]:
+            for args, named in [(["12", "5", "#\ud55c"], "argument 3 (symbols)"),
+                                (["--exclude=\ud55c", "12", "5", ""], "--exclude")]:
+                with self.subTest(environment=environment, args=args):
+                    result = run_with(options, args, environment=environment)
+                    self.assertEqual((result.returncode, result.stdout), (2, b""))
+                    self.assertEqual(result.stderr, ("veltrane: a character the ANSI code page does not hold, in %s: "
+                                                     "U+D55C\r\n" % named).encode("ascii"))
 
 
 class japanese_texts(unittest.TestCase):
