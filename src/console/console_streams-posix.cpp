@@ -10,8 +10,4 @@ bool write_data(std::ostream& sink, const char* bytes, std::size_t size) {
   return static_cast<bool>(sink.write(bytes, static_cast<std::streamsize>(size)));
 }
 
-std::ofstream open_named_file(const std::string& name, name_source) {
-  return std::ofstream(name, std::ios::out | std::ios::trunc);
-}
-
 }  // namespace veltrane

@@ -1,6 +1,5 @@
 #include <windows.h>
 
-#include <filesystem>
 #include <iostream>
 #include <optional>
 
@@ -71,10 +70,6 @@ bool write_data(std::ostream& sink, const char* bytes, std::size_t size) {
 
 std::wstring wide_file_name(const std::string& name, name_source source) {
   return utf16_of(name, source == name_source::answer && consoles().input ? CP_UTF8 : CP_ACP);
-}
-
-std::ofstream open_named_file(const std::string& name, name_source source) {
-  return std::ofstream(std::filesystem::path(wide_file_name(name, source)), std::ios::out | std::ios::trunc);
 }
 
 }  // namespace veltrane

@@ -1,6 +1,5 @@
 #pragma once
 #include <cstddef>
-#include <fstream>
 #include <ostream>
 #include <string>
 
@@ -19,11 +18,5 @@ bool write_data(std::ostream& sink, const char* bytes, std::size_t size);
 // Where a file's name comes from: an answer to a question, or a command-line
 // argument.
 enum class name_source { answer, argument };
-
-// Opens for writing, created or emptied, the file `name` names: by its
-// bytes, except that on Windows a name typed on a console is opened by the
-// characters typed, whatever the console's code page, and an argument by
-// its characters in the ANSI code page, in which the program receives it.
-std::ofstream open_named_file(const std::string& name, name_source source);
 
 }  // namespace veltrane

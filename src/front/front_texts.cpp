@@ -84,6 +84,7 @@ const char shortfall_other[] = "、記号";
 const char shortfall_tail[] = "を 1 文字ずつ含めるため).";
 const char end_of_input_message[] = "veltrane: 入力が終わりました.";
 const char output_failure_message[] = "veltrane: 標準出力に書き込めません.";
+const char out_of_memory_message[] = "veltrane: メモリが足りません.";
 
 const char help_text[] =
     "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]\n"

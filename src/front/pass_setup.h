@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "front/command_line.h"
 #include "output/deliver.h"
 
@@ -14,5 +17,17 @@ bool settles_the_run(const command_line& command);
 // question (asked here). A file that fails ends a run the command line
 // settles; --quiet drops the completion message.
 delivery pass_delivery(const command_line& command, bool command_line_run);
+
+// The word list file the run reads, which no pass may write; empty for a
+// built-in list or a run of passwords.
+std::string list_file(const command_line& command);
+
+// How a pass ended: its finish value, and whether it delivered what it was
+// to deliver (a pass that refuses its rules delivers nothing and fails
+// nothing).
+struct pass_end {
+  std::int32_t finish = 0;
+  bool delivered = true;
+};
 
 }  // namespace veltrane
