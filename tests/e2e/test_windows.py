@@ -29,6 +29,8 @@ FINISH_MENU = ["-- 終了または再実行 --", "[0] 終了", "[1] 再実行"]
 OPEN_FAILURE = "ファイルをオープンできません！"
 END_OF_INPUT = "veltrane: 入力が終わりました."
 OUTPUT_FAILURE = "veltrane: 標準出力に書き込めません."
+# What the system says of a file that failed, at the end of a line.
+SYSTEM_REASON = re.compile(rb'" \([^\n]*\)$', re.M)
 
 
 def crlf_lines(*texts):
@@ -119,7 +121,9 @@ class whole_passes(unittest.TestCase):
             with workdir() as wd:
                 result = run([], stdin=b"12 5 0 " + name + b" 0\r\n", cwd=wd)
                 self.assertEqual(os.listdir(wd), [])
-            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertTrue(result.stderr.startswith(b"veltrane: " + text("ファイルをオープンできません: ") + b'"' + name +
+                                                     b'" ('), result.stderr)
             self.assertTrue(result.stdout.endswith(
                 crlf_lines(*DESTINATION_MENU) + text(OPEN_FAILURE) + crlf_lines(*FINISH_MENU)),
                 result.stdout)
@@ -175,7 +179,9 @@ class same_bytes_as_linux(unittest.TestCase):
             self.assertEqual(windows.returncode, linux.returncode, typed)
             for ours, theirs in [(windows.stdout, linux.stdout), (windows.stderr, linux.stderr)]:
                 self.assertFalse(has_bare_line_feed(ours), typed)
-                self.assertEqual(ours.replace(CRLF, b"\n"), theirs, typed)
+                # The reason of a file that failed is each system's own.
+                self.assertEqual(SYSTEM_REASON.sub(b'" (', ours.replace(CRLF, b"\n")),
+                                 SYSTEM_REASON.sub(b'" (', theirs), typed)
             # Japanese texts were part of what was compared.
             self.assertTrue(re.search(rb"[\x81-\x9f\xe0-\xfc]", linux.stdout + linux.stderr), typed)
 
