@@ -47,9 +47,12 @@ std::string failure_message(const std::string& name, const file_failure& failure
 std::int32_t report_file_failure(const delivery& where, const file_failure& failure) {
   const std::string message = failure_message(where.destination, failure);
   if (where.failure_ends_run) throw std::runtime_error(message);
+  // On a terminal the reason stands on a line of its own, before the
+  // dialogue's message, which the finish question continues.
+  std::cout.flush();
+  std::cerr << message << std::endl;
   std::cout << (failure.step() == file_step::write ? write_failure_message() : open_failure_message())
             << std::flush;
-  std::cerr << message << std::endl;
   return 1;
 }
 
