@@ -42,11 +42,12 @@ constexpr std::size_t suffix_length = 6;
 constexpr int name_attempts = 100;
 
 // A suffix unlikely to be taken (the creation is exclusive whatever it is):
-// the process, the clock and the attempt, mixed.
+// where the stack lies (which differs from process to process), the clock
+// and the attempt, mixed.
 std::string name_suffix(int attempt) {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  std::uint64_t mixed = (std::uint64_t(getpid()) << 32) ^ std::uint64_t(now.tv_nsec) ^
+  std::uint64_t mixed = (std::uint64_t(reinterpret_cast<std::uintptr_t>(&now)) << 16) ^ std::uint64_t(now.tv_nsec) ^
                         (std::uint64_t(now.tv_sec) << 20) ^ (std::uint64_t(attempt) * 0x9E3779B97F4A7C15u);
   mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9u;
   mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBu;
@@ -66,15 +67,15 @@ std::string folder_of(const std::string& target) {
   return slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
 }
 
-// The signals of `ending_signals` blocked on this thread for as long as it
-// lives. The writer's threads are not running while the file's name changes.
+// Signals blocked on this thread for as long as it lives, while the new
+// file's name is made, taken or dropped. The writer's threads are not
+// running then.
 class signals_held {
  public:
   signals_held() {
-    sigset_t set;
-    sigemptyset(&set);
-    for (const int signal_number : ending_signals) sigaddset(&set, signal_number);
-    pthread_sigmask(SIG_BLOCK, &set, &before_);
+    sigset_t every;
+    sigfillset(&every);
+    pthread_sigmask(SIG_BLOCK, &every, &before_);
   }
   ~signals_held() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
   signals_held(const signals_held&) = delete;
@@ -85,7 +86,8 @@ class signals_held {
 };
 
 void set_pending_name(const std::string& name) {
-  std::memcpy(pending_name, name.c_str(), name.size() + 1);
+  name.copy(pending_name, name.size());
+  pending_name[name.size()] = '\0';
   std::atomic_signal_fence(std::memory_order_seq_cst);
   name_pending = 1;
 }
@@ -104,7 +106,7 @@ void clear_pending_name() {
 // that is the kept file.
 void examine_target(const std::string& target, const std::string& kept) {
   struct stat found {};
-  if (lstat(target.c_str(), &found) != 0) {
+  if (fstatat(AT_FDCWD, target.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
     if (errno != ENOENT) fail(file_step::open, errno);
     if (target.empty() || target.back() == '/') fail(file_step::open, ENOENT);
     return;
@@ -115,7 +117,7 @@ void examine_target(const std::string& target, const std::string& kept) {
   if (S_ISSOCK(found.st_mode)) refuse(socket_reason());
   if (!S_ISREG(found.st_mode)) refuse(device_reason());
   struct stat list {};
-  if (!kept.empty() && stat(kept.c_str(), &list) == 0 && list.st_dev == found.st_dev &&
+  if (!kept.empty() && fstatat(AT_FDCWD, kept.c_str(), &list, 0) == 0 && list.st_dev == found.st_dev &&
       list.st_ino == found.st_ino) {
     throw kept_file_failure(kept);
   }
@@ -164,7 +166,7 @@ private_handle_ptr make_private_file(const std::string& target, name_source, con
   struct sigaction remover {};
   remover.sa_handler = remove_pending_file;
   remover.sa_flags = SA_RESETHAND | SA_RESTART;
-  sigemptyset(&remover.sa_mask);
+  sigfillset(&remover.sa_mask);
   for (std::size_t k = 0; k < signal_count; ++k) {
     sigaction(ending_signals[k], nullptr, &file->before[k]);
     // A signal the run ignores (nohup) stays ignored.
@@ -173,7 +175,7 @@ private_handle_ptr make_private_file(const std::string& target, name_source, con
   file->handlers_set = true;
   struct sigaction ignore {};
   ignore.sa_handler = SIG_IGN;
-  sigemptyset(&ignore.sa_mask);
+  sigfillset(&ignore.sa_mask);
   sigaction(SIGXFSZ, &ignore, &file->size_limit_before);
   return file;
 }
@@ -230,7 +232,8 @@ void private_handle_closer::operator()(private_handle* file) const {
 bool same_file(const std::string& a, const std::string& b) {
   struct stat first {};
   struct stat second {};
-  return stat(a.c_str(), &first) == 0 && stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
+  return fstatat(AT_FDCWD, a.c_str(), &first, 0) == 0 && fstatat(AT_FDCWD, b.c_str(), &second, 0) == 0 &&
+         first.st_dev == second.st_dev &&
          first.st_ino == second.st_ino;
 }
 

@@ -1,7 +1,5 @@
 #include "output/private_file.h"
 
-#include <cstring>
-
 #include "output/output_texts.h"
 
 namespace veltrane {
@@ -43,13 +41,13 @@ private_file::buffer::int_type private_file::buffer::overflow(int_type byte) {
 std::streamsize private_file::buffer::xsputn(const char* bytes, std::streamsize size) {
   const std::size_t wanted = static_cast<std::size_t>(size);
   if (wanted <= static_cast<std::size_t>(epptr() - pptr())) {
-    std::memcpy(pptr(), bytes, wanted);
+    traits_type::copy(pptr(), bytes, wanted);
     pbump(static_cast<int>(wanted));
     return size;
   }
   if (!drain()) return 0;
   if (wanted < buffer_size) {
-    std::memcpy(pptr(), bytes, wanted);
+    traits_type::copy(pptr(), bytes, wanted);
     pbump(static_cast<int>(wanted));
     return size;
   }
