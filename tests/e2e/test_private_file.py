@@ -223,6 +223,29 @@ class private_file(unittest.TestCase):
                 self.assertIn(text("ファイルをオープンできません！") + text("-- 終了または再実行 --"), result.stdout)
                 self.assertEqual(os.listdir(wd), [])
 
+    def test_a_target_another_program_holds_open_is_left_as_it_is(self):
+        with workdir() as wd:
+            path = os.path.join(wd, "old.txt")
+            with open(path, "wb") as f:
+                f.write(b"old contents\r\n")
+            holder = subprocess.Popen([os.environ["VELTRANE_WINE"], os.environ["VELTRANE_FILE_FACTS"], "hold",
+                                       "Z:" + path.replace("/", "\\"), "600000"], env=self.prefix.env(),
+                                      stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            try:
+                self.assertEqual(holder.stdout.readline().strip(), b"held")
+                result = run(["--output=old.txt", "8", "2", ""], cwd=wd)
+            finally:
+                holder.kill()
+                holder.wait()
+                holder.stdout.close()
+            # Tried again for about a second, then given up.
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertTrue(result.stderr.startswith(b"veltrane: " + text("ファイルを置き換えられません: ") +
+                                                     b'"old.txt" ('), result.stderr)
+            self.assertEqual(os.listdir(wd), ["old.txt"])
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), b"old contents\r\n")
+
     def test_a_run_that_ends_while_it_writes_leaves_the_old_file(self):
         with workdir() as wd:
             path = os.path.join(wd, "old.txt")
