@@ -144,7 +144,9 @@ std::string system_reason(int error_number) {
 // mode 0600 whatever the umask. Until it replaces the target, the ending
 // signals remove it, and a file-size limit fails a write (EFBIG) instead of
 // ending the run.
-private_handle_ptr make_private_file(const std::string& target, name_source, const std::string& kept) {
+private_handle_ptr make_private_file(const std::string& named, name_source, const std::string& kept) {
+  // The system's calls take the name up to its first NUL byte.
+  const std::string target = named.substr(0, named.find('\0'));
   examine_target(target, kept);
   private_handle_ptr file(new private_handle);
   file->target = target;

@@ -178,7 +178,7 @@ std::string system_reason(int error_number) {
 // without it.
 private_handle_ptr make_private_file(const std::string& target, name_source source, const std::string& kept) {
   private_handle_ptr file(new private_handle);
-  file->target = wide_file_name(target, source);
+  file->target = wide_file_name(target.substr(0, target.find('\0')), source);
   examine_target(file->target, kept);
   const std::size_t folder = folder_length(file->target);
   const std::wstring prefix = file->target.substr(0, folder) + L"." + file->target.substr(folder) + L".veltrane-";
