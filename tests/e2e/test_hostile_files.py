@@ -330,6 +330,25 @@ class failing_machine(unittest.TestCase):
             finally:
                 subprocess.run(["umount", wd], check=True)
 
+    @unittest.skipUnless(os.geteuid() == 0, "bind-mounts a file")
+    def test_a_target_that_is_a_mount_point_is_left_as_it_is(self):
+        with workdir() as wd:
+            path = self.old_file(wd)
+            mounted_file = os.path.join(wd, "mounted.txt")
+            with open(mounted_file, "wb") as f:
+                f.write(self.OLD)
+            mounted = subprocess.run(["mount", "--bind", mounted_file, path], capture_output=True)
+            if mounted.returncode != 0:
+                self.skipTest("no bind mount: %s" % mounted.stderr)
+            try:
+                result = run(["--output=old.txt", "8", "3", ""], cwd=wd)
+            finally:
+                subprocess.run(["umount", path], check=True)
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertEqual(result.stderr, lines(REPLACE_HEAD + b'"old.txt" (Device or resource busy)'))
+            os.remove(mounted_file)
+            self.check_old_file_kept(wd, path)
+
     def test_a_file_size_limit_fails_the_write_and_keeps_the_old_file(self):
         with workdir() as wd:
             self.check_write_failure(wd, {resource.RLIMIT_FSIZE: 16384}, b"File too large")
