@@ -9,7 +9,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdint>
-#include <cstring>
 #include <system_error>
 
 #include "output/output_texts.h"
@@ -60,8 +59,8 @@ std::string name_suffix(int attempt) {
   return suffix;
 }
 
-// The folder part of `target` ("" for the working directory) and its last
-// part.
+// The folder part of `target`, up to its last slash ("" for the working
+// directory).
 std::string folder_of(const std::string& target) {
   const std::size_t slash = target.rfind('/');
   return slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
@@ -235,8 +234,7 @@ bool same_file(const std::string& a, const std::string& b) {
   struct stat first {};
   struct stat second {};
   return fstatat(AT_FDCWD, a.c_str(), &first, 0) == 0 && fstatat(AT_FDCWD, b.c_str(), &second, 0) == 0 &&
-         first.st_dev == second.st_dev &&
-         first.st_ino == second.st_ino;
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 }  // namespace veltrane
