@@ -14,6 +14,7 @@ byte, no new file is left behind, and the run ends with status 1 (or the
 signal), the dialogue's standard output keeping its bytes.
 """
 import contextlib
+import ctypes
 import os
 import resource
 import shutil
@@ -366,8 +367,11 @@ class failing_machine(unittest.TestCase):
 
     @unittest.skipUnless(can_script_random(), "feeds the scripted random source through a FIFO")
     def test_a_signal_while_the_file_is_written_keeps_the_old_file(self):
-        for stop in [signal.SIGINT, signal.SIGTERM, signal.SIGHUP]:
-            with self.subTest(signal=stop), workdir() as wd:
+        # To the process, and to the last of its threads (one of the writer's
+        # when it has them), on which the handler then runs.
+        for stop, to_thread in [(signal.SIGINT, False), (signal.SIGTERM, False), (signal.SIGHUP, False),
+                                (signal.SIGTERM, True)]:
+            with self.subTest(signal=stop, to_thread=to_thread), workdir() as wd:
                 path = self.old_file(wd)
                 source = os.path.join(wd, "random.fifo")
                 os.mkfifo(source)
@@ -380,7 +384,11 @@ class failing_machine(unittest.TestCase):
                     writer = threading.Thread(target=feed_values, args=(feed, 90000))
                     writer.start()
                     self.assertTrue(self.wait_for_written_temporary_file(wd), os.listdir(wd))
-                    process.send_signal(stop)
+                    if to_thread:
+                        thread = max(int(task) for task in os.listdir("/proc/%d/task" % process.pid))
+                        self.assertEqual(ctypes.CDLL(None, use_errno=True).tgkill(process.pid, thread, stop), 0)
+                    else:
+                        process.send_signal(stop)
                     status = process.wait(timeout=60)
                     writer.join()
                 process.stdout.close()
