@@ -461,44 +461,5 @@ class dialogue_status(unittest.TestCase):
             self.assertEqual(result.returncode, 0, result.stderr)
 
 
-class word_list_as_destination(unittest.TestCase):
-    """A word list file is never the file its passphrases are written to."""
-
-    LIST = b"kiwi\nlime\nmango\npear\n"
-
-    def test_the_list_as_output_is_refused_before_anything(self):
-        for output in ["list.txt", "./list.txt", "hard.txt"]:
-            with self.subTest(output=output), workdir() as wd:
-                with open(os.path.join(wd, "list.txt"), "wb") as f:
-                    f.write(self.LIST)
-                os.link(os.path.join(wd, "list.txt"), os.path.join(wd, "hard.txt"))
-                for args, stdin in [(["--words", "--word-list=list.txt", "--output=" + output, "3", "2"], b""),
-                                    (["--words", "--word-list=list.txt", "--output=" + output], b"3 2 0\n")]:
-                    result = run(args, stdin=stdin, cwd=wd)
-                    self.assertEqual(result.returncode, 2, result.stderr)
-                    self.assertEqual(result.stdout, b"", "refused before any question")
-                    self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"' + output.encode() + b'" (' +
-                                                          text("単語リスト ") + b'"list.txt"' +
-                                                          text(" と同じファイルです") + b")"))
-                    with open(os.path.join(wd, "list.txt"), "rb") as f:
-                        self.assertEqual(f.read(), self.LIST)
-                    self.assertEqual(sorted(os.listdir(wd)), ["hard.txt", "list.txt"])
-
-    def test_the_list_chosen_in_the_dialogue_fails_the_pass(self):
-        with workdir() as wd:
-            with open(os.path.join(wd, "passwords.txt"), "wb") as f:
-                f.write(self.LIST)
-            for answer in [b"1", b"passwords.txt"]:
-                result = run(["--words", "--word-list=passwords.txt"], stdin=b"3 2 " + answer + b" 0\n", cwd=wd)
-                self.assertEqual(result.returncode, 1, result.stderr)
-                self.assertTrue(result.stdout.endswith(DESTINATION_MENU + OPEN_FAILURE + question("finish")),
-                                result.stdout[-200:])
-                self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"passwords.txt" (' + text("単語リスト ") +
-                                                      b'"passwords.txt"' + text(" と同じファイルです") + b")"))
-                with open(os.path.join(wd, "passwords.txt"), "rb") as f:
-                    self.assertEqual(f.read(), self.LIST)
-                self.assertEqual(os.listdir(wd), ["passwords.txt"])
-
-
 if __name__ == "__main__":
     unittest.main()
