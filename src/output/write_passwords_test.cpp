@@ -230,6 +230,18 @@ TEST_F(write_passwords_file, writes_the_passwords_and_reports_completion) {
   EXPECT_EQ(file_text(path("out.txt")), as_lines(reference_passwords(alphanumerics(), 12, 5, values)));
 }
 
+// 101,000 bytes: through the file's buffer and past it, byte for byte.
+TEST_F(write_passwords_file, writes_a_large_job_whole) {
+  const std::vector<std::uint32_t> values = arbitrary_values(100 * 1000, 17);
+  script_random(values);
+  std::int32_t result = -1;
+  EXPECT_EQ(with_console("", [&] { result = write_passwords(path("big.txt"), alphanumerics(), 100, 1000); }),
+            completed);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(file_text(path("big.txt")), as_lines(reference_passwords(alphanumerics(), 100, 1000, values)));
+  EXPECT_EQ(names_in_directory(), std::vector<std::string>{"big.txt"});
+}
+
 TEST_F(write_passwords_file, creates_new_files_for_the_owner_only_whatever_the_umask) {
   for (const mode_t mask : {mode_t(0), mode_t(022), mode_t(077), mode_t(0277)}) {
     umask(mask);
