@@ -12,10 +12,11 @@ namespace veltrane {
 // three positional arguments, or two with --all-symbols or --words.
 bool settles_the_run(const command_line& command);
 
-// Where a pass delivers and how: the file of --output, the console for a run
-// the command line settles, otherwise the user's answer to the destination
-// question (asked here). A file that fails ends a run the command line
-// settles; --quiet drops the completion message.
+// Where a pass delivers and how: the file of --output (always a file), the
+// console for a run the command line settles, otherwise the user's answer to
+// the destination question (asked here; the console sentinel is the
+// console). A file that fails ends a run the command line settles; --quiet
+// drops the completion message; the word list file is never written.
 delivery pass_delivery(const command_line& command, bool command_line_run);
 
 // The word list file the run reads, which no pass may write; empty for a
