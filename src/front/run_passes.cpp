@@ -2,13 +2,14 @@
 
 #include <cstdint>
 #include <exception>
-#include <new>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "console/console_streams.h"
+#include "console/program_arguments.h"
 #include "front/argument_number.h"
 #include "front/command_line.h"
 #include "front/command_line_messages.h"
@@ -19,6 +20,7 @@
 #include "front/policy_messages.h"
 #include "front/show_banner.h"
 #include "front/show_information.h"
+#include "front/symbol_arguments.h"
 #include "output/write_passwords.h"
 #include "policy/char_classes.h"
 #include "pool/compose_pool.h"
@@ -94,17 +96,6 @@ int report(const std::string& why, int status) {
   return status;
 }
 
-// Writes what `kind` asks for; 0, or 1 when standard output fails.
-int write_information(command_kind kind) {
-  if (kind == command_kind::help) {
-    show_help();
-  } else {
-    show_version();
-  }
-  if (!std::cout.flush()) return report(output_failure_message(), 1);
-  return 0;
-}
-
 // Runs passes until one ends the run; false when any did not deliver.
 template <class pass>
 bool every_pass_delivered(pass run_one) {
@@ -117,8 +108,7 @@ bool every_pass_delivered(pass run_one) {
 }
 
 // The passes of the run; 0, or 1 when a pass did not deliver its file.
-int run_all_passes(const command_line& command) {
-  warn_of_unused_arguments(command);
+int run_every_pass(const command_line& command) {
   bool delivered = true;
   if (command.passphrase.words) {
     const passphrase_source source = passphrase_source_for(command.passphrase, command.policy.no_look_alikes);
@@ -135,15 +125,37 @@ int run_all_passes(const command_line& command) {
   return delivered ? 0 : 1;
 }
 
+// The command line the program was given, read from its arguments as the
+// platform holds them.
+command_line given_command_line(int argument_count, char** argument_vector) {
+  std::vector<std::string> arguments = program_arguments(argument_count, argument_vector);
+  std::vector<char*> vector;
+  for (std::string& argument : arguments) vector.push_back(&argument[0]);
+  return read_command_line(static_cast<int>(vector.size()), vector.data());
+}
+
+// Writes what `kind` asks for; 0, or 1 when standard output fails.
+int write_information(command_kind kind) {
+  if (kind == command_kind::help) {
+    show_help();
+  } else {
+    show_version();
+  }
+  if (!std::cout.flush()) return report(output_failure_message(), 1);
+  return 0;
+}
+
 // The run the command line asks for; its exit status.
 int run_command(int argument_count, char** argument_vector) {
-  const command_line command = read_command_line(argument_count, argument_vector);
+  const command_line command = given_command_line(argument_count, argument_vector);
   if (command.kind == command_kind::unknown_option) {
-    return report(std::string(unknown_option_head()) + "\"" + command.unknown_option + "\"\n" + usage_text(), 2);
+    const std::string option = argument_in_texts(command.unknown_option);
+    return report(std::string(unknown_option_head()) + "\"" + option + "\"\n" + usage_text(), 2);
   }
   if (command.kind == command_kind::refused) return report(refusal_message(command) + "\n" + usage_text(), 2);
   if (command.kind != command_kind::passes) return write_information(command.kind);
-  return run_all_passes(command);
+  warn_of_unused_arguments(command);
+  return run_every_pass(with_symbols_in_code_page(command));
 }
 
 }  // namespace

@@ -36,8 +36,9 @@ const char* failure_head(file_step step) {
 }
 
 // "veltrane: ", what failed, the file's name and the reason.
-std::string failure_message(const std::string& name, const file_failure& failure) {
-  std::string message = std::string(failure_head(failure.step())) + "\"" + name + "\"";
+std::string failure_message(const delivery& where, const file_failure& failure) {
+  std::string message =
+      std::string(failure_head(failure.step())) + "\"" + file_name_in_texts(where.destination, where.name) + "\"";
   if (*failure.what() != '\0') message += std::string(" (") + failure.what() + ")";
   return message;
 }
@@ -45,7 +46,7 @@ std::string failure_message(const std::string& name, const file_failure& failure
 // A file that failed: the end of a command-line run, or the dialogue's
 // message and the reason on standard error.
 std::int32_t report_file_failure(const delivery& where, const file_failure& failure) {
-  const std::string message = failure_message(where.destination, failure);
+  const std::string message = failure_message(where, failure);
   if (where.failure_ends_run) throw std::runtime_error(message);
   // On a terminal the reason stands on a line of its own, before the
   // dialogue's message, which the finish question continues.
@@ -71,7 +72,7 @@ delivery delivery_to(const std::string& destination) {
 
 std::string kept_file_refusal(const delivery& where) {
   if (where.console || where.kept.empty() || !same_file(where.kept, where.destination)) return std::string();
-  return failure_message(where.destination, kept_file_failure(where.kept));
+  return failure_message(where, kept_file_failure(where.kept));
 }
 
 std::int32_t deliver(const delivery& where, const std::function<bool(std::ostream&)>& job) {

@@ -169,8 +169,14 @@ struct private_handle {
   std::vector<char> line_ends;  // the bytes written, line feeds as CR LF
 };
 
+// The system's message without the line end some languages' messages bring.
 std::string system_reason(int error_number) {
-  return error_number == 0 ? std::string() : std::system_category().message(error_number);
+  if (error_number == 0) return std::string();
+  std::string reason = std::system_category().message(error_number);
+  while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' || reason.back() == ' ')) {
+    reason.pop_back();
+  }
+  return reason;
 }
 
 // The DACL is the new file's from its creation on, so there is no moment in

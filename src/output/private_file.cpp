@@ -1,5 +1,6 @@
 #include "output/private_file.h"
 
+#include "console/program_arguments.h"
 #include "output/output_texts.h"
 
 namespace veltrane {
@@ -12,7 +13,8 @@ constexpr std::size_t buffer_size = std::size_t(1) << 16;
 }  // namespace
 
 file_failure kept_file_failure(const std::string& kept) {
-  return file_failure(file_step::open, kept_file_reason_head() + ("\"" + kept + "\"") + kept_file_reason_tail());
+  return file_failure(file_step::open,
+                      kept_file_reason_head() + ("\"" + argument_in_texts(kept) + "\"") + kept_file_reason_tail());
 }
 
 private_file::buffer::buffer(private_handle& file) : file_(file), bytes_(new char[buffer_size]) {
