@@ -44,6 +44,7 @@ VELTRANE_TEXT(shortfall_other)
 VELTRANE_TEXT(shortfall_tail)
 VELTRANE_TEXT(end_of_input_message)
 VELTRANE_TEXT(output_failure_message)
+VELTRANE_TEXT(out_of_memory_message)
 
 // What `--help` and `--version` write: the help is the text, the examples
 // of accounts' passwords for the platform's shells, those of passphrases,

@@ -79,6 +79,7 @@ const char shortfall_other[] = ", one symbol";
 const char shortfall_tail[] = ").";
 const char end_of_input_message[] = "veltrane: the input ended.";
 const char output_failure_message[] = "veltrane: cannot write to standard output.";
+const char out_of_memory_message[] = "veltrane: out of memory.";
 
 const char help_text[] =
     "Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
@@ -110,9 +111,10 @@ const char help_text[] =
     "  --quiet           no banner and no completion message (standard output\n"
     "                    then holds the passwords alone, one a line)\n"
     "  --output=FILE, --output FILE\n"
-    "                    write the passwords to FILE and ask no destination; a new\n"
-    "                    file is readable and writable by you alone, a file that\n"
-    "                    exists keeps its permissions and is overwritten\n"
+    "                    write the passwords to FILE and ask no destination; they\n"
+    "                    go to a new file readable and writable by you alone,\n"
+    "                    which then replaces FILE (never a link, a directory, a\n"
+    "                    device and the like)\n"
     "  --no-digits       no digits\n"
     "  --no-upper        no upper-case letters\n"
     "  --no-lower        no lower-case letters\n"
@@ -171,13 +173,15 @@ const char help_word_examples[] =
 const char help_statuses[] =
     "Exit status:\n"
     "  0  success\n"
-    "  1  the input ended during a question, the random source failed, standard\n"
-    "     output could not be written, or the --output file could not be opened\n"
-    "     or written\n"
+    "  1  the input ended during a question, the random source failed, out of\n"
+    "     memory, standard output could not be written, or a file could not be\n"
+    "     opened, written or replaced (in the dialogue after that pass's finish\n"
+    "     question)\n"
     "  2  LENGTH or COUNT is not a number in the range of 32 bits, an unknown\n"
     "     option, an option without its value, options that do not go together,\n"
     "     a length too short for --every-class, no characters left, or a word\n"
-    "     list file that cannot be read or is not a word list";
+    "     list file that cannot be read, is not a word list or is the --output\n"
+    "     file";
 const char licence_line[] = "Licence: MIT (Copyright (c) 2026 the Veltrane authors)";
 
 }  // namespace en

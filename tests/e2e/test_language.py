@@ -2,6 +2,7 @@
 options, else LC_ALL, LC_MESSAGES, LANG and LANGUAGE as gettext reads them.
 Every English text is ASCII; the Japanese ones are the bytes they always
 were, in the encoding the locale asks for."""
+import os
 import re
 import unicodedata
 import unittest
@@ -38,9 +39,10 @@ HELP_EN_HEAD = [
     "  --quiet           no banner and no completion message (standard output",
     "                    then holds the passwords alone, one a line)",
     "  --output=FILE, --output FILE",
-    "                    write the passwords to FILE and ask no destination; a new",
-    "                    file is readable and writable by you alone, a file that",
-    "                    exists keeps its permissions and is overwritten",
+    "                    write the passwords to FILE and ask no destination; they",
+    "                    go to a new file readable and writable by you alone,",
+    "                    which then replaces FILE (never a link, a directory, a",
+    "                    device and the like)",
     "  --no-digits       no digits",
     "  --no-upper        no upper-case letters",
     "  --no-lower        no lower-case letters",
@@ -103,13 +105,15 @@ HELP_EN_WORD_EXAMPLES = [
 HELP_EN_STATUSES = [
     "Exit status:",
     "  0  success",
-    "  1  the input ended during a question, the random source failed, standard",
-    "     output could not be written, or the --output file could not be opened",
-    "     or written",
+    "  1  the input ended during a question, the random source failed, out of",
+    "     memory, standard output could not be written, or a file could not be",
+    "     opened, written or replaced (in the dialogue after that pass's finish",
+    "     question)",
     "  2  LENGTH or COUNT is not a number in the range of 32 bits, an unknown",
     "     option, an option without its value, options that do not go together,",
     "     a length too short for --every-class, no characters left, or a word",
-    "     list file that cannot be read or is not a word list",
+    "     list file that cannot be read, is not a word list or is the --output",
+    "     file",
 ]
 HELP_EN = (HELP_EN_HEAD + (HELP_EN_WINDOWS_EXAMPLES if ON_WINDOWS else HELP_EN_POSIX_EXAMPLES) +
            HELP_EN_WORD_EXAMPLES + HELP_EN_STATUSES)
@@ -268,6 +272,26 @@ class english_texts(unittest.TestCase):
                     result = run_with(options, args, stdin, environment)
                     self.assertEqual(result.returncode, status, result.stderr)
                     self.assertEqual(result.stderr, message.replace("\n", NEWLINE.decode()).encode("ascii"))
+
+    @unittest.skipIf(ON_WINDOWS, "makes a symbolic link and a FIFO")
+    def test_the_files_refused_are_named_in_english(self):
+        for environment, options in ENGLISH:
+            for target, args, status, reason in [
+                    ("link", ["3", "1", ""], 1, "a symbolic link; neither followed nor replaced"),
+                    ("folder", ["3", "1", ""], 1, "a directory"),
+                    ("fifo", ["3", "1", ""], 1, "a named pipe (FIFO)"),
+                    ("words.txt", ["--words", "--word-list=words.txt", "3", "1"], 2,
+                     'the same file as the word list "words.txt"')]:
+                with self.subTest(environment=environment, options=options, target=target), workdir() as wd:
+                    os.symlink("elsewhere", os.path.join(wd, "link"))
+                    os.mkdir(os.path.join(wd, "folder"))
+                    os.mkfifo(os.path.join(wd, "fifo"))
+                    with open(os.path.join(wd, "words.txt"), "w") as f:
+                        f.write("kiwi\nlime\n")
+                    result = run(options + ["--quiet", "--output=" + target] + args, cwd=wd, locale=environment)
+                    self.assertEqual(result.returncode, status)
+                    self.assertEqual(result.stderr, ('veltrane: cannot open the file: "%s" (%s)\n'
+                                                     % (target, reason)).encode("ascii"))
 
     def test_the_help_and_the_version_are_in_english_within_80_columns(self):
         for environment, options in ENGLISH:
