@@ -27,6 +27,7 @@ set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${w
 add_test(NAME wine_server_stop COMMAND sh -c "\"$0\" -k || true" ${VELTRANE_WINESERVER})
 set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP wine
   ENVIRONMENT "${wine_environment}")
+veltrane_limit_tests(600 wine_prefix wine_server_stop)
 
 # The suites that hold under Windows; those that script the random source
 # skip their scripted cases themselves.
@@ -36,6 +37,7 @@ foreach(suite cli dialogue policies options windows terminal words)
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
   set_tests_properties(e2e_${suite} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT
     "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_OBJDUMP=${CMAKE_OBJDUMP};VELTRANE_LINUX_PROGRAM=${VELTRANE_LINUX_PROGRAM};${wine_environment}")
+  veltrane_limit_tests(900 e2e_${suite})
 endforeach()
 
 # The passwords file's security, in a prefix of its own whose server traces
@@ -45,3 +47,4 @@ add_test(NAME e2e_private_file
   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
 set_tests_properties(e2e_private_file PROPERTIES ENVIRONMENT
   "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_WINE=${VELTRANE_WINE};VELTRANE_WINESERVER=${VELTRANE_WINESERVER};VELTRANE_FILE_FACTS=$<TARGET_FILE:veltrane_file_facts>;VELTRANE_PRIVATE_FILE_PREFIX=${CMAKE_BINARY_DIR}/wine-private-file;PYTHONPATH=${CMAKE_CURRENT_SOURCE_DIR}/support")
+veltrane_limit_tests(900 e2e_private_file)

@@ -5,8 +5,9 @@ import subprocess
 import time
 import unittest
 
-from harness import (BANNER, BASE, NEWLINE, PROGRAM, RUNNER, SANITIZED, SYMBOLS, can_script_random,
-                     command_line_pool, expected_passwords, lines, password_lines, run, scripted_env, text, workdir)
+from harness import (BANNER, BASE, NEWLINE, PROGRAM, RUNNER, SANITIZED, SYMBOLS, assert_same_lines, can_script_random,
+                     command_line_pool, expected_passwords, lines, password_lines, run, scripted_env, text, time_limit,
+                     workdir)
 
 HELP = lines(*(text(line) for line in [
     "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]",
@@ -97,10 +98,10 @@ class command_line_run(unittest.TestCase):
     def test_never_reads_standard_input(self):
         # The input pipe stays open and empty: a read would block until the timeout.
         command = RUNNER + [PROGRAM, "3", "2", ""]
-        with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE) as process:
+        with workdir() as wd, subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                               stderr=subprocess.PIPE, cwd=wd) as process:
             try:
-                process.wait(timeout=60)
+                process.wait(timeout=time_limit(60))
             finally:
                 out = process.stdout.read()
                 process.stdin.close()
@@ -190,7 +191,7 @@ class command_line_run(unittest.TestCase):
 def peak_kib(command):
     """The largest resident size seen while `command` runs; it must succeed."""
     peak = 0
-    with subprocess.Popen(command, stdout=subprocess.DEVNULL) as process:
+    with workdir() as wd, subprocess.Popen(command, stdout=subprocess.DEVNULL, cwd=wd) as process:
         while process.poll() is None:
             peak = max(peak, high_water_kib(process.pid))
             time.sleep(0.005)
@@ -252,8 +253,8 @@ class command_line_run_with_scripted_random(unittest.TestCase):
             values = [rng.getrandbits(32) for _ in range(length * count)]
             result = self.run_scripted([str(length), str(count), symbols], values)
             self.assertEqual(result.returncode, 0, result.stderr)
-            self.assertEqual(result.stdout, lines(BANNER, *expected_passwords(pool, length, count, values)),
-                             symbols)
+            assert_same_lines(self, result.stdout, lines(BANNER, *expected_passwords(pool, length, count, values)),
+                              symbols)
 
     def test_a_failing_random_source_ends_with_status_1(self):
         result = self.run_scripted(["12", "5", ""], list(range(59)))
@@ -281,16 +282,14 @@ class large_jobs_with_scripted_random(unittest.TestCase):
                 env = scripted_env(values, wd)
                 with open(env["VELTRANE_RANDOM_FILE"], "rb") as script:
                     reference = subprocess.run([os.environ["VELTRANE_REFERENCE"], str(length), str(count),
-                                                pool.hex()], stdin=script, stdout=subprocess.PIPE, check=True)
+                                                pool.hex()], stdin=script, stdout=subprocess.PIPE, check=True,
+                                               timeout=time_limit(300))
                 result = run([str(length), str(count), symbols], env=env, timeout=300)
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertEqual(len(pool), len(set(symbols) - {ord(" ")}) + 62)
             expected = lines(BANNER) + reference.stdout
-            self.assertTrue(result.stdout == expected,
-                            "%d x %d from %d positions: first difference at byte %d" % (
-                                length, count, len(pool),
-                                next((i for i, (a, b) in enumerate(zip(result.stdout, expected)) if a != b),
-                                     min(len(result.stdout), len(expected)))))
+            assert_same_lines(self, result.stdout, expected,
+                              "%d x %d from %d positions" % (length, count, len(pool)))
 
 
 if __name__ == "__main__":

@@ -9,7 +9,7 @@ import tempfile
 import unittest
 
 from common import (BANNER, BASE, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, LICENSE, MAINTAINER, MANUAL_PAGE,
-                    SOURCE_DIR, VERSION, read)
+                    SOURCE_DIR, VERSION, read, time_limit)
 
 PROGRAM = os.environ["VELTRANE"]
 
@@ -17,15 +17,22 @@ PROGRAM = os.environ["VELTRANE"]
 def program_output(args, stdin, cwd):
     """What the program shows in a UTF-8 locale, as the READMEs and the page quote it."""
     result = subprocess.run([PROGRAM] + args, input=stdin, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, cwd=cwd, timeout=60,
+                            stderr=subprocess.PIPE, cwd=cwd, timeout=time_limit(60),
                             env=dict(os.environ, LC_ALL="C.UTF-8"))
     return result.returncode, result.stdout.decode("utf-8")
 
 
 def terminal_output(args, stdin=b"", cwd=None):
-    """What a UTF-8 terminal shows for a run: standard error in the same stream."""
+    """What a UTF-8 terminal shows for a run: standard error in the same
+    stream. Without `cwd` the run has a folder of its own, which it must
+    leave empty."""
+    if cwd is None:
+        with tempfile.TemporaryDirectory(prefix="veltrane-docs-") as folder:
+            shown = terminal_output(args, stdin, folder)
+            assert not os.listdir(folder), "%s wrote %s" % (args, os.listdir(folder))
+        return shown
     result = subprocess.run([PROGRAM] + args, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                            cwd=cwd, timeout=60, env=dict(os.environ, LC_ALL="C.UTF-8"))
+                            cwd=cwd, timeout=time_limit(60), env=dict(os.environ, LC_ALL="C.UTF-8"))
     return result.returncode, result.stdout.decode("utf-8")
 
 
@@ -207,7 +214,7 @@ class option_examples(unittest.TestCase):
         args = shlex.split(command)[1:]
         with tempfile.TemporaryDirectory() as wd:
             for step in setup:
-                subprocess.run(["bash", "-c", step], cwd=wd, check=True, timeout=60)
+                subprocess.run(["bash", "-c", step], cwd=wd, check=True, timeout=time_limit(60))
             status, out = terminal_output(args, cwd=wd)
             is_secret = line_rule(args, wd)
             count = int(args[len([a for a in args if a.startswith("--")]) + 1])
@@ -287,7 +294,7 @@ class provisioning_pipeline(unittest.TestCase):
                 shell = command.replace("chpasswd", "cat")
                 shell = shell.replace("veltrane ", shlex.quote(PROGRAM) + " ", 1)
                 result = subprocess.run(["bash", "-c", shell], cwd=wd, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, timeout=60)
+                                        stderr=subprocess.PIPE, timeout=time_limit(60))
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(result.stderr, b"")
                 pairs = [line.split(":") for line in result.stdout.decode().split("\n")[:-1]]

@@ -27,7 +27,7 @@ import time
 import unittest
 
 import pe_resources
-from common import BASE, BANNER, LICENSE, SOURCE_DIR, VERSION, read, run
+from common import BASE, BANNER, LICENSE, SOURCE_DIR, VERSION, read, run, time_limit
 from fresh_wine_prefix import fresh_wine_prefix
 from test_terminal import shows_in_order, terminal_session, type_dialogue
 
@@ -189,7 +189,7 @@ class installer(unittest.TestCase):
         program, arguments = re.match(r'"([^"]+)" (.*)', command).groups()
         result = cls.prefix.wine([program] + arguments.split())
         assert result.returncode == 0, result.stderr
-        deadline = time.monotonic() + 120
+        deadline = time.monotonic() + time_limit(120)
         while cls.registry_values(UNINSTALL_KEY) is not None or os.path.exists(cls.unix_path(folder)):
             assert time.monotonic() < deadline, "the uninstaller did not finish"
             time.sleep(0.5)
