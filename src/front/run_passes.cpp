@@ -114,6 +114,7 @@ int run_passes(int argument_count, char** argument_vector) {
   if (command.kind == command_kind::refused) return report(refusal_message(command) + "\n" + usage_text(), 2);
   if (command.kind != command_kind::passes) return write_information(command.kind);
   warn_of_unused_arguments(command);
+  warn_of_text_after_numbers(command);
   try {
     if (command.passphrase.words) {
       const passphrase_source source = passphrase_source_for(command.passphrase, command.policy.no_look_alikes);

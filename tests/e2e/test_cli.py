@@ -139,6 +139,41 @@ class command_line_run(unittest.TestCase):
             self.assertEqual(result.returncode, 0, args)
             self.assertEqual([len(p) for p in password_lines(result.stdout)], lengths, args)
 
+    def test_text_after_the_digits_is_ignored_with_a_warning_once(self):
+        def warning(name, argument, value, rest):
+            return lines(text("veltrane: %s " % name) + b'"' + argument.encode() + b'"' +
+                         text(" は %d と読みます (数字の後の " % value) + b'"' + rest.encode() + b'"' +
+                         text(" は無視します)."))
+        length_1, count_2 = "引数1 (パスワード桁数)", "引数2 (生成パスワード数)"
+        for args, stdin, lengths, shown in [
+                (["1O", "5", ""], b"", [1] * 5, warning(length_1, "1O", 1, "O")),
+                (["16", "1e3", ""], b"", [16], warning(count_2, "1e3", 1, "e3")),
+                (["12abc", "2 x", "#"], b"", [12] * 2,
+                 warning(length_1, "12abc", 12, "abc") + warning(count_2, "2 x", 2, " x")),
+                (["--strength", "-3.5", "+1-", ""], b"", [0],
+                 warning(length_1, "-3.5", -3, ".5") + warning(count_2, "+1-", 1, "-") +
+                 lines(text("パスワード 1 個の強さは 0.0 ビットです."))),
+                # Two passes of the dialogue read the argument: one warning.
+                (["2a"], b"3 0 0 1 4 0 0 0\n", None, warning(length_1, "2a", 2, "a")),
+                (["--words", "3x", "2"], b"", None,
+                 warning("引数1 (パスフレーズの単語数)", "3x", 3, "x")),
+                (["--words", "3", "2;"], b"", None,
+                 warning("引数2 (生成パスフレーズ数)", "2;", 2, ";")),
+                # White space before the number is no text after it.
+                (["  12", "\t2", ""], b"", [12, 12], b""),
+        ]:
+            with self.subTest(args=args):
+                result = run(args, stdin=stdin)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stderr, shown)
+                if lengths is not None:
+                    self.assertEqual([len(p) for p in password_lines(result.stdout)], lengths)
+        dialogue = run(["2a"], stdin=b"3 0 0 1 4 0 0 0\n").stdout
+        self.assertEqual(dialogue.count(BANNER), 2)
+        self.assertEqual(dialogue.count(text("パスワード桁数は 2 です.")), 2)
+        words = run(["--words", "3x", "2"]).stdout.split(NEWLINE)
+        self.assertEqual([len(line.split(b"-")) for line in words[1:-1]], [3, 3])
+
     def test_count_has_no_maximum(self):
         result = run(["3", "1001", "#"])
         self.assertEqual(len(password_lines(result.stdout)), 1001)
