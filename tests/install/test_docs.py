@@ -327,11 +327,17 @@ class readme_translation(unittest.TestCase):
         self.assertIn("$ ./build/release/src/veltrane", english[1])
 
 
+def without_joins(page):
+    """The page without the escapes that join a line to the next (\\c) and
+    mark a break point (\\:), which write nothing."""
+    return page.replace("\\:", "").replace("\\c", "")
+
+
 def quoted_japanese(page):
     """The pieces of the manual page that quote the program's Japanese texts;
     the romaji rules quote the kana of the word list instead."""
     pieces, romaji = [], False
-    for line in page.replace("\\-", "-").split("\n"):
+    for line in without_joins(page).replace("\\-", "-").split("\n"):
         if line.startswith((".SH", ".SS")):
             romaji = line == ".SS Romaji"
         if line.isascii() or romaji:
@@ -349,7 +355,7 @@ def bold_japanese(page):
     ASCII: how either manual page sets the program's texts apart from its own
     words, which in the Japanese page are Japanese too."""
     pieces = []
-    for line in page.replace("\\-", "-").replace("\\(lq", "\u201c").replace("\\(rq", "\u201d").split("\n"):
+    for line in without_joins(page).replace("\\-", "-").replace("\\(lq", "\u201c").replace("\\(rq", "\u201d").split("\n"):
         request = re.match(r"\.(B|BR|RB)\s+(.*)$", line)
         if not request:
             continue
