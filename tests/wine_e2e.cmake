@@ -4,7 +4,9 @@
 # before the first test starts the program.
 find_program(VELTRANE_WINE NAMES wine wine64 REQUIRED)
 find_program(VELTRANE_WINESERVER NAMES wineserver REQUIRED)
-set(VELTRANE_LINUX_PROGRAM "" CACHE FILEPATH
+# The ci preset's build of the same checkout, unless another is named; the
+# comparison is left out while the file does not exist.
+set(VELTRANE_LINUX_PROGRAM "${PROJECT_SOURCE_DIR}/build/ci/src/veltrane" CACHE FILEPATH
   "A Linux build of the program whose texts the Windows one must write byte for byte (optional)")
 
 set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
