@@ -1,4 +1,6 @@
-"""`cmake --install` into a fresh prefix, and the manual page it installs."""
+"""`cmake --install` into a fresh prefix, and the manual page it installs;
+the build's tests and their time limits."""
+import json
 import os
 import re
 import shutil
@@ -182,6 +184,19 @@ class manual_pages(unittest.TestCase):
                     if page == JAPANESE_MANUAL_PAGE:
                         self.assertEqual(justification_runs(text), [])
                         self.assertEqual(spaces_added(text, read(page).decode()), [])
+
+
+class test_time_limits(unittest.TestCase):
+    def test_ctest_ends_every_test_of_the_build_that_hangs(self):
+        ctest = os.path.join(os.path.dirname(os.environ["CMAKE_COMMAND"]), "ctest")
+        listing = run([ctest, "--test-dir", BUILD_DIR, "--show-only=json-v1"])
+        self.assertEqual(listing.returncode, 0, listing.stderr)
+        tests = json.loads(listing.stdout)["tests"]
+        self.assertGreater(len(tests), 50)
+        limits = {test["name"]: {p["name"]: p["value"] for p in test.get("properties", [])}.get("TIMEOUT", 0)
+                  for test in tests}
+        self.assertEqual([name for name, limit in limits.items() if not float(limit) > 0], [],
+                         "tests without a TIMEOUT (veltrane_limit_tests)")
 
 
 if __name__ == "__main__":
