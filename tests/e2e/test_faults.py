@@ -2,7 +2,6 @@
 import os
 import signal
 import subprocess
-import tempfile
 import time
 import unittest
 
@@ -145,7 +144,8 @@ class reader_goes_away(unittest.TestCase):
 
         with workdir() as wd:
             process = subprocess.Popen(command(args), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                       stderr=subprocess.PIPE, preexec_fn=ignore if ignore_sigpipe else None, cwd=wd)
+                                       stderr=subprocess.PIPE, preexec_fn=ignore if ignore_sigpipe else None,
+                                       cwd=wd)
             first = process.stdout.readline()
             process.stdout.close()
             started = time.monotonic()
@@ -282,31 +282,30 @@ class extreme_numbers(unittest.TestCase):
     def test_largest_numbers_stream_in_constant_memory_until_interrupted(self):
         for args, stop in [(["2147483647", "1", ""], signal.SIGINT),
                            (["1", "2147483647", "#"], signal.SIGTERM)]:
-            wd = tempfile.TemporaryDirectory(prefix="veltrane-e2e-")
-            process = subprocess.Popen(command(args), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                       stderr=subprocess.DEVNULL, cwd=wd.name)
-            try:
-                self.assertEqual(process.stdout.readline(), BANNER + NEWLINE)
-                self.assertEqual(len(process.stdout.read(1 << 17)), 1 << 17)
-                early = rss_kib(process.pid)
-                # Whatever a few seconds bring, up to 16 MiB.
-                read = b""
-                started = time.monotonic()
-                while time.monotonic() - started < 3 and len(read) < (16 << 20):
-                    read += os.read(process.stdout.fileno(), 1 << 16)
-                late = rss_kib(process.pid)
-                self.assertTrue(read and set(read) <= set(BASE + b"#\n"))
-                # The program holds an output chunk and its pool, never what it wrote.
-                self.assertLess(late - early, 2048, (args, len(read), early, late))
-                self.assertLess(late, 256 << 10, args)
-                process.send_signal(stop)
-                self.assertEqual(process.wait(timeout=time_limit(10)), -stop, args)
-            finally:
-                if process.poll() is None:
-                    process.kill()
-                process.wait()
-                process.stdout.close()
-                wd.cleanup()
+            with workdir() as wd:
+                process = subprocess.Popen(command(args), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                           stderr=subprocess.DEVNULL, cwd=wd)
+                try:
+                    self.assertEqual(process.stdout.readline(), BANNER + NEWLINE)
+                    self.assertEqual(len(process.stdout.read(1 << 17)), 1 << 17)
+                    early = rss_kib(process.pid)
+                    # Whatever a few seconds bring, up to 16 MiB.
+                    read = b""
+                    started = time.monotonic()
+                    while time.monotonic() - started < 3 and len(read) < (16 << 20):
+                        read += os.read(process.stdout.fileno(), 1 << 16)
+                    late = rss_kib(process.pid)
+                    self.assertTrue(read and set(read) <= set(BASE + b"#\n"))
+                    # The program holds an output chunk and its pool, never what it wrote.
+                    self.assertLess(late - early, 2048, (args, len(read), early, late))
+                    self.assertLess(late, 256 << 10, args)
+                    process.send_signal(stop)
+                    self.assertEqual(process.wait(timeout=time_limit(10)), -stop, args)
+                finally:
+                    if process.poll() is None:
+                        process.kill()
+                    process.wait()
+                    process.stdout.close()
 
 @unittest.skipIf(ON_WINDOWS or not hasattr(os, "sched_setaffinity"), "reads /proc and sets the affinity")
 class processors_allowed(unittest.TestCase):
