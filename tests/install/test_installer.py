@@ -98,7 +98,9 @@ class installer(unittest.TestCase):
         cls.path_installed = cls.path()
         cls.uninstall_entry = cls.registry_values(UNINSTALL_KEY)
         cls.shortcut = cls.shortcut_facts()
-        cls.console_run = cls.prefix.wine(["cmd", "/c", "veltrane 12 3 #"])
+        with tempfile.TemporaryDirectory(prefix="veltrane-console-") as folder:
+            cls.console_run = cls.prefix.wine(["cmd", "/c", "veltrane 12 3 #"], cwd=folder)
+            cls.console_run_left = os.listdir(folder)
         cls.second_install = cls.install()
         cls.files_reinstalled = cls.installed_files()
         cls.path_reinstalled = cls.path()
@@ -251,6 +253,7 @@ class installer(unittest.TestCase):
 
     def test_a_new_console_finds_veltrane_through_the_path(self):
         self.assertEqual(self.console_run.returncode, 0, self.console_run.stderr)
+        self.assertEqual(self.console_run_left, [], "a run from the command line writes no file")
         lines = self.console_run.stdout.split(b"\r\n")
         self.assertEqual(lines[0], BANNER)
         self.assertEqual(lines[4:], [b""])
