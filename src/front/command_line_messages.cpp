@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <iostream>
 
+#include "console/program_arguments.h"
 #include "front/decimal_value.h"
 #include "front/front_texts.h"
 #include "front/passphrase_texts.h"
@@ -11,7 +12,7 @@ namespace veltrane {
 
 namespace {
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) { return "\"" + argument_in_texts(text) + "\""; }
 
 }  // namespace
 
