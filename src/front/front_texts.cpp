@@ -70,6 +70,11 @@ const char unknown_option_head[] = "veltrane: 知らないオプションです:
 const char missing_value_head[] = "veltrane: 値が必要なオプションです: ";
 const char needs_words_head[] = "veltrane: --words と一緒にだけ使えるオプションです: ";
 const char not_with_words_head[] = "veltrane: --words と一緒には使えないオプションです: ";
+const char not_a_minimum_head[] = "veltrane: 0 から 100 までの数が必要なオプションです: ";
+const char two_separators_head[] = "veltrane: --separator と一緒には使えないオプションです: ";
+const char no_separator_characters_head[] = "veltrane: 区切りに使える文字が残っていないオプションです: ";
+const char separator_character_head[] =
+    "veltrane: --separator-from に使えない文字です (スペースから ~ までの ASCII 文字だけ): ";
 const char third_argument_head[] = "veltrane: 引数は 2 つまでです (";
 const char third_argument_tail[] = " のとき): 引数3 ";
 const char ignored_argument_head[] = "veltrane: 使われない引数です (無視します): 引数";
@@ -82,6 +87,22 @@ const char shortfall_head[] = "--every-class には ";
 const char shortfall_middle[] = " 桁以上のパスワード桁数が必要です (数字、英大文字、英小文字";
 const char shortfall_other[] = "、記号";
 const char shortfall_tail[] = "を 1 文字ずつ含めるため).";
+const char missing_class_head[] = " を満たせません: 使える文字に";
+const char* class_name(int place) {
+  switch (place) {
+    case 0: return "数字";
+    case 1: return "英大文字";
+    case 2: return "英小文字";
+    default: return "記号";
+  }
+}
+const char missing_class_tail[] = "がありません.";
+const char rules_shortfall_head[] = "文字の種類の規則には ";
+const char rules_shortfall_middle[] = " 桁以上のパスワード桁数が必要です (";
+const char rules_shortfall_separator[] = "、";
+const char rules_shortfall_tail[] = " 文字以上を含めるため).";
+const char seldom_met_head[] = "規則を満たすパスワードは引いたものの 1 in ";
+const char seldom_met_tail[] = " ほどしかないため生成しません (桁数を長くするか、規則をゆるめてください).";
 const char end_of_input_message[] = "veltrane: 入力が終わりました.";
 const char output_failure_message[] = "veltrane: 標準出力に書き込めません.";
 

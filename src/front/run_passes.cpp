@@ -19,7 +19,7 @@
 #include "front/show_banner.h"
 #include "front/show_information.h"
 #include "output/write_passwords.h"
-#include "policy/char_classes.h"
+#include "policy/class_rules.h"
 #include "pool/compose_pool.h"
 #include "pool/pool_rules.h"
 #include "pool/symbols.h"
@@ -49,8 +49,7 @@ std::string dialogue_pool(const command_line& command) {
 // Why the pool cannot give the passwords asked for; empty when it can.
 std::string pool_shortfall(const std::string& pool, const command_line& command, std::int32_t length) {
   if (pool.empty()) return empty_pool_message();
-  if (command.policy.every_class && !can_hold_every_class(pool, length)) return class_shortfall(pool);
-  return std::string();
+  return rules_shortfall(pool, length, command.policy.every_class, command.policy.minimums);
 }
 
 // One pass; returns its finish value.
@@ -73,12 +72,13 @@ std::int32_t run_pass(const command_line& command) {
   // in place of the passwords.
   const std::string shortfall = pool_shortfall(pool, command, length);
   if (!shortfall.empty() && command_line_run) throw std::invalid_argument(std::string(program_prefix) + shortfall);
+  const class_rules rules = rules_for(pool, policy.every_class, policy.minimums);
   if (shortfall.empty() && policy.show_strength) {
-    show_strength(command_line_run ? std::cerr : std::cout, pool, length, policy.every_class);
+    show_strength(command_line_run ? std::cerr : std::cout, pool, length, rules);
   }
   const delivery where = pass_delivery(command, command_line_run);
   if (shortfall.empty()) {
-    write_passwords(where, pool, length, count, policy.every_class);
+    write_passwords(where, pool, length, count, rules);
   } else {
     std::cout << shortfall << std::endl;
   }

@@ -1,6 +1,7 @@
 #include "output/password_stream.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "console/console_streams.h"
@@ -32,9 +33,9 @@ constexpr std::size_t blocks_memory = std::size_t(3) << 20;
 
 // Gathers the password bytes into chunks for write_data, ending each password
 // with a line end, and holds the arrangement of the pool the next character
-// reads from. Under a class rule a password is held back until it holds
-// every class, and dropped when it ends short of one; the next password is
-// then drawn as any next password would be.
+// reads from. Under class rules a password is held back until it holds as
+// many of each class as they ask, and dropped when it ends short; the next
+// password is then drawn as any next password would be.
 struct password_lines {
   std::ostream& sink;
   std::uint32_t length;
@@ -42,8 +43,9 @@ struct password_lines {
   std::vector<char> chunk;
   std::string arrangement;
   std::string scratch;
-  class_set wanted;             // the classes each password must hold, or none
-  class_set missing;            // those the current password lacks so far
+  class_rules rules;            // what each password must hold
+  std::int64_t deficit;         // the characters the current password still lacks
+  std::array<std::int32_t, 4> held;  // its characters of each class so far
   std::size_t password_start;   // where the current password begins in the chunk
   std::uint64_t accepted;       // passwords emitted
 };
@@ -51,7 +53,7 @@ struct password_lines {
 // Delivers what the chunk holds once that is `at_least` bytes, all but a
 // password still held back.
 bool spill(password_lines& lines, std::size_t at_least) {
-  const std::size_t ready = lines.missing == 0 ? lines.chunk.size() : lines.password_start;
+  const std::size_t ready = lines.deficit == 0 ? lines.chunk.size() : lines.password_start;
   if (ready < at_least) return true;
   const bool delivered = write_data(lines.sink, lines.chunk.data(), ready);
   lines.chunk.erase(lines.chunk.begin(), lines.chunk.begin() + static_cast<std::ptrdiff_t>(ready));
@@ -61,14 +63,17 @@ bool spill(password_lines& lines, std::size_t at_least) {
 
 // Notes the classes of the characters just added at `from`.
 void note_classes(password_lines& lines, std::size_t from) {
-  for (std::size_t at = from; at < lines.chunk.size() && lines.missing != 0; ++at) {
-    lines.missing &= static_cast<class_set>(~class_of(lines.chunk[at]));
+  // The place of each class by its bit.
+  constexpr int place[9] = {0, 0, 1, 0, 2, 0, 0, 0, 3};
+  for (std::size_t at = from; at < lines.chunk.size() && lines.deficit != 0; ++at) {
+    const int c = place[class_of(lines.chunk[at])];
+    if (lines.held[c]++ < lines.rules.at_least[c]) --lines.deficit;
   }
 }
 
-// Ends the current password: keeps it, or drops it when it lacks a class.
+// Ends the current password: keeps it, or drops it when it falls short.
 void end_password(password_lines& lines) {
-  if (lines.missing == 0) {
+  if (lines.deficit == 0) {
     lines.chunk.push_back('\n');
     ++lines.accepted;
   } else {
@@ -76,7 +81,8 @@ void end_password(password_lines& lines) {
   }
   lines.column = 0;
   lines.password_start = lines.chunk.size();
-  lines.missing = lines.wanted;
+  lines.deficit = rules_length(lines.rules);
+  lines.held = {};
 }
 
 // Emits the block's characters from the arrangement (the pool bytes in the
@@ -92,7 +98,7 @@ bool emit_block(password_lines& lines, const password_block& block) {
     lines.chunk.resize(at + piece);
     char* const out = lines.chunk.data() + at;
     for (std::size_t i = 0; i < piece; ++i) out[i] = arrangement[source[i]];
-    if (lines.missing != 0) note_classes(lines, at);
+    if (lines.deficit != 0) note_classes(lines, at);
     source += piece;
     lines.column += static_cast<std::uint32_t>(piece);
     if (lines.column == lines.length) end_password(lines);
@@ -172,13 +178,12 @@ stream_shape shape_for(std::size_t pool_size, std::uint64_t characters, std::siz
 }
 
 bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length, std::int32_t count,
-                      stream_shape shape, bool every_class) {
-  const class_set wanted = every_class ? classes_in(pool) : 0;
-  password_lines lines{sink, length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}, pool, pool, wanted, wanted,
-                       0, 0};
+                      stream_shape shape, const class_rules& rules) {
+  password_lines lines{sink,  length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}, pool, pool, rules,
+                       rules_length(rules), {}, 0, 0};
   lines.chunk.reserve(output_chunk + largest_block + 1);
-  // A rule that no password of this length can meet gives none.
-  if (count <= 0 || (every_class && !can_hold_every_class(pool, length))) return spill(lines, 0);
+  // Rules that no password of this length can meet give none.
+  if (count <= 0 || !can_meet(pool, length, rules)) return spill(lines, 0);
   if (length <= 0) {
     for (std::int32_t password = 0; password < count; ++password) {
       lines.chunk.push_back('\n');

@@ -178,7 +178,7 @@ TEST(stream_passwords, draws_a_password_that_lacks_a_class_again_as_the_next_one
     for (const auto& [threads, in_flight] : threads_and_blocks) {
       script_random(values);
       std::ostringstream sink;
-      EXPECT_TRUE(stream_passwords(sink, c.pool, c.length, c.count, {threads, c.block, in_flight}, true));
+      EXPECT_TRUE(stream_passwords(sink, c.pool, c.length, c.count, {threads, c.block, in_flight}, rules_for(c.pool, true, {})));
       EXPECT_EQ(sink.str(), expected) << "pool of " << c.pool.size() << ", length " << c.length << ", "
                                       << threads << " threads";
       EXPECT_EQ(values.size() - scripted_values_left(), dropped.size() * c.length + std::size_t(c.length) * c.count)
@@ -198,7 +198,7 @@ TEST(stream_passwords, redraws_alike_when_a_dropped_password_ends_at_a_block_end
   for (const std::size_t threads : {1, 5}) {
     script_random(values);
     std::ostringstream sink;
-    EXPECT_TRUE(stream_passwords(sink, pool, 4, 30, {threads, 4, 3 * threads}, true));
+    EXPECT_TRUE(stream_passwords(sink, pool, 4, 30, {threads, 4, 3 * threads}, rules_for(pool, true, {})));
     EXPECT_EQ(sink.str(), expected) << threads << " threads";
   }
 }
@@ -208,7 +208,7 @@ TEST(stream_passwords, writes_nothing_for_a_length_that_cannot_hold_every_class)
                                      {alphanumerics() + "#", 3}, {alphanumerics(), 0}, {alphanumerics(), -4}}) {
     script_random({});
     std::ostringstream sink;
-    EXPECT_TRUE(stream_passwords(sink, pool, length, 5, {1, 512, 1}, true));
+    EXPECT_TRUE(stream_passwords(sink, pool, length, 5, {1, 512, 1}, rules_for(pool, true, {})));
     EXPECT_EQ(sink.str(), "") << "length " << length;
   }
 }
@@ -222,7 +222,7 @@ TEST(stream_passwords, holds_back_a_long_password_only_until_it_has_every_class)
   script_random(values);
   full_after room(100000);
   std::ostream sink(&room);
-  EXPECT_FALSE(stream_passwords(sink, pool, length, 1, {1, 8192, 1}, true));
+  EXPECT_FALSE(stream_passwords(sink, pool, length, 1, {1, 8192, 1}, rules_for(pool, true, {})));
   EXPECT_GT(scripted_values_left(), values.size() - 200000) << "the sink failed long before the password's end";
 }
 
@@ -239,7 +239,7 @@ TEST(stream_passwords, delivers_no_held_back_password_where_an_output_chunk_ends
   for (const auto& [threads, block] : {std::pair<std::size_t, std::size_t>{1, 7}, {4, 50}}) {
     script_random(values);
     std::ostringstream sink;
-    EXPECT_TRUE(stream_passwords(sink, pool, length, count, {threads, block, 4 * threads}, true));
+    EXPECT_TRUE(stream_passwords(sink, pool, length, count, {threads, block, 4 * threads}, rules_for(pool, true, {})));
     const std::size_t drawn = values.size() - scripted_values_left();
     EXPECT_GT(drawn, std::size_t(length) * count * 3 / 2) << "a third of the passwords or more dropped";
     const std::string written = sink.str();
