@@ -187,6 +187,48 @@ TEST(stream_passwords, draws_a_password_that_lacks_a_class_again_as_the_next_one
   }
 }
 
+TEST(stream_passwords, draws_a_password_that_falls_short_of_a_minimum_again_as_the_next_one) {
+  const std::string all = alphanumerics() + symbol_list;
+  const std::string no_digits = alphanumerics().substr(10) + "#$";
+  const struct {
+    std::string pool;
+    std::int32_t length;
+    std::int32_t count;
+    std::vector<int> at_least;
+    bool every_class;
+    std::size_t block;
+  } cases[] = {
+      {all, 6, 60, {2, 0, 0, 0}, false, 7},
+      {all, 6, 60, {0, 2, 0, 0}, false, 11},
+      {all, 5, 60, {0, 0, 3, 0}, false, 9},
+      {all, 6, 60, {0, 0, 0, 2}, false, 13},
+      {all, 8, 50, {2, 0, 0, 2}, false, 37},
+      {all, 6, 50, {2, 0, 0, 1}, true, 8},                 // at least 2 digits, 1 of every other kind
+      {alphanumerics() + "#$%&", 7, 40, {0, 0, 0, 2}, true, 6},
+      {no_digits, 5, 50, {0, 2, 0, 1}, true, 12},          // a pool without digits asks none
+      {"0123aAbB#$", 6, 40, {2, 1, 1, 2}, false, 5},
+  };
+  std::uint64_t seed = 140;
+  for (const auto& c : cases) {
+    std::vector<std::size_t> dropped;
+    const std::vector<std::uint32_t> values = arbitrary_values(std::size_t(c.length) * c.count * 200, seed++);
+    const std::string expected = as_lines(veltrane_test::reference_counted_passwords(
+        c.pool, c.length, c.count, values, c.at_least, c.every_class, &dropped));
+    ASSERT_FALSE(dropped.empty()) << "pool of " << c.pool.size();
+    const class_rules rules = rules_for(c.pool, c.every_class, {c.at_least[0], c.at_least[1], c.at_least[2], c.at_least[3]});
+    const std::pair<std::size_t, std::size_t> threads_and_blocks[] = {{1, 1}, {3, 2}, {7, 28}};
+    for (const auto& [threads, in_flight] : threads_and_blocks) {
+      script_random(values);
+      std::ostringstream sink;
+      EXPECT_TRUE(stream_passwords(sink, c.pool, c.length, c.count, {threads, c.block, in_flight}, rules));
+      EXPECT_EQ(sink.str(), expected) << "pool of " << c.pool.size() << ", length " << c.length << ", "
+                                      << threads << " threads";
+      EXPECT_EQ(values.size() - scripted_values_left(), dropped.size() * c.length + std::size_t(c.length) * c.count)
+          << "one OS value per character drawn, none ahead";
+    }
+  }
+}
+
 TEST(stream_passwords, redraws_alike_when_a_dropped_password_ends_at_a_block_end) {
   // Blocks of one password each: every dropped password ends a block, and
   // the one drawn in its place begins the next.
