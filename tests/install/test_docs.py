@@ -462,7 +462,9 @@ def program_texts():
                         (["--every-class"], b"3 5 0 0 0\n"),
                         # The passphrases' dialogue with each built-in list, and their strengths.
                         (["--words", "--strength"], b"6 1 0 0\n"),
-                        (["--words", "--word-list=en", "--strength"], b"6 1 0 0\n")]:
+                        (["--words", "--word-list=en", "--strength"], b"6 1 0 0\n"),
+                        # Five words joined by digits drawn.
+                        (["--words", "--separator-from=0123456789", "--strength"], b"5 1 0 0\n")]:
         status, shown = terminal_output(args, typed)
         assert status == 0, args
         out += shown
