@@ -46,6 +46,7 @@ struct password_lines {
   class_rules rules;            // what each password must hold
   std::int64_t deficit;         // the characters the current password still lacks
   std::array<std::int32_t, 4> held;  // its characters of each class so far
+  std::array<std::uint8_t, 256> place;  // the place of each byte's class
   std::size_t password_start;   // where the current password begins in the chunk
   std::uint64_t accepted;       // passwords emitted
 };
@@ -63,10 +64,9 @@ bool spill(password_lines& lines, std::size_t at_least) {
 
 // Notes the classes of the characters just added at `from`.
 void note_classes(password_lines& lines, std::size_t from) {
-  // The place of each class by its bit.
-  constexpr int place[9] = {0, 0, 1, 0, 2, 0, 0, 0, 3};
-  for (std::size_t at = from; at < lines.chunk.size() && lines.deficit != 0; ++at) {
-    const int c = place[class_of(lines.chunk[at])];
+  const char* const end = lines.chunk.data() + lines.chunk.size();
+  for (const char* at = lines.chunk.data() + from; at != end && lines.deficit != 0; ++at) {
+    const int c = lines.place[static_cast<unsigned char>(*at)];
     if (lines.held[c]++ < lines.rules.at_least[c]) --lines.deficit;
   }
 }
@@ -127,28 +127,38 @@ bool draw_rounds(password_lines& lines, std::uint64_t count, const draw_round& d
   return true;
 }
 
+// Reads, walks and emits one round's blocks on the calling thread.
+bool walk_round_here(password_lines& lines, std::uint32_t pool_size, std::uint64_t passwords,
+                     std::size_t block_characters, password_block& block, walk_scratch& scratch) {
+  return walk_blocks_here(job_of(lines, passwords, block_characters, pool_size), block, scratch,
+                          [&](const password_block& walked) { return emit_block(lines, walked); });
+}
+
 bool stream_alone(password_lines& lines, std::uint32_t pool_size, std::uint64_t count, stream_shape shape) {
   password_block block;
   walk_scratch scratch_walk;
   return draw_rounds(lines, count, [&](std::uint64_t passwords, bool) {
-    const block_job job = job_of(lines, passwords, shape.block_characters, pool_size);
-    return walk_blocks_here(job, block, scratch_walk,
-                            [&](const password_block& walked) { return emit_block(lines, walked); });
+    return walk_round_here(lines, pool_size, passwords, shape.block_characters, block, scratch_walk);
   });
 }
 
 // A reader thread and the workers move the blocks along, every round on the
 // same threads; the calling thread emits them in order. A round must end
 // before the next can start, so a smaller round takes smaller blocks, as
-// many for each thread as a job of its size.
+// many for each thread as a job of its size; a round too small to gain from
+// threads (the last few of many redraws) the calling thread walks itself,
+// sparing it the hand-offs between threads.
 bool stream_on_threads(password_lines& lines, std::uint32_t pool_size, std::uint64_t count, stream_shape shape) {
   block_pipeline pipeline(job_of(lines, count, shape.block_characters, pool_size), shape.threads,
                           shape.blocks_in_flight);
   if (!pipeline.running()) return stream_alone(lines, pool_size, count, shape);
+  password_block block_here;
+  walk_scratch scratch_here;
   return draw_rounds(lines, count, [&](std::uint64_t passwords, bool first) {
     if (!first) {
-      const std::size_t block = std::min(
-          shape.block_characters, shape_for(pool_size, std::uint64_t(lines.length) * passwords, shape.threads).block_characters);
+      const stream_shape round = shape_for(pool_size, std::uint64_t(lines.length) * passwords, shape.threads);
+      const std::size_t block = std::min(shape.block_characters, round.block_characters);
+      if (round.threads <= 1) return walk_round_here(lines, pool_size, passwords, block, block_here, scratch_here);
       pipeline.follow_with(job_of(lines, passwords, block, pool_size));
     }
     while (const password_block* block = pipeline.next_walked()) {
@@ -180,7 +190,10 @@ stream_shape shape_for(std::size_t pool_size, std::uint64_t characters, std::siz
 bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length, std::int32_t count,
                       stream_shape shape, const class_rules& rules) {
   password_lines lines{sink,  length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}, pool, pool, rules,
-                       rules_length(rules), {}, 0, 0};
+                       rules_length(rules), {}, {}, 0, 0};
+  for (int byte = 0; byte < 256; ++byte) {
+    lines.place[byte] = static_cast<std::uint8_t>(place_of(class_of(static_cast<char>(byte))));
+  }
   lines.chunk.reserve(output_chunk + largest_block + 1);
   // Rules that no password of this length can meet give none.
   if (count <= 0 || !can_meet(pool, length, rules)) return spill(lines, 0);
