@@ -59,31 +59,31 @@ def values_for(count, seed):
     return values
 
 
-def reference(words, separator, length, count, values, workdir_name):
-    """The passphrases of the step-by-step reference (words as bytes)."""
+def run_reference(mode, words, joints, length, count, values_path, workdir_name):
+    """Lines of the step-by-step reference program over these words (as bytes)."""
     list_path = os.path.join(workdir_name, "reference-words.txt")
     with open(list_path, "wb") as f:
         f.write(b"".join((w if isinstance(w, bytes) else w.encode()) + b"\n" for w in words))
-    values_path = os.path.join(workdir_name, "random.bin")
     with open(values_path, "rb") as f:
-        done = subprocess.run([os.environ["VELTRANE_REFERENCE"], "words", str(length), str(count),
-                               separator.hex(), list_path], stdin=f, stdout=subprocess.PIPE, check=True)
+        done = subprocess.run([os.environ["VELTRANE_REFERENCE"], mode, str(length), str(count),
+                               joints.hex(), list_path], stdin=f, stdout=subprocess.PIPE, check=True)
     return done.stdout.split(b"\n")[:-1]
+
+
+def reference(words, separator, length, count, values, workdir_name):
+    """The passphrases of the step-by-step reference (words as bytes), on the
+    values the scripted source of `workdir_name` holds."""
+    return run_reference("words", words, separator, length, count, os.path.join(workdir_name, "random.bin"),
+                         workdir_name)
 
 
 def drawn_reference(words, characters, length, count, values, workdir_name):
     """The passphrases of the step-by-step reference with each separator
     drawn from `characters`, one value per word and per separator."""
-    list_path = os.path.join(workdir_name, "reference-words.txt")
-    with open(list_path, "wb") as f:
-        f.write(b"".join((w if isinstance(w, bytes) else w.encode()) + b"\n" for w in words))
     values_path = os.path.join(workdir_name, "reference-values.bin")
     with open(values_path, "wb") as f:
         f.write(struct.pack("<%dI" % len(values), *values))
-    with open(values_path, "rb") as f:
-        done = subprocess.run([os.environ["VELTRANE_REFERENCE"], "drawn", str(length), str(count),
-                               characters.hex(), list_path], stdin=f, stdout=subprocess.PIPE, check=True)
-    return done.stdout.split(b"\n")[:-1]
+    return run_reference("drawn", words, characters, length, count, values_path, workdir_name)
 
 
 @unittest.skipUnless(can_script_random(), "the random source cannot be scripted here")

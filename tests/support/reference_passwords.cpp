@@ -89,22 +89,7 @@ std::vector<std::string> reference_every_class_passwords(const std::string& pool
                                                          std::int32_t count,
                                                          const std::vector<std::uint32_t>& seeds,
                                                          std::vector<std::size_t>* dropped) {
-  const std::vector<bool> wanted = kinds_in(pool);
-  reference_drawer drawer(pool, seeds);
-  std::vector<std::string> passwords;
-  while (passwords.size() < static_cast<std::size_t>(count)) {
-    const std::size_t start = drawer.next_seed;
-    const std::string password = drawer.next_password(length);
-    const std::vector<bool> held = kinds_in(password);
-    bool kept = true;
-    for (std::size_t kind = 0; kind < wanted.size(); ++kind) kept = kept && (held[kind] || !wanted[kind]);
-    if (kept) {
-      passwords.push_back(password);
-    } else if (dropped != nullptr) {
-      dropped->push_back(start);
-    }
-  }
-  return passwords;
+  return reference_counted_passwords(pool, length, count, seeds, {0, 0, 0, 0}, true, dropped);
 }
 
 std::vector<std::string> reference_counted_passwords(const std::string& pool, std::int32_t length,
