@@ -415,11 +415,14 @@ class minimum_counts(unittest.TestCase):
         self.assertEqual(result.returncode, 0, result.stderr)
         for password in password_lines(result.stdout):
             self.assertEqual(sorted(kind_counts(password)), [1, 1, 1, 1], password)
-        # The same classes among 128 rarer bytes, and a longer password with minimums, are refused.
-        for args, pool, length, wanted in [
-                (["--every-class", only, "4", "20", HIGH_BYTES], b"9Zz" + HIGH_BYTES, 4, [1, 1, 1, 1]),
-                (["--min-digits=2", "--min-upper=1", only, "6", "20", HIGH_BYTES], b"9Zz" + HIGH_BYTES, 6,
-                 [2, 1, 0, 0])]:
+        # Minimums the same pool seldom meets, and the same classes among 128 rarer bytes (bytes
+        # that a Windows command line hands over in its code page, so there the case is left out).
+        cases = [(["--min-digits=3", "--min-upper=2", only, "--all-symbols", "6", "20"], pool, 6, [3, 2, 0, 0])]
+        if not ON_WINDOWS:
+            cases += [(["--every-class", only, "4", "20", HIGH_BYTES], b"9Zz" + HIGH_BYTES, 4, [1, 1, 1, 1]),
+                      (["--min-digits=2", "--min-upper=1", only, "6", "20", HIGH_BYTES], b"9Zz" + HIGH_BYTES, 6,
+                       [2, 1, 0, 0])]
+        for args, pool, length, wanted in cases:
             with self.subTest(args=args[:2]):
                 result = run(args)
                 self.assertEqual(result.returncode, 2, result.stderr)
