@@ -157,7 +157,11 @@ bool stream_on_threads(password_lines& lines, std::uint32_t pool_size, std::uint
   return draw_rounds(lines, count, [&](std::uint64_t passwords, bool first) {
     if (!first) {
       const stream_shape round = shape_for(pool_size, std::uint64_t(lines.length) * passwords, shape.threads);
-      const std::size_t block = std::min(shape.block_characters, round.block_characters);
+      // A round's first block is walked before any of it is emitted: blocks
+      // of a sixteenth of the round's share of each thread keep that short.
+      const std::uint64_t characters = std::uint64_t(lines.length) * passwords;
+      const std::size_t block = static_cast<std::size_t>(std::clamp<std::uint64_t>(
+          characters / (16 * shape.threads), smallest_block, std::min(shape.block_characters, round.block_characters)));
       if (round.threads <= 1) return walk_round_here(lines, pool_size, passwords, block, block_here, scratch_here);
       pipeline.follow_with(job_of(lines, passwords, block, pool_size));
     }
