@@ -156,10 +156,10 @@ bool stream_on_threads(password_lines& lines, std::uint32_t pool_size, std::uint
   walk_scratch scratch_here;
   return draw_rounds(lines, count, [&](std::uint64_t passwords, bool first) {
     if (!first) {
-      const stream_shape round = shape_for(pool_size, std::uint64_t(lines.length) * passwords, shape.threads);
+      const std::uint64_t characters = std::uint64_t(lines.length) * passwords;
+      const stream_shape round = shape_for(pool_size, characters, shape.threads);
       // A round's first block is walked before any of it is emitted: blocks
       // of a sixteenth of the round's share of each thread keep that short.
-      const std::uint64_t characters = std::uint64_t(lines.length) * passwords;
       const std::size_t block = static_cast<std::size_t>(std::clamp<std::uint64_t>(
           characters / (16 * shape.threads), smallest_block, std::min(shape.block_characters, round.block_characters)));
       if (round.threads <= 1) return walk_round_here(lines, pool_size, passwords, block, block_here, scratch_here);
@@ -193,7 +193,7 @@ stream_shape shape_for(std::size_t pool_size, std::uint64_t characters, std::siz
 
 bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length, std::int32_t count,
                       stream_shape shape, const class_rules& rules) {
-  password_lines lines{sink,  length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}, pool, pool, rules,
+  password_lines lines{sink, length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}, pool, pool, rules,
                        rules_length(rules), {}, {}, 0, 0};
   for (int byte = 0; byte < 256; ++byte) {
     lines.place[byte] = static_cast<std::uint8_t>(place_of(class_of(static_cast<char>(byte))));
