@@ -62,6 +62,7 @@ std::string rules_shortfall(const std::string& pool, std::int32_t length, bool e
     return std::string(rules_shortfall_head()) + std::to_string(rules_length(rules)) + rules_shortfall_middle() +
            classes + rules_shortfall_tail();
   }
+  if (!has_rules(rules)) return std::string();
   const double probability = rule_probability(pool, length, rules);
   if (!(probability < least_rule_probability)) return std::string();
   // 1 in N, N rounded down; where the probability is beyond a double's
