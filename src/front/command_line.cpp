@@ -153,6 +153,7 @@ void check_combinations(command_line& command, const bool (&given)[valued_count]
 }  // namespace
 
 bool names_known_option(const std::string& text) {
+  if (!looks_like_option(text)) return false;
   command_line scratch;
   if (is_help_or_version(text) || take_flag(text, scratch)) return true;
   std::string value;

@@ -195,7 +195,7 @@ bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t 
                       stream_shape shape, const class_rules& rules) {
   password_lines lines{sink, length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}, pool, pool, rules,
                        rules_length(rules), {}, {}, 0, 0};
-  for (int byte = 0; byte < 256; ++byte) {
+  for (int byte = 0; byte < 256 && lines.deficit != 0; ++byte) {
     lines.place[byte] = static_cast<std::uint8_t>(place_of(class_of(static_cast<char>(byte))));
   }
   lines.chunk.reserve(output_chunk + largest_block + 1);

@@ -5,13 +5,16 @@
 namespace veltrane {
 
 int place_of(class_set one_class) {
-  int place = 0;
-  while ((one_class >> place) != 1) ++place;
-  return place;
+  switch (one_class) {
+    case digit_class: return 0;
+    case upper_class: return 1;
+    case lower_class: return 2;
+    default: return 3;
+  }
 }
 
 class_rules rules_for(const std::string& pool, bool every_class, const std::array<std::int32_t, 4>& minimums) {
-  const class_set held = classes_in(pool);
+  const class_set held = every_class ? classes_in(pool) : 0;
   class_rules rules;
   for (int place = 0; place < 4; ++place) {
     const bool asked = every_class && (held >> place & 1) != 0;
@@ -31,6 +34,7 @@ std::int64_t rules_length(const class_rules& rules) {
 }
 
 bool can_meet(const std::string& pool, std::int32_t length, const class_rules& rules) {
+  if (!has_rules(rules)) return true;
   const class_set held = classes_in(pool);
   for (int place = 0; place < 4; ++place) {
     if (rules.at_least[place] > 0 && (held >> place & 1) == 0) return false;
