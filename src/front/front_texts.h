@@ -55,6 +55,7 @@ VELTRANE_TEXT(seldom_met_head)
 VELTRANE_TEXT(seldom_met_tail)
 VELTRANE_TEXT(end_of_input_message)
 VELTRANE_TEXT(output_failure_message)
+VELTRANE_TEXT(out_of_memory_message)
 
 // What `--help` and `--version` write; the help ends without a line end.
 VELTRANE_TEXT(help_text)

@@ -36,7 +36,7 @@ passphrase_source passphrase_source_for(const passphrase_options& options, bool 
           options.separator, options.separator_characters};
 }
 
-std::int32_t run_passphrase_pass(const command_line& command, const passphrase_source& source) {
+pass_end run_passphrase_pass(const command_line& command, const passphrase_source& source) {
   const std::vector<std::string>& given = command.settings;
   const bool command_line_run = settles_the_run(command);
   show_banner_unless_quiet(command.quiet);
@@ -54,9 +54,9 @@ std::int32_t run_passphrase_pass(const command_line& command, const passphrase_s
     show_passphrase_strength(command_line_run ? std::cerr : std::cout, source.words.size(), words,
                              std::max<std::size_t>(source.separator_characters.size(), 1));
   }
-  write_passphrases(pass_delivery(command, command_line_run), source.words, source.separator,
-                    source.separator_characters, words, count);
-  return command_line_run ? 0 : ask_number(prompt_kind::finish);
+  const bool delivered = write_passphrases(pass_delivery(command, command_line_run), source.words, source.separator,
+                                           source.separator_characters, words, count) == 0;
+  return {command_line_run ? 0 : ask_number(prompt_kind::finish), delivered};
 }
 
 }  // namespace veltrane

@@ -210,7 +210,7 @@ TEST(randomness, drawn_separators_are_uniform_at_every_place) {
   const std::int32_t count = 10000;
   std::int32_t status = -1;
   const std::string shown = veltrane_test::with_console(
-      "", [&] { status = write_passphrases(delivery{"zon_cout"}, words, "-", digits, 4, count); });
+      "", [&] { status = write_passphrases(delivery_to("zon_cout"), words, "-", digits, 4, count); });
   ASSERT_EQ(status, 0);
   std::vector<std::vector<double>> places(3, std::vector<double>(10));
   std::vector<double> pairs(100);
