@@ -36,8 +36,8 @@ _veltrane()
             $split && COMPREPLY=($(compgen -W 'ja en' -- "$cur"))
             return
             ;;
-        --exclude | --separator)
-            # Free text.
+        --exclude | --separator | --separator-from | --min-digits | --min-upper | --min-lower | --min-symbols)
+            # Free text, or a number.
             $split && return
             ;;
     esac
@@ -46,8 +46,9 @@ _veltrane()
     if [[ -z $cur || $cur == -* ]]; then
         COMPREPLY=($(compgen -W '--no-look-alikes --every-class --strength
             --help -h --version -V --output= --quiet --no-digits --no-upper
-            --no-lower --exclude= --all-symbols --no-symbols --words
-            --word-list= --separator= --capitalize --lang=' -- "$cur"))
+            --no-lower --exclude= --all-symbols --no-symbols --min-digits= --min-upper=
+            --min-lower= --min-symbols= --words --word-list= --separator=
+            --separator-from= --capitalize --lang=' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     fi
 } &&

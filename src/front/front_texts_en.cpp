@@ -57,12 +57,18 @@ const char usage_text[] =
     "  In SYMBOLS, D N B Y stand for \" % & \\.\n"
     "  Options: --no-look-alikes --every-class --strength --quiet --output=FILE\n"
     "    --no-digits --no-upper --no-lower --exclude=CHARS --all-symbols\n"
-    "    --no-symbols --words --word-list=NAME --separator=TEXT --capitalize\n"
-    "    --lang=ja|en --help --version";
+    "    --no-symbols --min-digits=N --min-upper=N --min-lower=N --min-symbols=N\n"
+    "    --words --word-list=NAME --separator=TEXT --separator-from=CHARS\n"
+    "    --capitalize --lang=ja|en --help --version";
 const char unknown_option_head[] = "veltrane: unknown option: ";
 const char missing_value_head[] = "veltrane: option needs a value: ";
 const char needs_words_head[] = "veltrane: option works only with --words: ";
 const char not_with_words_head[] = "veltrane: option does not work with --words: ";
+const char not_a_minimum_head[] = "veltrane: option needs a number from 0 to 100: ";
+const char two_separators_head[] = "veltrane: option does not work with --separator: ";
+const char no_separator_characters_head[] = "veltrane: option leaves no separator characters: ";
+const char separator_character_head[] =
+    "veltrane: --separator-from takes ASCII characters from space to ~ only: ";
 const char not_together_head[] = "veltrane: options that do not go together: ";
 const char bad_language_head[] = "veltrane: --lang takes ja or en: ";
 const char third_argument_head[] = "veltrane: at most 2 arguments with ";
@@ -81,6 +87,24 @@ const char shortfall_head[] = "--every-class needs a password length of at least
 const char shortfall_middle[] = " (for one digit, one upper-case letter, one lower-case letter";
 const char shortfall_other[] = ", one symbol";
 const char shortfall_tail[] = ").";
+const char missing_class_head[] = " cannot be met: the pool holds no ";
+const char* class_name(int place) {
+  switch (place) {
+    case 0: return "digits";
+    case 1: return "upper-case letters";
+    case 2: return "lower-case letters";
+    default: return "symbols";
+  }
+}
+const char missing_class_tail[] = ".";
+const char rules_shortfall_head[] = "The class rules need a password length of at least ";
+const char rules_shortfall_middle[] = " (at least: ";
+const char rules_shortfall_separator[] = ", ";
+const char rules_shortfall_tail[] = ").";
+const char seldom_met_head[] = "Only about 1 in ";
+const char seldom_met_tail[] =
+    " of the passwords drawn would meet the rules, so none are generated (make the length longer or the "
+    "rules looser).";
 const char end_of_input_message[] = "veltrane: the input ended.";
 const char output_failure_message[] = "veltrane: cannot write to standard output.";
 const char out_of_memory_message[] = "veltrane: out of memory.";
@@ -108,10 +132,18 @@ const char help_text[] =
     "                    and one lower-case letter, and one symbol when symbols\n"
     "                    are used (of the classes left in the pool); a password\n"
     "                    without them is dropped and drawn again like the next\n"
+    "  --min-digits=N, --min-upper=N, --min-lower=N, --min-symbols=N\n"
+    "                    every password holds at least N digits, upper-case\n"
+    "                    letters, lower-case letters or symbols (N from 0 to 100);\n"
+    "                    a password without them is drawn again as with\n"
+    "                    --every-class. A class the pool lacks, a length below the\n"
+    "                    sum of the minimums, and rules (--every-class too) met\n"
+    "                    less than once in 10000 draws are refused\n"
     "  --strength        show the strength (entropy) of one password in bits\n"
-    "                    (on standard error for a command-line run); for\n"
-    "                    passphrases WORDS x log2(distinct words): 66.0 bits for\n"
-    "                    6 words of ja\n"
+    "                    (on standard error for a command-line run); with rules,\n"
+    "                    of the passwords that meet them. For passphrases WORDS x\n"
+    "                    log2(distinct words): 66.0 bits for 6 words of ja; drawn\n"
+    "                    separators add (WORDS - 1) x log2(separator characters)\n"
     "  --quiet           no banner and no completion message (standard output\n"
     "                    then holds the passwords alone, one a line)\n"
     "  --output=FILE, --output FILE\n"
@@ -136,8 +168,8 @@ const char help_text[] =
     "                    words (at most 100) and of passphrases (at most 1000),\n"
     "                    shows the list and its size, and asks no symbol\n"
     "                    question; not with --every-class, --no-digits,\n"
-    "                    --no-upper, --no-lower, --exclude, --all-symbols or\n"
-    "                    --no-symbols\n"
+    "                    --no-upper, --no-lower, --exclude, --all-symbols,\n"
+    "                    --no-symbols or the --min- options\n"
     "  --word-list=NAME  the word list (ja by default):\n"
     "                      ja  the Japanese BIP-39 list, 2048 words (MIT), in\n"
     "                          Hepburn romaji\n"
@@ -151,6 +183,10 @@ const char help_text[] =
     "                    file NOTICE\n"
     "  --separator=TEXT  the text between words (- by default; may be empty;\n"
     "                    used as given)\n"
+    "  --separator-from=CHARS\n"
+    "                    draw each separator between words from CHARS (ASCII\n"
+    "                    characters from space to ~), as the words are drawn; not\n"
+    "                    with --separator\n"
     "  --capitalize      make the first letter of every word upper-case\n"
     "  --lang=ja|en      the language of the texts (ja Japanese, en English);\n"
     "                    without it LC_ALL, LC_MESSAGES, LANG and LANGUAGE decide\n"
@@ -168,9 +204,13 @@ const char windows_help_examples[] =
     "  veltrane --quiet --no-symbols --output=initial.txt 12 300\n"
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n";
 const char help_word_examples[] =
+    "Example (for a site that asks for 2 digits and 1 symbol):\n"
+    "  veltrane --all-symbols --min-digits=2 --min-symbols=1 12 5\n"
     "Example (for rules that ask for digits and capitals: capitalized words\n"
-    "joined by a digit):\n"
-    "  veltrane --words --capitalize --separator=7 5 3\n"
+    "joined by digits):\n"
+    "  veltrane --words --capitalize --separator-from=0123456789 --strength 5 3\n"
+    "  (the rules are for sites that still ask for them; NIST SP 800-63B-4 asks\n"
+    "  for length, 15 characters for a password used alone, and no class rules)\n"
     "Example (6 words of the English list, and their strength):\n"
     "  veltrane --words --word-list=en --strength 6 2\n"
     "\n";
@@ -183,9 +223,10 @@ const char help_statuses[] =
     "     question)\n"
     "  2  LENGTH or COUNT is not a number in the range of 32 bits, an unknown\n"
     "     option, an option without its value, options that do not go together,\n"
-    "     a length too short for --every-class, no characters left, or a word\n"
-    "     list file that cannot be read, is not a word list or is the --output\n"
-    "     file";
+    "     --every-class or a minimum that cannot be met (too short, a class the\n"
+    "     pool lacks, met less than once in 10000 draws), no characters left,\n"
+    "     or a word list file that cannot be read, is not a word list or is the\n"
+    "     --output file";
 const char licence_line[] = "Licence: MIT (Copyright (c) 2026 the Veltrane authors)";
 
 }  // namespace en

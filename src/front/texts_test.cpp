@@ -88,6 +88,18 @@ TEST(texts, english_forms_are_ascii) {
       en::missing_value_head,
       en::needs_words_head,
       en::not_with_words_head,
+      en::not_a_minimum_head,
+      en::two_separators_head,
+      en::no_separator_characters_head,
+      en::separator_character_head,
+      en::missing_class_head,
+      en::missing_class_tail,
+      en::rules_shortfall_head,
+      en::rules_shortfall_middle,
+      en::rules_shortfall_separator,
+      en::rules_shortfall_tail,
+      en::seldom_met_head,
+      en::seldom_met_tail,
       en::not_together_head,
       en::bad_language_head,
       en::third_argument_head,
@@ -159,6 +171,7 @@ TEST(texts, english_forms_are_ascii) {
       all.emplace_back(text(kind));
     }
   }
+  for (int place = 0; place < 4; ++place) all.emplace_back(en::class_name(place));
   for (const std::string& text : all) {
     EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) == 0; })) << text;
   }

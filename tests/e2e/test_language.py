@@ -32,10 +32,18 @@ HELP_EN_HEAD = [
     "                    and one lower-case letter, and one symbol when symbols",
     "                    are used (of the classes left in the pool); a password",
     "                    without them is dropped and drawn again like the next",
+    "  --min-digits=N, --min-upper=N, --min-lower=N, --min-symbols=N",
+    "                    every password holds at least N digits, upper-case",
+    "                    letters, lower-case letters or symbols (N from 0 to 100);",
+    "                    a password without them is drawn again as with",
+    "                    --every-class. A class the pool lacks, a length below the",
+    "                    sum of the minimums, and rules (--every-class too) met",
+    "                    less than once in 10000 draws are refused",
     "  --strength        show the strength (entropy) of one password in bits",
-    "                    (on standard error for a command-line run); for",
-    "                    passphrases WORDS x log2(distinct words): 66.0 bits for",
-    "                    6 words of ja",
+    "                    (on standard error for a command-line run); with rules,",
+    "                    of the passwords that meet them. For passphrases WORDS x",
+    "                    log2(distinct words): 66.0 bits for 6 words of ja; drawn",
+    "                    separators add (WORDS - 1) x log2(separator characters)",
     "  --quiet           no banner and no completion message (standard output",
     "                    then holds the passwords alone, one a line)",
     "  --output=FILE, --output FILE",
@@ -60,8 +68,8 @@ HELP_EN_HEAD = [
     "                    words (at most 100) and of passphrases (at most 1000),",
     "                    shows the list and its size, and asks no symbol",
     "                    question; not with --every-class, --no-digits,",
-    "                    --no-upper, --no-lower, --exclude, --all-symbols or",
-    "                    --no-symbols",
+    "                    --no-upper, --no-lower, --exclude, --all-symbols,",
+    "                    --no-symbols or the --min- options",
     "  --word-list=NAME  the word list (ja by default):",
     "                      ja  the Japanese BIP-39 list, 2048 words (MIT), in",
     "                          Hepburn romaji",
@@ -75,6 +83,10 @@ HELP_EN_HEAD = [
     "                    file NOTICE",
     "  --separator=TEXT  the text between words (- by default; may be empty;",
     "                    used as given)",
+    "  --separator-from=CHARS",
+    "                    draw each separator between words from CHARS (ASCII",
+    "                    characters from space to ~), as the words are drawn; not",
+    "                    with --separator",
     "  --capitalize      make the first letter of every word upper-case",
     "  --lang=ja|en      the language of the texts (ja Japanese, en English);",
     "                    without it LC_ALL, LC_MESSAGES, LANG and LANGUAGE decide",
@@ -95,9 +107,13 @@ HELP_EN_WINDOWS_EXAMPLES = [
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
 ]
 HELP_EN_WORD_EXAMPLES = [
+    "Example (for a site that asks for 2 digits and 1 symbol):",
+    "  veltrane --all-symbols --min-digits=2 --min-symbols=1 12 5",
     "Example (for rules that ask for digits and capitals: capitalized words",
-    "joined by a digit):",
-    "  veltrane --words --capitalize --separator=7 5 3",
+    "joined by digits):",
+    "  veltrane --words --capitalize --separator-from=0123456789 --strength 5 3",
+    "  (the rules are for sites that still ask for them; NIST SP 800-63B-4 asks",
+    "  for length, 15 characters for a password used alone, and no class rules)",
     "Example (6 words of the English list, and their strength):",
     "  veltrane --words --word-list=en --strength 6 2",
     "",
@@ -111,9 +127,10 @@ HELP_EN_STATUSES = [
     "     question)",
     "  2  LENGTH or COUNT is not a number in the range of 32 bits, an unknown",
     "     option, an option without its value, options that do not go together,",
-    "     a length too short for --every-class, no characters left, or a word",
-    "     list file that cannot be read, is not a word list or is the --output",
-    "     file",
+    "     --every-class or a minimum that cannot be met (too short, a class the",
+    "     pool lacks, met less than once in 10000 draws), no characters left,",
+    "     or a word list file that cannot be read, is not a word list or is the",
+    "     --output file",
 ]
 HELP_EN = (HELP_EN_HEAD + (HELP_EN_WINDOWS_EXAMPLES if ON_WINDOWS else HELP_EN_POSIX_EXAMPLES) +
            HELP_EN_WORD_EXAMPLES + HELP_EN_STATUSES)
@@ -122,8 +139,9 @@ USAGE_EN = ("Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
             "  In SYMBOLS, D N B Y stand for \" % & \\.\n"
             "  Options: --no-look-alikes --every-class --strength --quiet --output=FILE\n"
             "    --no-digits --no-upper --no-lower --exclude=CHARS --all-symbols\n"
-            "    --no-symbols --words --word-list=NAME --separator=TEXT --capitalize\n"
-            "    --lang=ja|en --help --version\n")
+            "    --no-symbols --min-digits=N --min-upper=N --min-lower=N --min-symbols=N\n"
+            "    --words --word-list=NAME --separator=TEXT --separator-from=CHARS\n"
+            "    --capitalize --lang=ja|en --help --version\n")
 
 # The environments and options that ask for English, and those that ask for
 # the Japanese texts with the encoding they are then in (on Windows always
@@ -237,6 +255,14 @@ REFUSALS = [
      "veltrane: No characters are left for the passwords.\n"),
     (["--words", "--word-list=no-such-list.txt", "3", "1"], b"", 2,
      'veltrane: word list file "no-such-list.txt" cannot be read.\n'),
+    (["--min-digits=101", "12", "5", ""], b"", 2,
+     'veltrane: option needs a number from 0 to 100: "--min-digits=101"\n' + USAGE_EN),
+    (["--no-digits", "--min-digits=1", "12", "5", ""], b"", 2,
+     "veltrane: --min-digits cannot be met: the pool holds no digits.\n"),
+    (["--min-digits=3", "--min-symbols=2", "4", "5", "#"], b"", 2,
+     "veltrane: The class rules need a password length of at least 5 (at least: digits 3, symbols 2).\n"),
+    (["--words", "--separator=-", "--separator-from=01", "3", "1"], b"", 2,
+     'veltrane: option does not work with --separator: "--separator-from"\n' + USAGE_EN),
     ([], b"12\n", 1, "veltrane: the input ended.\n"),
     (["--quiet", "12x", "0", ""], b"", 0,
      'veltrane: argument 1 (password length) "12x" is read as 12 (the text after the digits, "x", is ignored).\n'),
