@@ -8,6 +8,7 @@
 
 #include "check.h"
 #include "front/front_texts.h"
+#include "front/option_help.h"
 #include "output/destination.h"
 #include "output/output_texts.h"
 #include "pool/pool_texts.h"

@@ -5,6 +5,7 @@
 
 #include "front/decimal_value.h"
 #include "front/front_texts.h"
+#include "front/option_help.h"
 
 namespace veltrane {
 

@@ -22,6 +22,8 @@ std::string refusal_message(const command_line& command) {
     case refusal::third_argument:
       return third_argument_head() + command.refused_option + third_argument_tail() +
              quoted(command.refused_argument);
+    case refusal::not_together: return not_together_head() + option + " " + quoted(command.refused_with);
+    case refusal::unknown_shell: return unknown_shell_head() + option;
     case refusal::none: break;
   }
   return std::string();

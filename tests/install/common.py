@@ -1,5 +1,6 @@
 """What the install, package and documentation checks share."""
 import os
+import re
 import subprocess
 
 BUILD_DIR = os.environ["VELTRANE_BUILD_DIR"]
@@ -46,3 +47,23 @@ def check_runs(test, program):
     for password in lines[1:3]:
         test.assertEqual(len(password), 8, password)
         test.assertTrue(set(password) <= set(BASE), password)
+
+
+def program_options(program):
+    """The options of the program's table as `--help` lists them, in order:
+    each (name, alias or None, whether it takes a value)."""
+    result = run([program, "--help"], env=dict(os.environ, LC_ALL="C.UTF-8"))
+    assert result.returncode == 0, result.stderr
+    options = []
+    for line in result.stdout.decode().split("\n"):
+        label = re.match(r"  (--[a-z][a-z-]*)(=\S+)?(?:, --[a-z-]+ \S+)?(?:, (-[A-Za-z]))?(?:  |$)", line)
+        if label:
+            options.append((label.group(1), label.group(3), label.group(2) is not None))
+    return options
+
+
+def completion_script(program, shell):
+    """What `program --completion=SHELL` writes."""
+    result = run([program, "--completion=" + shell])
+    assert result.returncode == 0 and result.stderr == b"", result.stderr
+    return result.stdout

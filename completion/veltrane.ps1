@@ -1,0 +1,67 @@
+# PowerShell completion for veltrane, written by `veltrane --completion=powershell`
+# from the program's table of options. Options are completed before the
+# first positional argument only; once one is given, the options it
+# cannot go with are no longer offered. Load it from the profile:
+#     . "$env:ProgramFiles\Veltrane\veltrane.ps1"
+
+Register-ArgumentCompleter -Native -CommandName 'veltrane', 'veltrane.exe' -ScriptBlock {
+    param($wordToComplete, $commandAst, $cursorPosition)
+    $options = @('--no-look-alikes', '--every-class', '--strength', '--quiet', '--output=', '--no-digits', '--no-upper', '--no-lower', '--exclude=', '--all-symbols', '--words', '--word-list=', '--separator=', '--capitalize', '--help', '-h', '--version', '-V', '--completion=')
+    $refusing = @{
+        '--every-class' = @('--words', '--word-list', '--separator', '--capitalize')
+        '--no-digits' = @('--words', '--word-list', '--separator', '--capitalize')
+        '--no-upper' = @('--words', '--word-list', '--separator', '--capitalize')
+        '--no-lower' = @('--words', '--word-list', '--separator', '--capitalize')
+        '--exclude' = @('--words', '--word-list', '--separator', '--capitalize')
+        '--all-symbols' = @('--words', '--word-list', '--separator', '--capitalize')
+        '--words' = @('--every-class', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols')
+        '--word-list' = @('--every-class', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols')
+        '--separator' = @('--every-class', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols')
+        '--capitalize' = @('--every-class', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols')
+    }
+    $valued = @{
+        '--output' = @{ Values = @(); Files = $true }
+        '--exclude' = @{ Values = @(); Files = $false }
+        '--word-list' = @{ Values = @('ja', 'en'); Files = $true }
+        '--separator' = @{ Values = @(); Files = $false }
+        '--completion' = @{ Values = @('bash', 'zsh', 'fish', 'powershell'); Files = $false }
+    }
+    $start = $cursorPosition - $wordToComplete.Length
+    $before = @($commandAst.CommandElements | Select-Object -Skip 1 |
+        Where-Object { $_.Extent.StartOffset -lt $start } | ForEach-Object { $_.Extent.Text })
+    $refused = @()
+    $valueFor = $null
+    for ($i = 0; $i -lt $before.Count; $i++) {
+        $word = $before[$i]
+        # Nothing but the positional arguments follows the first of them.
+        if ($word -cnotmatch '^-[-A-Za-z]') { return }
+        $name = $word -creplace '=.*', ''
+        if ($refusing.ContainsKey($name)) { $refused += $refusing[$name] }
+        if ($valued.ContainsKey($word)) {
+            if ($i + 1 -eq $before.Count) { $valueFor = $word }
+            $i++
+        }
+    }
+    $prefix = ''
+    $typed = $wordToComplete
+    if ($null -eq $valueFor -and $wordToComplete -cmatch '^(--[^=]+=)(.*)$' -and
+        $valued.ContainsKey($Matches[1].TrimEnd('='))) {
+        $prefix = $Matches[1]
+        $typed = $Matches[2]
+        $valueFor = $prefix.TrimEnd('=')
+    }
+    if ($null -ne $valueFor) {
+        $value = $valued[$valueFor]
+        $candidates = @($value.Values | Where-Object { $_.StartsWith($typed) })
+        if ($value.Files) {
+            $candidates += @(Get-ChildItem -Name -Path "$typed*" -ErrorAction SilentlyContinue)
+        }
+    } else {
+        $candidates = @($options | Where-Object {
+            $_.StartsWith($wordToComplete) -and $refused -cnotcontains $_.TrimEnd('=') })
+    }
+    foreach ($candidate in $candidates) {
+        $text = $prefix + $candidate
+        [System.Management.Automation.CompletionResult]::new($text, $text, 'ParameterValue', $text)
+    }
+}
