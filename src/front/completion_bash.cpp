@@ -6,24 +6,6 @@ namespace veltrane {
 
 namespace {
 
-// The options as offered: a valued one with its "=".
-std::string offered_names(const option_table& table) {
-  std::vector<std::string> names;
-  for (const option_entry& entry : table) {
-    for (const std::string& name : names_of(entry)) names.push_back(name + (completes_a_value(entry) ? "=" : ""));
-  }
-  return joined(names, " ");
-}
-
-// The valued options, as a case pattern.
-std::string valued_pattern(const option_table& table) {
-  std::vector<std::string> names;
-  for (const option_entry& entry : table) {
-    if (completes_a_value(entry)) names.emplace_back(entry.name);
-  }
-  return joined(names, " | ");
-}
-
 // An arm for each option that refuses others: what it adds to the refused.
 std::string refusing_arms(const option_table& table) {
   std::string arms;
@@ -79,7 +61,7 @@ std::string bash_completion(const option_table& table) {
          refusing_arms(table) +
          "        esac\n"
          "        case $word in\n"
-         "            " + valued_pattern(table) + ")\n"
+         "            " + joined(valued_names(table), " | ") + ")\n"
          "                ((i + 1 == cword)) && value_for=$word\n"
          "                ((i++))\n"
          "                ;;\n"
@@ -96,7 +78,7 @@ std::string bash_completion(const option_table& table) {
          "\n"
          "    if [[ -z $cur || $cur == -* ]]; then\n"
          "        local option offered=()\n"
-         "        for option in " + offered_names(table) + "; do\n"
+         "        for option in " + joined(offered_names(table), " ") + "; do\n"
          "            [[ $refused == *\" ${option%=} \"* ]] || offered+=(\"$option\")\n"
          "        done\n"
          "        COMPREPLY=($(compgen -W \"${offered[*]}\" -- \"$cur\"))\n"

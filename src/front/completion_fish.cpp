@@ -6,15 +6,6 @@ namespace veltrane {
 
 namespace {
 
-// The valued options, as the words of a switch's case.
-std::string valued_names(const option_table& table) {
-  std::vector<std::string> names;
-  for (const option_entry& entry : table) {
-    if (completes_a_value(entry)) names.emplace_back(entry.name);
-  }
-  return joined(names, " ");
-}
-
 // A case for each option that refuses others: it adds them to the refused.
 std::string refusing_cases(const option_table& table) {
   std::string cases;
@@ -66,7 +57,7 @@ std::string fish_completion(const option_table& table) {
          "        switch (string replace -r -- '=.*' '' $word)\n" +
          refusing_cases(table) +
          "        end\n"
-         "        contains -- $word " + valued_names(table) + "; and set value_next 1\n"
+         "        contains -- $word " + joined(valued_names(table), " ") + "; and set value_next 1\n"
          "    end\n"
          "    not contains -- $option $refused\n"
          "end\n"

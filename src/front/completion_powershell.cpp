@@ -8,14 +8,6 @@ namespace {
 
 std::string quoted_list(const std::vector<std::string>& words) { return "@(" + joined(words, ", ", "'", "'") + ")"; }
 
-std::string offered_names(const option_table& table) {
-  std::vector<std::string> names;
-  for (const option_entry& entry : table) {
-    for (const std::string& name : names_of(entry)) names.push_back(name + (completes_a_value(entry) ? "=" : ""));
-  }
-  return quoted_list(names);
-}
-
 // For each option that refuses others: its name, and what it refuses.
 std::string refusing_entries(const option_table& table) {
   std::string lines;
@@ -51,7 +43,7 @@ std::string powershell_completion(const option_table& table) {
          "\n"
          "Register-ArgumentCompleter -Native -CommandName 'veltrane', 'veltrane.exe' -ScriptBlock {\n"
          "    param($wordToComplete, $commandAst, $cursorPosition)\n"
-         "    $options = " + offered_names(table) + "\n"
+         "    $options = " + quoted_list(offered_names(table)) + "\n"
          "    $refusing = @{\n" +
          refusing_entries(table) +
          "    }\n"

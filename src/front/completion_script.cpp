@@ -42,6 +42,22 @@ std::vector<std::string> refused_after(const option_table& table, const option_e
   return refused;
 }
 
+std::vector<std::string> valued_names(const option_table& table) {
+  std::vector<std::string> names;
+  for (const option_entry& entry : table) {
+    if (completes_a_value(entry)) names.emplace_back(entry.name);
+  }
+  return names;
+}
+
+std::vector<std::string> offered_names(const option_table& table) {
+  std::vector<std::string> names;
+  for (const option_entry& entry : table) {
+    for (const std::string& name : names_of(entry)) names.push_back(name + (completes_a_value(entry) ? "=" : ""));
+  }
+  return names;
+}
+
 std::string joined(const std::vector<std::string>& words, const std::string& separator, const std::string& before,
                    const std::string& after) {
   std::string text;

@@ -29,6 +29,11 @@ bool completes_a_value(const option_entry& entry);
 // mode and those it cannot go with, or that cannot go with it.
 std::vector<std::string> refused_after(const option_table& table, const option_entry& entry);
 
+// The names of the valued options, and every name as offered (a valued
+// option with its "=").
+std::vector<std::string> valued_names(const option_table& table);
+std::vector<std::string> offered_names(const option_table& table);
+
 // `words` joined by `separator`, each between `before` and `after`.
 std::string joined(const std::vector<std::string>& words, const std::string& separator,
                    const std::string& before = "", const std::string& after = "");
