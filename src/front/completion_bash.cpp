@@ -7,14 +7,8 @@ namespace veltrane {
 namespace {
 
 // An arm for each option that refuses others: what it adds to the refused.
-std::string refusing_arms(const option_table& table) {
-  std::string arms;
-  for (const option_entry& entry : table) {
-    const std::vector<std::string> refused = refused_after(table, entry);
-    if (refused.empty()) continue;
-    arms += "            " + joined(names_of(entry), " | ") + ") refused+=' " + joined(refused, " ") + " ' ;;\n";
-  }
-  return arms;
+std::string refusing_arm(const option_entry& entry, const std::vector<std::string>& refused) {
+  return "            " + joined(names_of(entry), " | ") + ") refused+=' " + joined(refused, " ") + " ' ;;\n";
 }
 
 // An arm for each valued option: its values, then file names.
@@ -58,7 +52,7 @@ std::string bash_completion(const option_table& table) {
          "        # Nothing but the positional arguments follows the first of them.\n"
          "        [[ $word == -[-A-Za-z]* ]] || return\n"
          "        case ${word%%=*} in\n" +
-         refusing_arms(table) +
+         refusing_lines(table, refusing_arm) +
          "        esac\n"
          "        case $word in\n"
          "            " + joined(valued_names(table), " | ") + ")\n"

@@ -7,15 +7,9 @@ namespace veltrane {
 namespace {
 
 // A case for each option that refuses others: it adds them to the refused.
-std::string refusing_cases(const option_table& table) {
-  std::string cases;
-  for (const option_entry& entry : table) {
-    const std::vector<std::string> refused = refused_after(table, entry);
-    if (refused.empty()) continue;
-    cases += "            case " + joined(names_of(entry), " ") + "\n"
-             "                set -a refused " + joined(refused, " ") + "\n";
-  }
-  return cases;
+std::string refusing_case(const option_entry& entry, const std::vector<std::string>& refused) {
+  return "            case " + joined(names_of(entry), " ") + "\n"
+         "                set -a refused " + joined(refused, " ") + "\n";
 }
 
 // One `complete` line per entry, offered while __veltrane_offers says so.
@@ -55,7 +49,7 @@ std::string fish_completion(const option_table& table) {
          "        # Nothing but the positional arguments follows the first of them.\n"
          "        string match -q -r -- '^-[-A-Za-z]' $word; or return 1\n"
          "        switch (string replace -r -- '=.*' '' $word)\n" +
-         refusing_cases(table) +
+         refusing_lines(table, refusing_case) +
          "        end\n"
          "        contains -- $word " + joined(valued_names(table), " ") + "; and set value_next 1\n"
          "    end\n"

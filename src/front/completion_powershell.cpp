@@ -8,16 +8,10 @@ namespace {
 
 std::string quoted_list(const std::vector<std::string>& words) { return "@(" + joined(words, ", ", "'", "'") + ")"; }
 
-// For each option that refuses others: its name, and what it refuses.
-std::string refusing_entries(const option_table& table) {
+// For each name of an option that refuses others: what it refuses.
+std::string refusing_entry(const option_entry& entry, const std::vector<std::string>& refused) {
   std::string lines;
-  for (const option_entry& entry : table) {
-    const std::vector<std::string> refused = refused_after(table, entry);
-    if (refused.empty()) continue;
-    for (const std::string& name : names_of(entry)) {
-      lines += "        '" + name + "' = " + quoted_list(refused) + "\n";
-    }
-  }
+  for (const std::string& name : names_of(entry)) lines += "        '" + name + "' = " + quoted_list(refused) + "\n";
   return lines;
 }
 
@@ -45,7 +39,7 @@ std::string powershell_completion(const option_table& table) {
          "    param($wordToComplete, $commandAst, $cursorPosition)\n"
          "    $options = " + quoted_list(offered_names(table)) + "\n"
          "    $refusing = @{\n" +
-         refusing_entries(table) +
+         refusing_lines(table, refusing_entry) +
          "    }\n"
          "    $valued = @{\n" +
          value_entries(table) +

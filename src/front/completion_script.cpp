@@ -42,6 +42,15 @@ std::vector<std::string> refused_after(const option_table& table, const option_e
   return refused;
 }
 
+std::string refusing_lines(const option_table& table, refusing_line line) {
+  std::string lines;
+  for (const option_entry& entry : table) {
+    const std::vector<std::string> refused = refused_after(table, entry);
+    if (!refused.empty()) lines += line(entry, refused);
+  }
+  return lines;
+}
+
 std::vector<std::string> valued_names(const option_table& table) {
   std::vector<std::string> names;
   for (const option_entry& entry : table) {

@@ -34,6 +34,11 @@ std::vector<std::string> refused_after(const option_table& table, const option_e
 std::vector<std::string> valued_names(const option_table& table);
 std::vector<std::string> offered_names(const option_table& table);
 
+// What `line` writes for each entry that refuses others, given what it
+// refuses, one entry after another.
+using refusing_line = std::string (*)(const option_entry& entry, const std::vector<std::string>& refused);
+std::string refusing_lines(const option_table& table, refusing_line line);
+
 // `words` joined by `separator`, each between `before` and `after`.
 std::string joined(const std::vector<std::string>& words, const std::string& separator,
                    const std::string& before = "", const std::string& after = "");
