@@ -341,6 +341,24 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
       command.version = true;
       return command;
     }
+    // Every valued option also takes the next argument, whatever it is.
+    const bool valued = argument == "--output" || argument == "--exclude" || argument == "--word-list" ||
+                        argument == "--separator" || argument == "--completion";
+    if (valued && at + 1 >= arguments.size()) {
+      command.refused = veltrane::missing_value_head() + quoted(argument);
+      return command;
+    }
+    const std::string value = valued ? arguments[at + 1] : std::string();
+    std::optional<std::string> shell;
+    if (take_value(argument, "--completion", shell) || argument == "--completion") {
+      const std::string name = shell.value_or(value);
+      if (name == "bash" || name == "zsh" || name == "fish" || name == "powershell") {
+        command.completion = name;
+      } else {
+        command.refused = veltrane::unknown_shell_head() + quoted(name);
+      }
+      return command;
+    }
     const std::pair<const char*, bool*> flags[] = {
         {"--no-look-alikes", &command.no_look_alikes}, {"--every-class", &command.every_class},
         {"--strength", &command.strength},             {"--quiet", &command.quiet},
@@ -356,13 +374,13 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
         take_value(argument, "--separator", command.separator)) {
       continue;
     }
-    if (argument == "--output" && at + 1 < arguments.size()) {
-      command.output = arguments[++at];
+    if (valued) {
+      ++at;
+      if (argument == "--output") command.output = value;
+      if (argument == "--exclude") exclude = value;
+      if (argument == "--word-list") command.word_list = value;
+      if (argument == "--separator") command.separator = value;
       continue;
-    }
-    if (argument == "--output" || argument == "--exclude" || argument == "--word-list" || argument == "--separator") {
-      command.refused = veltrane::missing_value_head() + quoted(argument);
-      return command;
     }
     command.unknown = argument;
     return command;
@@ -381,6 +399,13 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
 
 void check_session(const std::vector<std::string>& arguments, const session_result& result) {
   const model_command command = model_command_line(arguments);
+  if (command.completion) {
+    require(!result.out.empty() && result.out[0] == '#' && result.out.find(*command.completion) != std::string::npos,
+            "a completion script is all the output");
+    require(result.status == 0 && result.err.empty(), "a completion script gives status 0 and no message");
+    require(result.delivered.empty() && result.files.empty(), "a completion script reads and writes nothing else");
+    return;
+  }
   if (command.help || command.version) {
     const std::string shown = command.help ? std::string(veltrane::help_text()) + "\n"
                                            : "veltrane 1.0.0\n" + std::string(veltrane::licence_line()) + "\n";
