@@ -35,9 +35,10 @@ enum class refusal {
   not_with_words,      // an option for characters with --words
   third_argument,      // a third positional argument with --words or --all-symbols
   not_together,        // two options that do not go together; `refused_with` names the other
-  unknown_shell,       // --completion for a shell it has no script for
+  unknown_shell,       // --completion for a shell it has no script for; `refused_option` names the shell
 };
 
+// The table the options are read from (option_table.h).
 struct option_entry;
 using option_table = std::vector<option_entry>;
 

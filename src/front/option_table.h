@@ -44,8 +44,6 @@ struct option_entry {
   bool files;
 };
 
-using option_table = std::vector<option_entry>;
-
 // The program's options, in the order of the help.
 const option_table& program_options();
 
