@@ -20,11 +20,11 @@ Register-ArgumentCompleter -Native -CommandName 'veltrane', 'veltrane.exe' -Scri
         '--capitalize' = @('--every-class', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols')
     }
     $valued = @{
-        '--output' = @{ Values = @(); Files = $true }
-        '--exclude' = @{ Values = @(); Files = $false }
-        '--word-list' = @{ Values = @('ja', 'en'); Files = $true }
-        '--separator' = @{ Values = @(); Files = $false }
-        '--completion' = @{ Values = @('bash', 'zsh', 'fish', 'powershell'); Files = $false }
+        '--output' = @{ Words = @(); Files = $true }
+        '--exclude' = @{ Words = @(); Files = $false }
+        '--word-list' = @{ Words = @('ja', 'en'); Files = $true }
+        '--separator' = @{ Words = @(); Files = $false }
+        '--completion' = @{ Words = @('bash', 'zsh', 'fish', 'powershell'); Files = $false }
     }
     $start = $cursorPosition - $wordToComplete.Length
     $before = @($commandAst.CommandElements | Select-Object -Skip 1 |
@@ -52,16 +52,20 @@ Register-ArgumentCompleter -Native -CommandName 'veltrane', 'veltrane.exe' -Scri
     }
     if ($null -ne $valueFor) {
         $value = $valued[$valueFor]
-        $candidates = @($value.Values | Where-Object { $_.StartsWith($typed) })
+        $kind = 'ParameterValue'
+        $candidates = @($value.Words | Where-Object { $_.StartsWith($typed) })
         if ($value.Files) {
-            $candidates += @(Get-ChildItem -Name -Path "$typed*" -ErrorAction SilentlyContinue)
+            $folder = if ($typed) { Split-Path -Path $typed -Parent } else { '' }
+            $candidates += @(Get-ChildItem -Path "$typed*" -ErrorAction SilentlyContinue |
+                ForEach-Object { if ($folder) { Join-Path $folder $_.Name } else { $_.Name } })
         }
     } else {
+        $kind = 'ParameterName'
         $candidates = @($options | Where-Object {
             $_.StartsWith($wordToComplete) -and $refused -cnotcontains $_.TrimEnd('=') })
     }
     foreach ($candidate in $candidates) {
         $text = $prefix + $candidate
-        [System.Management.Automation.CompletionResult]::new($text, $text, 'ParameterValue', $text)
+        [System.Management.Automation.CompletionResult]::new($text, $text, $kind, $text)
     }
 }

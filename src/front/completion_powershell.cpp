@@ -15,12 +15,13 @@ std::string refusing_entry(const option_entry& entry, const std::vector<std::str
   return lines;
 }
 
-// For each valued option: its values, and whether file names follow.
+// For each valued option: its words, and whether file names follow (a
+// hashtable's own Keys and Values would hide keys of those names).
 std::string value_entries(const option_table& table) {
   std::string lines;
   for (const option_entry& entry : table) {
     if (!completes_a_value(entry)) continue;
-    lines += std::string("        '") + entry.name + "' = @{ Values = " + quoted_list(values_of(entry)) +
+    lines += std::string("        '") + entry.name + "' = @{ Words = " + quoted_list(values_of(entry)) +
              "; Files = $" + (entry.files ? "true" : "false") + " }\n";
   }
   return lines;
@@ -70,17 +71,21 @@ std::string powershell_completion(const option_table& table) {
          "    }\n"
          "    if ($null -ne $valueFor) {\n"
          "        $value = $valued[$valueFor]\n"
-         "        $candidates = @($value.Values | Where-Object { $_.StartsWith($typed) })\n"
+         "        $kind = 'ParameterValue'\n"
+         "        $candidates = @($value.Words | Where-Object { $_.StartsWith($typed) })\n"
          "        if ($value.Files) {\n"
-         "            $candidates += @(Get-ChildItem -Name -Path \"$typed*\" -ErrorAction SilentlyContinue)\n"
+         "            $folder = if ($typed) { Split-Path -Path $typed -Parent } else { '' }\n"
+         "            $candidates += @(Get-ChildItem -Path \"$typed*\" -ErrorAction SilentlyContinue |\n"
+         "                ForEach-Object { if ($folder) { Join-Path $folder $_.Name } else { $_.Name } })\n"
          "        }\n"
          "    } else {\n"
+         "        $kind = 'ParameterName'\n"
          "        $candidates = @($options | Where-Object {\n"
          "            $_.StartsWith($wordToComplete) -and $refused -cnotcontains $_.TrimEnd('=') })\n"
          "    }\n"
          "    foreach ($candidate in $candidates) {\n"
          "        $text = $prefix + $candidate\n"
-         "        [System.Management.Automation.CompletionResult]::new($text, $text, 'ParameterValue', $text)\n"
+         "        [System.Management.Automation.CompletionResult]::new($text, $text, $kind, $text)\n"
          "    }\n"
          "}\n";
 }

@@ -287,7 +287,7 @@ class powershell_completion(unittest.TestCase):
             with self.subTest(option=name):
                 self.assertIn("'%s%s'" % (name, "=" if valued else ""), script)
                 if valued:
-                    self.assertIn("'%s' = @{ Values" % name, script)
+                    self.assertIn("'%s' = @{ Words" % name, script)
                 if alias:
                     self.assertIn("'%s'" % alias, script)
 
