@@ -15,10 +15,6 @@ bool looks_like_option(const std::string& argument) {
   return argument.size() >= 2 && argument[0] == '-' && (argument[1] == '-' || is_ascii_letter(argument[1]));
 }
 
-bool takes_value(const option_entry& entry) {
-  return entry.action == option_action::value || entry.action == option_action::completion;
-}
-
 // The entry of an option written "--name=value", with the value; nullptr
 // when the text before "=" names no option that takes a value.
 const option_entry* valued_with_sign(const option_table& table, const std::string& text, std::string& value) {

@@ -15,7 +15,7 @@ std::string refusing_arm(const option_entry& entry, const std::vector<std::strin
 std::string value_arms(const option_table& table) {
   std::string arms;
   for (const option_entry& entry : table) {
-    if (!completes_a_value(entry)) continue;
+    if (!takes_value(entry)) continue;
     arms += std::string("        ") + entry.name + ")\n";
     if (!entry.completes.empty()) {
       arms += "            COMPREPLY=($(compgen -W '" + joined(values_of(entry), " ") + "' -- \"$cur\"))\n";

@@ -18,7 +18,7 @@ std::string completions(const option_table& table) {
   for (const option_entry& entry : table) {
     lines += std::string("complete -c veltrane -n '__veltrane_offers ") + entry.name + "' -l " + (entry.name + 2);
     if (entry.alias != nullptr) lines += std::string(" -s ") + (entry.alias + 1);
-    if (completes_a_value(entry)) {
+    if (takes_value(entry)) {
       lines += entry.files ? " -r -F" : " -x";
       if (!entry.completes.empty()) lines += " -a '" + joined(values_of(entry), " ") + "'";
     }

@@ -20,7 +20,7 @@ std::string refusing_entry(const option_entry& entry, const std::vector<std::str
 std::string value_entries(const option_table& table) {
   std::string lines;
   for (const option_entry& entry : table) {
-    if (!completes_a_value(entry)) continue;
+    if (!takes_value(entry)) continue;
     lines += std::string("        '") + entry.name + "' = @{ Words = " + quoted_list(values_of(entry)) +
              "; Files = $" + (entry.files ? "true" : "false") + " }\n";
   }

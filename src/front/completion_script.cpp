@@ -30,8 +30,6 @@ std::vector<std::string> names_of(const option_entry& entry) {
   return names;
 }
 
-bool completes_a_value(const option_entry& entry) { return entry.value != nullptr; }
-
 std::vector<std::string> refused_after(const option_table& table, const option_entry& entry) {
   std::vector<std::string> refused;
   for (const option_entry& other : table) {
@@ -54,7 +52,7 @@ std::string refusing_lines(const option_table& table, refusing_line line) {
 std::vector<std::string> valued_names(const option_table& table) {
   std::vector<std::string> names;
   for (const option_entry& entry : table) {
-    if (completes_a_value(entry)) names.emplace_back(entry.name);
+    if (takes_value(entry)) names.emplace_back(entry.name);
   }
   return names;
 }
@@ -62,7 +60,7 @@ std::vector<std::string> valued_names(const option_table& table) {
 std::vector<std::string> offered_names(const option_table& table) {
   std::vector<std::string> names;
   for (const option_entry& entry : table) {
-    for (const std::string& name : names_of(entry)) names.push_back(name + (completes_a_value(entry) ? "=" : ""));
+    for (const std::string& name : names_of(entry)) names.push_back(name + (takes_value(entry) ? "=" : ""));
   }
   return names;
 }

@@ -22,9 +22,6 @@ std::string powershell_completion(const option_table& table);
 // What the writers share. An entry's names: its name, then its alias.
 std::vector<std::string> names_of(const option_entry& entry);
 
-// Whether a shell completes a value after the entry ("--output=FILE").
-bool completes_a_value(const option_entry& entry);
-
 // The names no longer offered once `entry` is given: those of the other
 // mode and those it cannot go with, or that cannot go with it.
 std::vector<std::string> refused_after(const option_table& table, const option_entry& entry);

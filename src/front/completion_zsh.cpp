@@ -27,7 +27,7 @@ std::string specifications(const option_table& table) {
     const std::string refused = joined(refused_after(table, entry), " ");
     for (const std::string& name : names_of(entry)) {
       lines += "    '" + (refused.empty() ? "" : "(" + refused + ")") + name +
-               (completes_a_value(entry) ? "=" + value_action(entry) : "") + "' \\\n";
+               (takes_value(entry) ? "=" + value_action(entry) : "") + "' \\\n";
     }
   }
   return lines;

@@ -13,8 +13,6 @@ constexpr std::size_t line_columns = 80;
 constexpr std::size_t description_column = 20;
 constexpr std::size_t label_columns = description_column - 4;
 
-bool takes_value(const option_entry& entry) { return entry.value_name != nullptr; }
-
 // "--exclude=文字", as the usage names an option.
 std::string usage_form(const option_entry& entry) {
   return std::string(entry.name) + (takes_value(entry) ? std::string("=") + entry.value_name() : std::string());

@@ -87,6 +87,10 @@ const option_table& program_options() {
   return table;
 }
 
+bool takes_value(const option_entry& entry) {
+  return entry.action == option_action::value || entry.action == option_action::completion;
+}
+
 const option_entry* find_option(const option_table& table, const std::string& text) {
   for (const option_entry& entry : table) {
     if (text == entry.name || (entry.alias != nullptr && text == entry.alias)) return &entry;

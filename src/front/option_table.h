@@ -47,6 +47,9 @@ struct option_entry {
 // The program's options, in the order of the help.
 const option_table& program_options();
 
+// Whether the entry takes a value, after "=" or as the next argument.
+bool takes_value(const option_entry& entry);
+
 // The entry named `text` (its name or its alias), or nullptr.
 const option_entry* find_option(const option_table& table, const std::string& text);
 
