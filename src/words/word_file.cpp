@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <unordered_set>
 
+#include "console/console_streams.h"
+#include "console/program_arguments.h"
 #include "words/words_texts.h"
 
 namespace veltrane {
@@ -18,7 +20,7 @@ bool is_blank_or_control(char byte) {
   return value <= 0x20 || value == 0x7f;
 }
 
-std::string quoted(const std::string& file_name) { return "\"" + file_name + "\""; }
+std::string quoted(const std::string& file_name) { return "\"" + argument_in_texts(file_name) + "\""; }
 
 std::invalid_argument refusal(const std::string& file_name, const char* why) {
   return std::invalid_argument(word_file_head() + quoted(file_name) + why);
@@ -54,7 +56,7 @@ std::vector<std::string> read_word_list(std::istream& text, const std::string& f
 }
 
 std::vector<std::string> read_word_file(const std::string& file_name) {
-  std::ifstream file(file_name, std::ios::binary);
+  std::ifstream file = open_argument_file(file_name);
   if (!file.is_open()) throw refusal(file_name, word_file_unreadable());
   return read_word_list(file, file_name);
 }
