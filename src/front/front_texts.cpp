@@ -87,6 +87,7 @@ const char shortfall_other[] = "、記号";
 const char shortfall_tail[] = "を 1 文字ずつ含めるため).";
 const char end_of_input_message[] = "veltrane: 入力が終わりました.";
 const char output_failure_message[] = "veltrane: 標準出力に書き込めません.";
+const char out_of_memory_message[] = "veltrane: メモリが足りません.";
 
 const char help_head[] =
     "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]\n"
@@ -114,12 +115,14 @@ const char help_tail[] =
     "\n"
     "終了ステータス:\n"
     "  0  正常終了\n"
-    "  1  質問の途中で入力が終わった、乱数源の失敗、標準出力への書き込みの失敗、\n"
-    "     --output のファイルを開けない、またはそのファイルへの書き込みの失敗\n"
+    "  1  質問の途中で入力が終わった、乱数源の失敗、メモリ不足、標準出力への\n"
+    "     書き込みの失敗、ファイルを開けない、書き込めない、置き換えられない\n"
+    "     (対話ではその回の終了の質問の後で)\n"
     "  2  パスワード桁数または生成パスワード数が 32 ビットの範囲の数値ではない、\n"
     "     知らないオプション、値のないオプション、一緒に使えないオプション、\n"
     "     --every-class を満たせないパスワード桁数、使える文字が残らない、\n"
-    "     単語リストのファイルを読めない、または単語リストになっていない";
+    "     単語リストのファイルを読めない、単語リストになっていない、\n"
+    "     または --output のファイルと同じ";
 const char licence_line[] = "ライセンス: MIT (Copyright (c) 2026 the Veltrane authors)";
 
 }  // namespace VELTRANE_TEXT_SET

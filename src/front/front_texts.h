@@ -45,6 +45,7 @@ VELTRANE_TEXT(shortfall_other)
 VELTRANE_TEXT(shortfall_tail)
 VELTRANE_TEXT(end_of_input_message)
 VELTRANE_TEXT(output_failure_message)
+VELTRANE_TEXT(out_of_memory_message)
 
 // What `--help` writes before the options' lines and after them (from the
 // line end of the last one; the help ends without a line end), and the

@@ -78,19 +78,22 @@ class failing_outputs(unittest.TestCase):
             self.assertEqual(result.returncode, 1, args)
             self.assertEqual(result.stderr, lines(OUTPUT_FAILURE), args)
 
-    def test_passwords_file_on_a_full_device_reports_the_failure_and_goes_on(self):
+    def test_a_device_as_the_passwords_file_is_refused_and_the_run_ends_with_1(self):
         result = run(stdin=b"10\n2\n0\n/dev/full\n0\n")
-        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.returncode, 1, result.stderr)
         self.assertNotIn(COMPLETION, result.stdout)
-        self.assertTrue(result.stdout.endswith(DESTINATION_MENU + WRITE_FAILURE + FINISH_QUESTION),
+        self.assertTrue(result.stdout.endswith(DESTINATION_MENU + OPEN_FAILURE + FINISH_QUESTION),
                         result.stdout[-200:])
+        self.assertEqual(result.stderr, lines(text('veltrane: ファイルをオープンできません: "/dev/full" (デバイスです)')))
 
     def test_destinations_that_do_not_open(self):
         with workdir() as wd:
             os.mkdir(os.path.join(wd, "folder"))
             for name in [b".", b"folder", b"missing/passwords.txt", os.fsencode(wd)]:
                 result = run(stdin=b"10\n2\n0\n" + name + b"\n0\n", cwd=wd)
-                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertTrue(result.stderr.startswith(text("veltrane: ファイルをオープンできません: ") + b'"' + name),
+                                result.stderr)
                 self.assertTrue(result.stdout.endswith(DESTINATION_MENU + OPEN_FAILURE + FINISH_QUESTION),
                                 (name, result.stdout[-200:]))
             self.assertEqual(os.listdir(wd), ["folder"])
