@@ -14,7 +14,7 @@ import subprocess
 import tempfile
 import unittest
 
-from common import SOURCE_DIR, completion_script, program_options, read
+from common import SOURCE_DIR, completion_script, program_options, read, time_limit
 
 PROGRAM = os.environ["VELTRANE"]
 BASH = shutil.which("bash")
@@ -152,7 +152,7 @@ class bash_completion(folder_of_files):
             result = subprocess.run([BASH, "--norc", "--noprofile", "-c", "exec 3>&%d; %s" % (write_end, BASH_DRIVER),
                                      "bash", FRAMEWORK, self.script("bash", "veltrane"), line] + bash_words(line),
                                     cwd=self.files, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                    pass_fds=[write_end], timeout=60)
+                                    pass_fds=[write_end], timeout=time_limit(60))
             os.close(write_end)
             asked = options.read().decode()
         self.assertEqual((result.returncode, result.stderr), (0, b""), line)
@@ -235,7 +235,7 @@ class zsh_completion(folder_of_files):
         if os.path.exists(added):
             os.remove(added)
         result = subprocess.run([ZSH, "-f", "-c", ZSH_DRIVER, "zsh", self.zsh_folder, added, line], cwd=self.files,
-                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=120)
+                                stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=time_limit(120))
         self.assertEqual((result.returncode, result.stderr), (0, b""), line)
         # The shell's own complaints (a faulty specification) show on its terminal.
         self.assertNotRegex(result.stdout, rb"\(eval\)|_arguments:|command not found", line)
@@ -260,7 +260,7 @@ class fish_completion(folder_of_files):
     def complete(self, line):
         script = self.script("fish", "veltrane.fish")
         result = subprocess.run([FISH, "--no-config", "-c", 'source $argv[1]; and complete -C $argv[2]', script, line],
-                                cwd=self.files, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+                                cwd=self.files, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=time_limit(60))
         self.assertEqual((result.returncode, result.stderr), (0, b""), line)
         # Each candidate, without the description fish may put after a tab.
         return [candidate.split("\t")[0] for candidate in result.stdout.decode().split("\n")[:-1]]
@@ -307,7 +307,7 @@ class every_script(unittest.TestCase):
         for args in [["--completion=tcsh"], ["--completion", "Bash"], ["--completion="]]:
             with self.subTest(args=args):
                 result = subprocess.run([PROGRAM] + args, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                        env=dict(os.environ, LC_ALL="C.UTF-8"), timeout=60)
+                                        env=dict(os.environ, LC_ALL="C.UTF-8"), timeout=time_limit(60))
                 self.assertEqual((result.returncode, result.stdout), (2, b""))
                 self.assertTrue(result.stderr.decode().startswith(
                     'veltrane: 補完スクリプトのないシェルです: "%s"\n使い方: veltrane' % args[-1].split("=")[-1]),
