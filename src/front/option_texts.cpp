@@ -57,8 +57,8 @@ const char capitalize_help[] = "どの単語も最初の英字を大文字にし
 const char help_help[] = "この説明を表示します";
 const char version_help[] = "バージョンとライセンスを表示します";
 const char completion_help[] =
-    "シェル (bash、zsh、fish、powershell) の補完スクリプトを表示します\n"
-    "(読み込み方は README にあります)";
+    "シェル (bash、zsh、fish、powershell) の補完スクリプトを\n"
+    "表示します (読み込み方は README にあります)";
 
 }  // namespace VELTRANE_TEXT_SET
 }  // namespace veltrane
