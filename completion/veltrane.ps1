@@ -6,24 +6,34 @@
 
 Register-ArgumentCompleter -Native -CommandName 'veltrane', 'veltrane.exe' -ScriptBlock {
     param($wordToComplete, $commandAst, $cursorPosition)
-    $options = @('--no-look-alikes', '--every-class', '--strength', '--quiet', '--output=', '--no-digits', '--no-upper', '--no-lower', '--exclude=', '--all-symbols', '--words', '--word-list=', '--separator=', '--capitalize', '--help', '-h', '--version', '-V', '--completion=')
+    $options = @('--no-look-alikes', '--every-class', '--min-digits=', '--min-upper=', '--min-lower=', '--min-symbols=', '--strength', '--quiet', '--output=', '--no-digits', '--no-upper', '--no-lower', '--exclude=', '--all-symbols', '--words', '--word-list=', '--separator=', '--separator-from=', '--capitalize', '--help', '-h', '--version', '-V', '--completion=')
     $refusing = @{
-        '--every-class' = @('--words', '--word-list', '--separator', '--capitalize')
-        '--no-digits' = @('--words', '--word-list', '--separator', '--capitalize')
-        '--no-upper' = @('--words', '--word-list', '--separator', '--capitalize')
-        '--no-lower' = @('--words', '--word-list', '--separator', '--capitalize')
-        '--exclude' = @('--words', '--word-list', '--separator', '--capitalize')
-        '--all-symbols' = @('--words', '--word-list', '--separator', '--capitalize')
-        '--words' = @('--every-class', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols')
-        '--word-list' = @('--every-class', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols')
-        '--separator' = @('--every-class', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols')
-        '--capitalize' = @('--every-class', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols')
+        '--every-class' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
+        '--min-digits' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
+        '--min-upper' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
+        '--min-lower' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
+        '--min-symbols' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
+        '--no-digits' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
+        '--no-upper' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
+        '--no-lower' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
+        '--exclude' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
+        '--all-symbols' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
+        '--words' = @('--every-class', '--min-digits', '--min-upper', '--min-lower', '--min-symbols', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols')
+        '--word-list' = @('--every-class', '--min-digits', '--min-upper', '--min-lower', '--min-symbols', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols')
+        '--separator' = @('--every-class', '--min-digits', '--min-upper', '--min-lower', '--min-symbols', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols', '--separator-from')
+        '--separator-from' = @('--every-class', '--min-digits', '--min-upper', '--min-lower', '--min-symbols', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols', '--separator')
+        '--capitalize' = @('--every-class', '--min-digits', '--min-upper', '--min-lower', '--min-symbols', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols')
     }
     $valued = @{
+        '--min-digits' = @{ Words = @(); Files = $false }
+        '--min-upper' = @{ Words = @(); Files = $false }
+        '--min-lower' = @{ Words = @(); Files = $false }
+        '--min-symbols' = @{ Words = @(); Files = $false }
         '--output' = @{ Words = @(); Files = $true }
         '--exclude' = @{ Words = @(); Files = $false }
         '--word-list' = @{ Words = @('ja', 'en'); Files = $true }
         '--separator' = @{ Words = @(); Files = $false }
+        '--separator-from' = @{ Words = @(); Files = $false }
         '--completion' = @{ Words = @('bash', 'zsh', 'fish', 'powershell'); Files = $false }
     }
     $start = $cursorPosition - $wordToComplete.Length

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "front/option_table.h"
+#include "policy/look_alikes.h"
 
 namespace veltrane {
 
@@ -26,10 +27,33 @@ const option_entry* valued_with_sign(const option_table& table, const std::strin
   return entry;
 }
 
-void refuse(command_line& command, refusal why, const std::string& option) {
+void refuse(command_line& command, refusal why, const std::string& option, const std::string& argument = "") {
   command.kind = command_kind::refused;
   command.refused = why;
   command.refused_option = option;
+  command.refused_argument = argument;
+}
+
+// A minimum: a number of 0 to 100 in decimal digits alone; -1 for any other text.
+std::int32_t minimum_of(const std::string& text) {
+  std::int32_t value = 0;
+  if (text.empty()) return -1;
+  for (char digit : text) {
+    if (digit < '0' || digit > '9') return -1;
+    value = value * 10 + (digit - '0');
+    if (value > 100) return -1;
+  }
+  return value;
+}
+
+// The characters of --separator-from: each byte once, at its first place,
+// without the look-alikes when asked.
+std::string separator_characters_of(const std::string& text, bool no_look_alikes) {
+  std::string distinct;
+  for (char byte : text) {
+    if (distinct.find(byte) == std::string::npos) distinct.push_back(byte);
+  }
+  return no_look_alikes ? without_look_alikes(distinct) : distinct;
 }
 
 bool was_given(const std::vector<const option_entry*>& given, const char* name) {
@@ -73,6 +97,28 @@ bool refuse_empty_values(command_line& command, const option_table& table,
   return false;
 }
 
+// Takes the minimums and the separator characters from their texts.
+void check_values(command_line& command, const std::vector<const option_entry*>& given) {
+  constexpr const char* minimums[] = {"--min-digits", "--min-upper", "--min-lower", "--min-symbols"};
+  for (std::size_t place = 0; place < 4; ++place) {
+    if (!was_given(given, minimums[place])) continue;
+    const std::int32_t minimum = minimum_of(command.minimum_texts[place]);
+    if (minimum < 0) return refuse(command, refusal::not_a_minimum, minimums[place], command.minimum_texts[place]);
+    command.policy.minimums[place] = minimum;
+  }
+  if (!was_given(given, "--separator-from")) return;
+  for (char byte : command.separator_from) {
+    if (byte < ' ' || byte > '~') {
+      return refuse(command, refusal::separator_character, "--separator-from", std::string(1, byte));
+    }
+  }
+  command.passphrase.separator_characters =
+      separator_characters_of(command.separator_from, command.policy.no_look_alikes);
+  if (command.passphrase.separator_characters.empty()) {
+    refuse(command, refusal::no_separator_characters, "--separator-from");
+  }
+}
+
 // Ends the reading with the script of the shell asked for, or its refusal.
 void ask_for_completion(command_line& command, const std::string& shell) {
   const std::vector<const char*>& shells = completion_shells();
@@ -111,6 +157,7 @@ void take_positional(command_line& command, const option_table& table,
 }  // namespace
 
 bool names_known_option(const std::string& text) {
+  if (!looks_like_option(text)) return false;
   std::string value;
   return find_option(program_options(), text) != nullptr || valued_with_sign(program_options(), text, value);
 }
@@ -148,6 +195,8 @@ command_line read_command_line(int argument_count, char** argument_vector, const
   }
   if (refuse_empty_values(command, table, given)) return command;
   check_combinations(command, table, given);
+  if (command.kind != command_kind::passes) return command;
+  check_values(command, given);
   if (command.kind != command_kind::passes) return command;
   take_positional(command, table, given, at, argument_count, argument_vector);
   return command;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,9 @@ struct password_policy {
   bool no_look_alikes = false;  // --no-look-alikes
   bool every_class = false;     // --every-class
   bool show_strength = false;   // --strength
+  // --min-digits, --min-upper, --min-lower, --min-symbols, by the place of
+  // their class (policy/class_rules.h).
+  std::array<std::int32_t, 4> minimums{};
 };
 
 // The passphrase options: words instead of characters.
@@ -19,6 +24,10 @@ struct passphrase_options {
   bool words = false;             // --words
   std::string word_list = "ja";   // --word-list=NAME
   std::string separator = "-";    // --separator=TEXT, empty allowed
+  // --separator-from=CHARS: the characters each separator is drawn from,
+  // distinct, in their first places, without the look-alikes when those are
+  // left out; empty for the fixed separator.
+  std::string separator_characters;
   bool capitalize = false;        // --capitalize
 };
 
@@ -36,6 +45,9 @@ enum class refusal {
   third_argument,      // a third positional argument with --words or --all-symbols
   not_together,        // two options that do not go together; `refused_with` names the other
   unknown_shell,       // --completion for a shell it has no script for; `refused_option` names the shell
+  not_a_minimum,       // a --min-* value that is no number from 0 to 100
+  no_separator_characters,  // --separator-from with no characters, or none left
+  separator_character,      // --separator-from with a byte it does not take
 };
 
 // The table the options are read from (option_table.h).
@@ -49,6 +61,11 @@ struct command_line {
   passphrase_options passphrase;
   std::string output;                 // --output: the file every pass writes; empty for none
   std::string shell;                  // --completion: the shell whose script is asked for
+  // The texts of --min-digits, --min-upper, --min-lower, --min-symbols (by
+  // their class's place) and of --separator-from, as written; once read they
+  // are checked into policy.minimums and passphrase.separator_characters.
+  std::array<std::string, 4> minimum_texts;
+  std::string separator_from;
   bool quiet = false;                 // --quiet: no banner, no completion message
   std::vector<std::string> settings;  // the positional arguments, at most 3
   // The option given that lets two positional arguments settle the run
@@ -59,7 +76,8 @@ struct command_line {
   refusal refused = refusal::none;
   std::string refused_option;
   std::string refused_with;           // for not_together: the other option
-  std::string refused_argument;       // for third_argument: that argument
+  std::string refused_argument;       // for third_argument: that argument; for
+                                      // not_a_minimum the value, for separator_character the byte
 };
 
 // Reads the options of `table` that come before the first positional

@@ -71,9 +71,14 @@ const char unknown_option_head[] = "veltrane: 知らないオプションです:
 const char missing_value_head[] = "veltrane: 値が必要なオプションです: ";
 const char needs_words_head[] = "veltrane: --words と一緒にだけ使えるオプションです: ";
 const char not_with_words_head[] = "veltrane: --words と一緒には使えないオプションです: ";
+const char not_a_minimum_head[] = "veltrane: 0 から 100 までの数が必要なオプションです: ";
+const char no_separator_characters_head[] = "veltrane: 区切りに使える文字が残っていないオプションです: ";
+const char separator_character_head[] =
+    "veltrane: --separator-from に使えない文字です (スペースから ~ までの ASCII 文字だけ): ";
 const char third_argument_head[] = "veltrane: 引数は 2 つまでです (";
 const char third_argument_tail[] = " のとき): 引数3 ";
-const char not_together_head[] = "veltrane: 一緒には使えないオプションです: ";
+const char not_together_head[] = "veltrane: ";
+const char not_together_tail[] = " と一緒には使えないオプションです: ";
 const char unknown_shell_head[] = "veltrane: 補完スクリプトのないシェルです: ";
 const char ignored_argument_head[] = "veltrane: 使われない引数です (無視します): 引数";
 const char text_after_digits_head[] = "veltrane: ";
@@ -89,6 +94,22 @@ const char shortfall_head[] = "--every-class には ";
 const char shortfall_middle[] = " 桁以上のパスワード桁数が必要です (数字、英大文字、英小文字";
 const char shortfall_other[] = "、記号";
 const char shortfall_tail[] = "を 1 文字ずつ含めるため).";
+const char missing_class_head[] = " を満たせません: 使える文字に";
+const char* class_name(int place) {
+  switch (place) {
+    case 0: return "数字";
+    case 1: return "英大文字";
+    case 2: return "英小文字";
+    default: return "記号";
+  }
+}
+const char missing_class_tail[] = "がありません.";
+const char rules_shortfall_head[] = "文字の種類の規則には ";
+const char rules_shortfall_middle[] = " 桁以上のパスワード桁数が必要です (";
+const char rules_shortfall_separator[] = "、";
+const char rules_shortfall_tail[] = " 文字以上を含めるため).";
+const char seldom_met_head[] = "規則を満たすパスワードは引いたものの 1 in ";
+const char seldom_met_tail[] = " ほどしかないため生成しません (桁数を長くするか、規則をゆるめてください).";
 const char end_of_input_message[] = "veltrane: 入力が終わりました.";
 const char output_failure_message[] = "veltrane: 標準出力に書き込めません.";
 const char out_of_memory_message[] = "veltrane: メモリが足りません.";
@@ -112,8 +133,12 @@ const char help_tail[] =
     "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ、またはパイプへ):\n"
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n"
     "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd\n"
+    "例 (数字 2 文字と記号 1 文字を求めるサイトには):\n"
+    "  veltrane --all-symbols --min-digits=2 --min-symbols=1 12 5\n"
     "例 (数字と大文字を求める規則には、大文字で始めた単語を数字でつなぎます):\n"
-    "  veltrane --words --capitalize --separator=7 5 3\n"
+    "  veltrane --words --capitalize --separator-from=0123456789 --strength 5 3\n"
+    "  (規則は今もそれを求めるサイトのためのもの. NIST SP 800-63B-4 は長さ (単独で使う\n"
+    "  パスワードなら 15 文字) を求め、種類の規則は求めません)\n"
     "例 (英語のリストの 6 語と、その強さ):\n"
     "  veltrane --words --word-list=en --strength 6 2\n"
     "\n"
@@ -124,7 +149,8 @@ const char help_tail[] =
     "     (対話ではその回の終了の質問の後で)\n"
     "  2  パスワード桁数または生成パスワード数が 32 ビットの範囲の数値ではない、\n"
     "     知らないオプション、値のないオプション、一緒に使えないオプション、\n"
-    "     --every-class を満たせないパスワード桁数、使える文字が残らない、\n"
+    "     --every-class や最小数を満たせない (短すぎる、プールにない種類、\n"
+    "     満たす確率が 1 万回に 1 回より低い)、使える文字が残らない、\n"
     "     単語リストのファイルを読めない、単語リストになっていない、\n"
     "     または --output のファイルと同じ";
 const char licence_line[] = "ライセンス: MIT (Copyright (c) 2026 the Veltrane authors)";

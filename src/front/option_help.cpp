@@ -26,9 +26,9 @@ std::string help_label(const option_entry& entry) {
   return label;
 }
 
-// The lines of an entry's help, each with its line end first.
-std::string help_lines(const option_entry& entry) {
-  const std::string label = help_label(entry);
+// The lines of an entry's help, each with its line end first; `label` is the
+// entry's, or that of the entries that share its description.
+std::string help_lines(const option_entry& entry, const std::string& label) {
   const std::size_t columns = text_columns(label);
   std::string lines = "\n  " + label;
   if (columns <= label_columns) {
@@ -66,7 +66,16 @@ std::string usage_text() { return usage_text(program_options()); }
 
 std::string help_text(const option_table& table) {
   std::string help = help_head();
-  for (const option_entry& entry : table) help += help_lines(entry);
+  for (auto entry = table.begin(); entry != table.end(); ++entry) {
+    if (entry->help == nullptr) continue;
+    // The entries after it without a description of their own share its
+    // lines, each named by its form with "=".
+    auto sharing = entry + 1;
+    while (sharing != table.end() && sharing->help == nullptr) ++sharing;
+    std::string label = sharing == entry + 1 ? help_label(*entry) : usage_form(*entry);
+    for (auto other = entry + 1; other != sharing; ++other) label += ", " + usage_form(*other);
+    help += help_lines(*entry, label);
+  }
   return help + "\n" + help_tail();
 }
 

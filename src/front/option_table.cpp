@@ -22,6 +22,17 @@ option_entry ending(const char* name, const char* alias, option_action action, c
   return {name, alias, action, option_mode::both, nullptr, nullptr, false, false, {}, nullptr, help, {}, false};
 }
 
+// One of the minimums, whose help the first of them gives for all four.
+option_entry minimum(const char* name, std::string* (*keeps)(command_line&), const char* (*help)()) {
+  return valued(name, option_mode::characters, keeps, count_value_name, help, {}, false);
+}
+
+// Never with the options named.
+option_entry not_with(option_entry entry, std::vector<const char*> names) {
+  entry.not_with = std::move(names);
+  return entry;
+}
+
 // Two positional arguments settle the run: no symbols are asked for.
 option_entry settled_by_two(option_entry entry) {
   entry.two_arguments = true;
@@ -48,6 +59,11 @@ option_table make_program_options() {
            no_look_alikes_help),
       flag("--every-class", option_mode::characters, [](command_line& c) { return &c.policy.every_class; },
            every_class_help),
+      // Their texts are checked once every option is read (read_command_line).
+      minimum("--min-digits", [](command_line& c) { return &c.minimum_texts[0]; }, minimums_help),
+      minimum("--min-upper", [](command_line& c) { return &c.minimum_texts[1]; }, nullptr),
+      minimum("--min-lower", [](command_line& c) { return &c.minimum_texts[2]; }, nullptr),
+      minimum("--min-symbols", [](command_line& c) { return &c.minimum_texts[3]; }, nullptr),
       flag("--strength", option_mode::both, [](command_line& c) { return &c.policy.show_strength; }, strength_help),
       flag("--quiet", option_mode::both, [](command_line& c) { return &c.quiet; }, quiet_help),
       // An empty file name names no file.
@@ -67,6 +83,9 @@ option_table make_program_options() {
              list_value_name, word_list_help, {"ja", "en"}, true),
       valued("--separator", option_mode::words, [](command_line& c) { return &c.passphrase.separator; },
              separator_value_name, separator_help, {}, false),
+      not_with(valued("--separator-from", option_mode::words, [](command_line& c) { return &c.separator_from; },
+                      bytes_value_name, separator_from_help, {}, false),
+               {"--separator"}),
       flag("--capitalize", option_mode::words, [](command_line& c) { return &c.passphrase.capitalize; },
            capitalize_help),
       ending("--help", "-h", option_action::help, help_help),

@@ -35,7 +35,8 @@ struct option_entry {
   std::vector<const char*> not_with;
   // The help: the placeholder of the value ("ファイル"), or nullptr for an
   // option without one, and the description, lines after the first indented
-  // by the help; both are text accessors, in the chosen encoding.
+  // by the help; both are text accessors, in the chosen encoding. An entry
+  // without a description shares the one before it, and its label.
   const char* (*value_name)();
   const char* (*help)();
   // What a shell completes as the value: these words, and file names when

@@ -64,9 +64,17 @@ def program_options(program):
     assert result.returncode == 0, result.stderr
     options = []
     for line in result.stdout.decode().split("\n"):
-        label = re.match(r"  (--[a-z][a-z-]*)(=\S+)?(?:, --[a-z-]+ \S+)?(?:, (-[A-Za-z]))?(?:  |$)", line)
-        if label:
-            options.append((label.group(1), label.group(3), label.group(2) is not None))
+        # A label: "--name", "--name=VALUE, --name VALUE", "--help, -h", or
+        # the "=" forms of the options that share a description.
+        label = re.match(r"  (--[a-z][^ ]*(?:(?:,| ) ?-[^ ]*(?: [^ -][^ ]*)?)*)(?:  |$)", line)
+        if not label:
+            continue
+        for piece in label.group(1).split(", "):
+            name = re.match(r"(--[a-z][a-z-]*)(=)?|(-[A-Za-z])$", piece)
+            if name.group(3):
+                options[-1] = (options[-1][0], name.group(3), options[-1][2])
+            elif " " not in piece:
+                options.append((name.group(1), None, name.group(2) is not None))
     return options
 
 

@@ -28,8 +28,9 @@ TABLE = program_options(PROGRAM)
 OPTIONS = [name + ("=" if valued else "") for name, alias, valued in TABLE] + \
     [alias for name, alias, valued in TABLE if alias]
 # The options of one mode, refused with the other (--words chooses words).
-CHARACTER_OPTIONS = ["--every-class", "--no-digits", "--no-upper", "--no-lower", "--exclude=", "--all-symbols"]
-WORD_OPTIONS = ["--words", "--word-list=", "--separator=", "--capitalize"]
+CHARACTER_OPTIONS = ["--every-class", "--no-digits", "--no-upper", "--no-lower", "--exclude=", "--all-symbols",
+                     "--min-digits=", "--min-upper=", "--min-lower=", "--min-symbols="]
+WORD_OPTIONS = ["--words", "--word-list=", "--separator=", "--separator-from=", "--capitalize"]
 # The files of the folder the completions run in.
 FILES = ["en-words.txt", "notes.txt", "sub"]
 
@@ -193,6 +194,9 @@ class bash_completion(folder_of_files):
             # Free text: nothing to offer.
             ("veltrane --exclude=", []),
             ("veltrane --words --separator=", []),
+            ("veltrane --words --separator-from=", []),
+            ("veltrane --min-digits=", []),
+            ("veltrane --min-", ["--min-digits=", "--min-upper=", "--min-lower=", "--min-symbols="]),
             # After the first positional argument, options are symbols or
             # errors: nothing is offered.
             ("veltrane 16 ", []),
