@@ -52,24 +52,21 @@ const char count_argument_name[] = "argument 2 (number of passwords)";
 const char symbol_argument_name[] = "argument 3 (symbols)";
 const char code_page_head[] = "veltrane: a character the ANSI code page does not hold, in ";
 const char code_page_middle[] = ": ";
-const char usage_text[] =
+const char usage_head[] =
     "Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
-    "  In SYMBOLS, D N B Y stand for \" % & \\.\n"
-    "  Options: --no-look-alikes --every-class --strength --quiet --output=FILE\n"
-    "    --no-digits --no-upper --no-lower --exclude=CHARS --all-symbols\n"
-    "    --no-symbols --min-digits=N --min-upper=N --min-lower=N --min-symbols=N\n"
-    "    --words --word-list=NAME --separator=TEXT --separator-from=CHARS\n"
-    "    --capitalize --lang=ja|en --help --version";
+    "  In SYMBOLS, D N B Y stand for \" % & \\.";
+const char usage_options_head[] = "  Options:";
 const char unknown_option_head[] = "veltrane: unknown option: ";
 const char missing_value_head[] = "veltrane: option needs a value: ";
 const char needs_words_head[] = "veltrane: option works only with --words: ";
 const char not_with_words_head[] = "veltrane: option does not work with --words: ";
 const char not_a_minimum_head[] = "veltrane: option needs a number from 0 to 100: ";
-const char two_separators_head[] = "veltrane: option does not work with --separator: ";
 const char no_separator_characters_head[] = "veltrane: option leaves no separator characters: ";
 const char separator_character_head[] =
     "veltrane: --separator-from takes ASCII characters from space to ~ only: ";
-const char not_together_head[] = "veltrane: options that do not go together: ";
+const char not_together_head[] = "veltrane: option does not work with ";
+const char not_together_tail[] = ": ";
+const char unknown_shell_head[] = "veltrane: no completion script for the shell: ";
 const char bad_language_head[] = "veltrane: --lang takes ja or en: ";
 const char third_argument_head[] = "veltrane: at most 2 arguments with ";
 const char third_argument_tail[] = ": argument 3 ";
@@ -109,7 +106,7 @@ const char end_of_input_message[] = "veltrane: the input ended.";
 const char output_failure_message[] = "veltrane: cannot write to standard output.";
 const char out_of_memory_message[] = "veltrane: out of memory.";
 
-const char help_text[] =
+const char help_head[] =
     "Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
     "       veltrane --words [OPTION...] [WORDS [COUNT]]\n"
     "       veltrane [OPTION...] --help | -h | --version | -V\n"
@@ -125,74 +122,7 @@ const char help_text[] =
     "  Arguments after the third are not used; a warning goes to standard error\n"
     "\n"
     "Options (before the first argument, in any order; they apply to every pass\n"
-    "of the dialogue):\n"
-    "  --no-look-alikes  no look-alike characters 0 O o 1 I l |\n"
-    "                    (for passphrases: no word that holds one)\n"
-    "  --every-class     every password holds at least one digit, one upper-case\n"
-    "                    and one lower-case letter, and one symbol when symbols\n"
-    "                    are used (of the classes left in the pool); a password\n"
-    "                    without them is dropped and drawn again like the next\n"
-    "  --min-digits=N, --min-upper=N, --min-lower=N, --min-symbols=N\n"
-    "                    every password holds at least N digits, upper-case\n"
-    "                    letters, lower-case letters or symbols (N from 0 to 100);\n"
-    "                    a password without them is drawn again as with\n"
-    "                    --every-class. A class the pool lacks, a length below the\n"
-    "                    sum of the minimums, and rules (--every-class too) met\n"
-    "                    less than once in 10000 draws are refused\n"
-    "  --strength        show the strength (entropy) of one password in bits\n"
-    "                    (on standard error for a command-line run); with rules,\n"
-    "                    of the passwords that meet them. For passphrases WORDS x\n"
-    "                    log2(distinct words): 66.0 bits for 6 words of ja; drawn\n"
-    "                    separators add (WORDS - 1) x log2(separator characters)\n"
-    "  --quiet           no banner and no completion message (standard output\n"
-    "                    then holds the passwords alone, one a line)\n"
-    "  --output=FILE, --output FILE\n"
-    "                    write the passwords to FILE and ask no destination; they\n"
-    "                    go to a new file readable and writable by you alone,\n"
-    "                    which then replaces FILE (never a link, a directory, a\n"
-    "                    device and the like)\n"
-    "  --no-digits       no digits\n"
-    "  --no-upper        no upper-case letters\n"
-    "  --no-lower        no lower-case letters\n"
-    "                    (the symbols given or chosen in the dialogue stay)\n"
-    "  --exclude=CHARS   leave out these characters (bytes), symbols included;\n"
-    "                    D N B Y are not translated here\n"
-    "  --all-symbols     use all 32 symbols; at most 2 arguments, and the\n"
-    "                    dialogue asks no symbol question\n"
-    "  --no-symbols      add no symbols (digits and letters only); at most 2\n"
-    "                    arguments, and the dialogue asks no symbol question;\n"
-    "                    not with --all-symbols or --words\n"
-    "  --words           generate passphrases (WORDS words joined by the\n"
-    "                    separator) instead of passwords; at most 2 arguments,\n"
-    "                    WORDS and COUNT; the dialogue asks for the number of\n"
-    "                    words (at most 100) and of passphrases (at most 1000),\n"
-    "                    shows the list and its size, and asks no symbol\n"
-    "                    question; not with --every-class, --no-digits,\n"
-    "                    --no-upper, --no-lower, --exclude, --all-symbols,\n"
-    "                    --no-symbols or the --min- options\n"
-    "  --word-list=NAME  the word list (ja by default):\n"
-    "                      ja  the Japanese BIP-39 list, 2048 words (MIT), in\n"
-    "                          Hepburn romaji\n"
-    "                      en  the EFF long list, 7776 words (CC BY 3.0 US)\n"
-    "                    any other NAME is a UTF-8 file of one word a line (CR LF\n"
-    "                    read too; white space around words and blank lines\n"
-    "                    dropped; a repeated word counts once)\n"
-    "                    Romaji: Hepburn (shi, chi, tsu, fu, ji, zu, o, n, sha,\n"
-    "                    chu, jo, kya, itchi, asshuku, harowin, jiyuu, happyou);\n"
-    "                    the manual page has the rules. The licences are in the\n"
-    "                    file NOTICE\n"
-    "  --separator=TEXT  the text between words (- by default; may be empty;\n"
-    "                    used as given)\n"
-    "  --separator-from=CHARS\n"
-    "                    draw each separator between words from CHARS (ASCII\n"
-    "                    characters from space to ~), as the words are drawn; not\n"
-    "                    with --separator\n"
-    "  --capitalize      make the first letter of every word upper-case\n"
-    "  --lang=ja|en      the language of the texts (ja Japanese, en English);\n"
-    "                    without it LC_ALL, LC_MESSAGES, LANG and LANGUAGE decide\n"
-    "  --help, -h        show this help\n"
-    "  --version, -V     show the version and the licence\n"
-    "\n";
+    "of the dialogue):";
 const char posix_help_examples[] =
     "Examples (300 initial passwords for accounts, into a file only you can read,\n"
     "or into a pipe):\n"

@@ -8,7 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "console/text_language.h"
 #include "front/front_texts.h"
+#include "front/option_help.h"
+#include "front/option_texts.h"
 #include "front/passphrase_texts.h"
 #include "output/output_texts.h"
 #include "pool/pool_texts.h"
@@ -83,13 +86,13 @@ TEST(texts, english_forms_are_ascii) {
       en::symbol_argument_name,
       en::code_page_head,
       en::code_page_middle,
-      en::usage_text,
+      en::usage_head,
+      en::usage_options_head,
       en::unknown_option_head,
       en::missing_value_head,
       en::needs_words_head,
       en::not_with_words_head,
       en::not_a_minimum_head,
-      en::two_separators_head,
       en::no_separator_characters_head,
       en::separator_character_head,
       en::missing_class_head,
@@ -101,6 +104,8 @@ TEST(texts, english_forms_are_ascii) {
       en::seldom_met_head,
       en::seldom_met_tail,
       en::not_together_head,
+      en::not_together_tail,
+      en::unknown_shell_head,
       en::bad_language_head,
       en::third_argument_head,
       en::third_argument_tail,
@@ -121,12 +126,40 @@ TEST(texts, english_forms_are_ascii) {
       en::end_of_input_message,
       en::output_failure_message,
       en::out_of_memory_message,
-      en::help_text,
+      en::help_head,
       en::posix_help_examples,
       en::windows_help_examples,
       en::help_word_examples,
       en::help_statuses,
       en::licence_line,
+      en::file_value_name,
+      en::bytes_value_name,
+      en::list_value_name,
+      en::separator_value_name,
+      en::shell_value_name,
+      en::count_value_name,
+      en::language_value_name,
+      en::no_look_alikes_help,
+      en::every_class_help,
+      en::minimums_help,
+      en::strength_help,
+      en::quiet_help,
+      en::output_help,
+      en::no_digits_help,
+      en::no_upper_help,
+      en::no_lower_help,
+      en::exclude_help,
+      en::all_symbols_help,
+      en::no_symbols_help,
+      en::words_help,
+      en::word_list_help,
+      en::separator_help,
+      en::separator_from_help,
+      en::capitalize_help,
+      en::lang_help,
+      en::help_help,
+      en::version_help,
+      en::completion_help,
       en::word_count_echo_head,
       en::passphrase_count_echo_head,
       en::word_count_argument_name,
@@ -177,14 +210,18 @@ TEST(texts, english_forms_are_ascii) {
   }
 }
 
-// The English help, a line at most 80 columns, on every platform's examples.
+// The English help as --help writes it, a line at most 80 columns, with
+// every platform's examples.
 TEST(texts, english_help_lines_are_at_most_80_columns) {
+  choose_text_language(text_language::english);
+  const std::string help = help_text();
   for (const char* examples : {en::posix_help_examples, en::windows_help_examples}) {
-    std::istringstream help(std::string(en::help_text) + examples + en::help_word_examples + en::help_statuses);
-    std::size_t lines = 0;
-    for (std::string line; std::getline(help, line); ++lines) EXPECT_LE(line.size(), 80u) << line;
-    EXPECT_GT(lines, 60u);
+    std::istringstream lines(help + "\n" + examples);
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line); ++count) EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_GT(count, 60u);
   }
+  EXPECT_NE(help.find("  --lang=ja|en, --lang ja|en"), std::string::npos) << help;
 }
 
 TEST(texts, full_width_tilde_of_the_menus_is_the_cp932_wave_or_u_ff5e) {

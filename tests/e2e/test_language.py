@@ -21,7 +21,7 @@ HELP_EN_HEAD = [
     "  LENGTH            characters in one password",
     "  COUNT             number of passwords",
     "  SYMBOLS           symbols added to the digits and letters; D N B Y stand",
-    "                    for \" % & \\",
+    '                    for " % & \\',
     "  Arguments after the third are not used; a warning goes to standard error",
     "",
     "Options (before the first argument, in any order; they apply to every pass",
@@ -55,7 +55,8 @@ HELP_EN_HEAD = [
     "  --no-upper        no upper-case letters",
     "  --no-lower        no lower-case letters",
     "                    (the symbols given or chosen in the dialogue stay)",
-    "  --exclude=CHARS   leave out these characters (bytes), symbols included;",
+    "  --exclude=CHARS, --exclude CHARS",
+    "                    leave out these characters (bytes), symbols included;",
     "                    D N B Y are not translated here",
     "  --all-symbols     use all 32 symbols; at most 2 arguments, and the",
     "                    dialogue asks no symbol question",
@@ -70,7 +71,8 @@ HELP_EN_HEAD = [
     "                    question; not with --every-class, --no-digits,",
     "                    --no-upper, --no-lower, --exclude, --all-symbols,",
     "                    --no-symbols or the --min- options",
-    "  --word-list=NAME  the word list (ja by default):",
+    "  --word-list=NAME, --word-list NAME",
+    "                    the word list (ja by default):",
     "                      ja  the Japanese BIP-39 list, 2048 words (MIT), in",
     "                          Hepburn romaji",
     "                      en  the EFF long list, 7776 words (CC BY 3.0 US)",
@@ -81,17 +83,22 @@ HELP_EN_HEAD = [
     "                    chu, jo, kya, itchi, asshuku, harowin, jiyuu, happyou);",
     "                    the manual page has the rules. The licences are in the",
     "                    file NOTICE",
-    "  --separator=TEXT  the text between words (- by default; may be empty;",
+    "  --separator=TEXT, --separator TEXT",
+    "                    the text between words (- by default; may be empty;",
     "                    used as given)",
-    "  --separator-from=CHARS",
+    "  --separator-from=CHARS, --separator-from CHARS",
     "                    draw each separator between words from CHARS (ASCII",
     "                    characters from space to ~), as the words are drawn; not",
     "                    with --separator",
     "  --capitalize      make the first letter of every word upper-case",
-    "  --lang=ja|en      the language of the texts (ja Japanese, en English);",
+    "  --lang=ja|en, --lang ja|en",
+    "                    the language of the texts (ja Japanese, en English);",
     "                    without it LC_ALL, LC_MESSAGES, LANG and LANGUAGE decide",
     "  --help, -h        show this help",
     "  --version, -V     show the version and the licence",
+    "  --completion=SHELL, --completion SHELL",
+    "                    print the completion script of SHELL (bash, zsh, fish,",
+    "                    powershell); the README says how to load it",
     "",
 ]
 HELP_EN_POSIX_EXAMPLES = [
@@ -137,11 +144,11 @@ HELP_EN = (HELP_EN_HEAD + (HELP_EN_WINDOWS_EXAMPLES if ON_WINDOWS else HELP_EN_P
 VERSION_EN = ["veltrane 1.0.0", "Licence: MIT (Copyright (c) 2026 the Veltrane authors)"]
 USAGE_EN = ("Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
             "  In SYMBOLS, D N B Y stand for \" % & \\.\n"
-            "  Options: --no-look-alikes --every-class --strength --quiet --output=FILE\n"
-            "    --no-digits --no-upper --no-lower --exclude=CHARS --all-symbols\n"
-            "    --no-symbols --min-digits=N --min-upper=N --min-lower=N --min-symbols=N\n"
-            "    --words --word-list=NAME --separator=TEXT --separator-from=CHARS\n"
-            "    --capitalize --lang=ja|en --help --version\n")
+            "  Options: --no-look-alikes --every-class --min-digits=N --min-upper=N\n"
+            "    --min-lower=N --min-symbols=N --strength --quiet --output=FILE --no-digits\n"
+            "    --no-upper --no-lower --exclude=CHARS --all-symbols --no-symbols --words\n"
+            "    --word-list=NAME --separator=TEXT --separator-from=CHARS --capitalize\n"
+            "    --lang=ja|en --help --version --completion=SHELL\n")
 
 # The environments and options that ask for English, and those that ask for
 # the Japanese texts with the encoding they are then in (on Windows always
@@ -244,7 +251,7 @@ REFUSALS = [
      'veltrane: option does not work with --words: "--no-digits"\n' + USAGE_EN),
     (["--words", "6", "2", "x"], b"", 2, 'veltrane: at most 2 arguments with --words: argument 3 "x"\n' + USAGE_EN),
     (["--no-symbols", "--all-symbols"], b"", 2,
-     'veltrane: options that do not go together: "--no-symbols" "--all-symbols"\n' + USAGE_EN),
+     'veltrane: option does not work with --all-symbols: "--no-symbols"\n' + USAGE_EN),
     (["--every-class", "2", "5", ""], b"", 2,
      "veltrane: --every-class needs a password length of at least 3 (for one digit, one upper-case letter,"
      " one lower-case letter).\n"),
