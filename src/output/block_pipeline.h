@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "os/secret_memory.h"
 #include "shuffle/walk_blocks.h"
 
 namespace veltrane {
@@ -23,11 +24,11 @@ struct block_job {
 
 // A block on its way through the writer: one value per character, first the
 // seed read for it, then, once walked, its source; and the block's
-// composition.
+// composition. Both are wiped when freed.
 struct password_block {
   block_columns columns{1, 0};
-  std::vector<std::uint32_t> values;
-  std::vector<std::uint32_t> composition;
+  wiped_vector<std::uint32_t> values;
+  wiped_vector<std::uint32_t> composition;
 };
 
 // Walks the block: replaces its seeds by their sources and fills its composition.

@@ -8,6 +8,7 @@
 
 #include "console/console_streams.h"
 #include "os/os_random.h"
+#include "os/secret_memory.h"
 #include "output/destination.h"
 #include "output/output_texts.h"
 #include "output/private_file.h"
@@ -41,7 +42,12 @@ std::string pick_destination(const std::string& output_file, bool command_line_r
 }
 
 std::int32_t deliver(const delivery& where, const std::function<bool(std::ostream&)>& job) {
-  if (where.destination == console_sentinel) return run_job(job, std::cout) ? 0 : 1;
+  if (where.destination == console_sentinel) {
+    const bool written = run_job(job, std::cout);
+    // A failing flush is found again, and told, when the run ends.
+    wipe_standard_output_buffer();
+    return written ? 0 : 1;
+  }
   prepare_private_file(where.destination, where.name);
   errno = 0;
   std::ofstream file = open_named_file(where.destination, where.name);

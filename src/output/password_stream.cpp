@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "console/console_streams.h"
+#include "os/secret_memory.h"
 #include "output/block_pipeline.h"
 #include "policy/char_classes.h"
 #include "shuffle/walk_blocks.h"
@@ -39,9 +40,9 @@ struct password_lines {
   std::ostream& sink;
   std::uint32_t length;
   std::uint32_t column;
-  std::vector<char> chunk;
-  std::string arrangement;
-  std::string scratch;
+  wiped_vector<char> chunk;
+  wiped_string arrangement;
+  wiped_string scratch;
   class_set wanted;             // the classes each password must hold, or none
   class_set missing;            // those the current password lacks so far
   std::size_t password_start;   // where the current password begins in the chunk
@@ -174,8 +175,9 @@ stream_shape shape_for(std::size_t pool_size, std::uint64_t characters, std::siz
 bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length, std::int32_t count,
                       stream_shape shape, bool every_class) {
   const class_set wanted = every_class ? classes_in(pool) : 0;
-  password_lines lines{sink, length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}, pool, pool, wanted, wanted,
-                       0, 0};
+  const wiped_string arrangement(pool.begin(), pool.end());
+  password_lines lines{sink, length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}, arrangement, arrangement,
+                       wanted, wanted, 0, 0};
   lines.chunk.reserve(output_chunk + largest_block + 1);
   // A rule that no password of this length can meet gives none.
   if (count <= 0 || (every_class && !can_hold_every_class(pool, length))) return spill(lines, 0);

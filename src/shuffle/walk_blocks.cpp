@@ -143,7 +143,7 @@ void walk_together(run_set& runs, std::uint32_t size, plan_job& job, plan_progre
 // the arrangement the runs before them left, and leaves the block's
 // composition in `composition`.
 void join_runs(run_set& runs, std::uint32_t* const (&run_sources)[interleaved_runs + 1], std::uint32_t size,
-               std::uint32_t* composition, std::vector<std::uint32_t>& next) {
+               std::uint32_t* composition, wiped_vector<std::uint32_t>& next) {
   std::copy(runs[0].indices, runs[0].indices + size, composition);
   next.resize(size);
   for (std::size_t r = 1; r < interleaved_runs; ++r) {
@@ -159,7 +159,10 @@ void join_runs(run_set& runs, std::uint32_t* const (&run_sources)[interleaved_ru
 void walk_planned(const std::uint32_t* seeds, std::size_t count, std::uint32_t size, block_columns columns,
                   std::uint32_t* sources, std::uint32_t* composition, walk_scratch& scratch) {
   static_assert(interleaved_runs == 4, "walk_four_planning walks four runs");
-  if (!scratch.plans) scratch.plans.reset(new std::uint8_t[2 * interleaved_runs * planned_plan_stride]);
+  if (!scratch.plans) {
+    constexpr std::size_t plans_size = 2 * interleaved_runs * planned_plan_stride;
+    scratch.plans = {new std::uint8_t[plans_size], wiping_delete<std::uint8_t>{plans_size}};
+  }
   scratch.small_indices.resize(interleaved_runs * planned_range_stride);
   // A block too short for a full plan in every run takes one run: a plan
   // costs nearly as much for a few walks as for a full batch.

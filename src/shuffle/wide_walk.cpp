@@ -5,6 +5,8 @@
 #include <limits>
 #include <utility>
 
+#include "os/secret_memory.h"
+
 namespace veltrane {
 
 namespace {
@@ -88,6 +90,8 @@ void wide_walk(std::int32_t* first, std::uint32_t size, std::uint32_t seed,
       std::swap(first[k], first[k + reciprocal_remainder(*r, reciprocal[d], d)]);
     }
   }
+  wipe_object(state);
+  wipe_object(outputs);
 }
 
 }  // namespace veltrane

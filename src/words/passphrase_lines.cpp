@@ -34,8 +34,9 @@ bool passphrase_lines::spill(std::size_t at_least) {
 
 bool passphrase_lines::emit_block(const std::uint32_t* sources, std::size_t count, const std::uint32_t* composition) {
   for (std::size_t j = 0; j < count; ++j) {
-    if (column_ != 0) chunk_ += separator_;
-    chunk_ += words_[arrangement_[sources[j]]];
+    if (column_ != 0) chunk_.append(separator_.data(), separator_.size());
+    const std::string& word = words_[arrangement_[sources[j]]];
+    chunk_.append(word.data(), word.size());
     if (++column_ == length_) {
       column_ = 0;
       chunk_ += '\n';

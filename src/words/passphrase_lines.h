@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "os/secret_memory.h"
+
 namespace veltrane {
 
 // Gathers passphrases into chunks for the sink: `length` words a line,
@@ -34,9 +36,10 @@ class passphrase_lines {
   const std::string separator_;
   const std::uint32_t length_;
   std::uint32_t column_ = 0;
-  std::vector<std::uint32_t> arrangement_;
-  std::vector<std::uint32_t> scratch_;
-  std::string chunk_;
+  // Wiped when freed, as is all that tells the passphrases.
+  wiped_vector<std::uint32_t> arrangement_;
+  wiped_vector<std::uint32_t> scratch_;
+  wiped_string chunk_;
 };
 
 }  // namespace veltrane
