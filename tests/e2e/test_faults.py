@@ -1,12 +1,14 @@
 """Faults around the program: outputs that fail, inputs that end or are odd, extreme numbers."""
 import os
+import resource
+import shutil
 import signal
 import subprocess
 import time
 import unittest
 
-from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, can_script_random, lines, run,
-                     scripted_env, text, workdir)
+from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, can_script_random, lines,
+                     run, scripted_env, text, workdir)
 
 LENGTH_QUESTION = text("パスワード桁数を入力して下さい(100桁以下)")
 COUNT_QUESTION = text("生成パスワード数を入力して下さい(1000個以下)")
@@ -329,6 +331,94 @@ class processors_allowed(unittest.TestCase):
         if len(allowed) > 1:
             self.assertGreater(self.threads_while_writing(large_job, set(allowed)), alone,
                                "on %d processors" % len(allowed))
+
+def readable_memory(pid):
+    """The bytes of every readable mapping of process `pid` (as one with
+    CAP_SYS_PTRACE may read them, the process being non-dumpable)."""
+    chunks = []
+    with open("/proc/%d/maps" % pid) as maps, open("/proc/%d/mem" % pid, "rb", buffering=0) as mem:
+        for mapping in maps:
+            fields = mapping.split()
+            if not fields[1].startswith("r") or (len(fields) > 5 and fields[5] in ("[vvar]", "[vsyscall]")):
+                continue
+            start, end = (int(x, 16) for x in fields[0].split("-"))
+            try:
+                mem.seek(start)
+                chunks.append(mem.read(end - start))
+            except OSError:
+                pass
+    return b"".join(chunks)
+
+
+def read_until(stream, ending, limit=1 << 20):
+    got = b""
+    while not got.endswith(ending):
+        byte = stream.read(1)
+        if not byte or len(got) > limit:
+            raise AssertionError("the program stopped before %r: %r" % (ending, got[-200:]))
+        got += byte
+    return got
+
+
+@unittest.skipIf(RUNNER or not os.path.exists("/proc/self/maps"), "reads the program's /proc entries (Linux)")
+class secrets_in_memory(unittest.TestCase):
+    """A dialogue waiting at the finish question, its passwords shown: the process
+    is not dumpable, its memory holds none of them, and a SIGABRT leaves no
+    core file that holds one."""
+
+    def test_a_dialogue_at_the_finish_question_keeps_no_password_in_memory_nor_in_a_core(self):
+        as_root = os.geteuid() == 0
+        other_user = as_root and shutil.which("setpriv") is not None
+        with workdir() as d:
+            os.chmod(d, 0o777)  # where a core file could be written, by whichever user runs the program
+            # Run as root, the program runs as another user, whose /proc files
+            # would be its own if it were dumpable.
+            runner = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] if other_user else []
+
+            def unlimited_core():
+                resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+
+            process = subprocess.Popen(runner + [PROGRAM], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, cwd=d, preexec_fn=unlimited_core)
+            try:
+                process.stdin.write(b"20\n40\n0\n0\n")
+                process.stdin.flush()
+                shown = read_until(process.stdout, FINISH_QUESTION)
+                passwords = password_lines(shown[shown.index(DESTINATION_MENU) + len(DESTINATION_MENU):
+                                                 -len(FINISH_QUESTION)], 20, 40, BASE + SYMBOLS)
+                with self.subTest(check="not dumpable"):
+                    owner = os.stat("/proc/%d/status" % process.pid).st_uid
+                    if as_root and not other_user:
+                        self.skipTest("as root without setpriv every /proc entry is root's anyway")
+                    self.assertEqual(owner, 0, "a dumpable process owns its /proc entries")
+                with self.subTest(check="memory"):
+                    if not as_root:
+                        self.skipTest("only a process with CAP_SYS_PTRACE reads a non-dumpable one's memory")
+                    memory = readable_memory(process.pid)
+                    # The reading reaches the program's own memory: the texts it shows are there.
+                    self.assertTrue(text("-- 終了または再実行 --") in memory, "the finish question not in memory")
+                    left = sum(password in memory for password in passwords)
+                    self.assertEqual(left, 0, "%d of %d passwords in memory" % (left, len(passwords)))
+                process.send_signal(signal.SIGABRT)
+                process.wait(timeout=60)
+            finally:
+                if process.poll() is None:
+                    process.kill()
+                    process.wait()
+                process.stdin.close()
+                process.stdout.close()
+                process.stderr.close()
+            self.assertEqual(process.returncode, -signal.SIGABRT)
+            with open("/proc/sys/kernel/core_pattern") as pattern:
+                writes_here = not pattern.read().startswith("|")
+            if not writes_here:
+                self.skipTest("core files go to a program here, not to the working directory")
+            # A non-dumpable process leaves none unless the system is set to
+            # dump such processes too; one that is written holds no password.
+            for name in (name for name in os.listdir(d) if name.startswith("core")):
+                with open(os.path.join(d, name), "rb") as core:
+                    content = core.read()
+                self.assertEqual(sum(password in content for password in passwords), 0, name)
 
 
 if __name__ == "__main__":
