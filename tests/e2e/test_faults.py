@@ -7,8 +7,8 @@ import subprocess
 import time
 import unittest
 
-from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, can_script_random, lines,
-                     run, scripted_env, text, workdir)
+from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SANITIZED, SYMBOLS, can_script_random,
+                     lines, run, scripted_env, text, workdir)
 
 LENGTH_QUESTION = text("パスワード桁数を入力して下さい(100桁以下)")
 COUNT_QUESTION = text("生成パスワード数を入力して下さい(1000個以下)")
@@ -332,22 +332,31 @@ class processors_allowed(unittest.TestCase):
             self.assertGreater(self.threads_while_writing(large_job, set(allowed)), alone,
                                "on %d processors" % len(allowed))
 
-def readable_memory(pid):
-    """The bytes of every readable mapping of process `pid` (as one with
-    CAP_SYS_PTRACE may read them, the process being non-dumpable)."""
-    chunks = []
+def memory_holding(pid, wanted):
+    """Which of the byte strings `wanted` are found in the readable mappings
+    of process `pid` (read as one with CAP_SYS_PTRACE may read them, the
+    process being non-dumpable), piece by piece. Mappings over 1 GiB, which
+    only a sanitizer's shadow memory takes, are passed over."""
+    found = set()
+    overlap = max(len(w) for w in wanted)
     with open("/proc/%d/maps" % pid) as maps, open("/proc/%d/mem" % pid, "rb", buffering=0) as mem:
         for mapping in maps:
             fields = mapping.split()
             if not fields[1].startswith("r") or (len(fields) > 5 and fields[5] in ("[vvar]", "[vsyscall]")):
                 continue
             start, end = (int(x, 16) for x in fields[0].split("-"))
-            try:
-                mem.seek(start)
-                chunks.append(mem.read(end - start))
-            except OSError:
-                pass
-    return b"".join(chunks)
+            if end - start > 1 << 30:
+                continue
+            tail = b""
+            for at in range(start, end, 1 << 20):
+                try:
+                    mem.seek(at)
+                    piece = tail + mem.read(min(1 << 20, end - at))
+                except OSError:
+                    break
+                found.update(w for w in wanted if w in piece)
+                tail = piece[-overlap:]
+    return found
 
 
 def read_until(stream, ending, limit=1 << 20):
@@ -394,10 +403,15 @@ class secrets_in_memory(unittest.TestCase):
                 with self.subTest(check="memory"):
                     if not as_root:
                         self.skipTest("only a process with CAP_SYS_PTRACE reads a non-dumpable one's memory")
-                    memory = readable_memory(process.pid)
+                    if SANITIZED:
+                        # Its functions are bound on their first call, which saves the vector
+                        # registers, still holding the last bytes copied, on the stack.
+                        self.skipTest("a sanitizer's runtime leaves register contents on the stack")
+                    control = text("-- 終了または再実行 --")
+                    found = memory_holding(process.pid, passwords + [control])
                     # The reading reaches the program's own memory: the texts it shows are there.
-                    self.assertTrue(text("-- 終了または再実行 --") in memory, "the finish question not in memory")
-                    left = sum(password in memory for password in passwords)
+                    self.assertIn(control, found, "the finish question is not in memory")
+                    left = len(found - {control})
                     self.assertEqual(left, 0, "%d of %d passwords in memory" % (left, len(passwords)))
                 process.send_signal(signal.SIGABRT)
                 process.wait(timeout=60)
