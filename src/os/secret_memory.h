@@ -48,16 +48,6 @@ bool operator!=(const wiping_allocator<T>&, const wiping_allocator<U>&) {
   return false;
 }
 
-// Deletes an array of `size` elements made with new[], wiped first.
-template <typename T>
-struct wiping_delete {
-  std::size_t size = 0;
-  void operator()(T* at) const {
-    wipe_memory(at, size * sizeof(T));
-    delete[] at;
-  }
-};
-
 // Containers whose buffers are wiped when freed.
 template <typename T>
 using wiped_vector = std::vector<T, wiping_allocator<T>>;

@@ -178,7 +178,6 @@ bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t 
   const wiped_string arrangement(pool.begin(), pool.end());
   password_lines lines{sink, length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}, arrangement, arrangement,
                        wanted, wanted, 0, 0};
-  lines.chunk.reserve(output_chunk + largest_block + 1);
   // A rule that no password of this length can meet gives none.
   if (count <= 0 || (every_class && !can_hold_every_class(pool, length))) return spill(lines, 0);
   if (length <= 0) {

@@ -159,14 +159,13 @@ void join_runs(run_set& runs, std::uint32_t* const (&run_sources)[interleaved_ru
 void walk_planned(const std::uint32_t* seeds, std::size_t count, std::uint32_t size, block_columns columns,
                   std::uint32_t* sources, std::uint32_t* composition, walk_scratch& scratch) {
   static_assert(interleaved_runs == 4, "walk_four_planning walks four runs");
-  if (!scratch.plans) {
-    constexpr std::size_t plans_size = 2 * interleaved_runs * planned_plan_stride;
-    scratch.plans = {new std::uint8_t[plans_size], wiping_delete<std::uint8_t>{plans_size}};
-  }
+  if (!scratch.plans) scratch.plans.reset(new std::uint8_t[2 * interleaved_runs * planned_plan_stride]);
   scratch.small_indices.resize(interleaved_runs * planned_range_stride);
   // A block too short for a full plan in every run takes one run: a plan
   // costs nearly as much for a few walks as for a full batch.
   const std::size_t used = count >= interleaved_runs * planned_shuffle_batch ? interleaved_runs : 1;
+  scratch.plan_runs_written = std::max(scratch.plan_runs_written, used);
+  scratch.plan_bytes_written = std::max(scratch.plan_bytes_written, std::size_t(size - 1) * planned_shuffle_batch);
   run_set runs;
   std::uint32_t* run_sources[interleaved_runs + 1];
   for (std::size_t r = 0; r <= interleaved_runs; ++r) run_sources[r] = sources + count * std::min(r, used) / used;
@@ -219,6 +218,14 @@ void walk_plain(const std::uint32_t* seeds, std::size_t count, std::uint32_t siz
 }
 
 }  // namespace
+
+walk_scratch::~walk_scratch() {
+  if (!plans) return;
+  for (std::size_t r = 0; r < plan_runs_written; ++r) {
+    wipe_memory(plans.get() + r * planned_plan_stride, plan_bytes_written);
+    wipe_memory(plans.get() + (interleaved_runs + r) * planned_plan_stride, plan_bytes_written);
+  }
+}
 
 void walk_block(const std::uint32_t* seeds, std::size_t count, std::uint32_t size, block_columns columns,
                 std::uint32_t* sources, std::uint32_t* composition, walk_scratch& scratch) {

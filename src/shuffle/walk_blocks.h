@@ -36,9 +36,18 @@ struct block_columns {
 // What one thread reuses from block to block. All but the reciprocals tell
 // of the walks made, and are wiped when freed.
 struct walk_scratch {
+  walk_scratch() = default;
+  walk_scratch(const walk_scratch&) = delete;
+  walk_scratch& operator=(const walk_scratch&) = delete;
+  // Wipes the plans written (only those: the pages of the others were never touched).
+  ~walk_scratch();
+
   // Two sets of plans, each with one for every run, planned_plan_stride
   // apart; left uninitialised, as every plan is written before it is read.
-  std::unique_ptr<std::uint8_t[], wiping_delete<std::uint8_t>> plans;
+  std::unique_ptr<std::uint8_t[]> plans;
+  // The runs whose plans were written, and the bytes of each.
+  std::size_t plan_runs_written = 0;
+  std::size_t plan_bytes_written = 0;
   plan_progress plan;
   wiped_vector<std::uint8_t> small_indices;
   wiped_vector<std::int32_t> indices;

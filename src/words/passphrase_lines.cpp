@@ -22,7 +22,6 @@ passphrase_lines::passphrase_lines(std::ostream& sink, const std::vector<std::st
       arrangement_(words.size()),
       scratch_(words.size()) {
   std::iota(arrangement_.begin(), arrangement_.end(), 0u);
-  chunk_.reserve(output_chunk + 1024);
 }
 
 bool passphrase_lines::spill(std::size_t at_least) {

@@ -53,45 +53,40 @@ bool starts_with(const std::string& text, const char* prefix, std::size_t size) 
   return text.compare(0, size, prefix, size) == 0;
 }
 
-// Whether the bytes from `at` on are a continuation byte of UTF-8 between
-// `low` and `high` (the second byte's bounds) followed by `more` plain ones.
-bool continues(std::string_view text, std::size_t at, unsigned char low, unsigned char high, std::size_t more) {
-  if (at + 1 + more > text.size()) return false;
-  const unsigned char second = static_cast<unsigned char>(text[at]);
-  if (second < low || second > high) return false;
-  for (std::size_t i = 1; i <= more; ++i) {
-    if ((static_cast<unsigned char>(text[at + i]) & 0xc0) != 0x80) return false;
+// The well-formed UTF-8 sequences of more than one byte, by their first
+// byte: its range, the range of the second byte (narrower after some first
+// bytes, which rules out overlong forms, surrogates and what lies beyond
+// U+10FFFF) and the sequence's length; every further byte is 0x80 to 0xBF.
+struct utf8_lead {
+  unsigned char first, last, second_low, second_high;
+  std::size_t length;
+};
+constexpr utf8_lead utf8_leads[] = {
+    {0xc2, 0xdf, 0x80, 0xbf, 2}, {0xe0, 0xe0, 0xa0, 0xbf, 3}, {0xe1, 0xec, 0x80, 0xbf, 3},
+    {0xed, 0xed, 0x80, 0x9f, 3}, {0xee, 0xef, 0x80, 0xbf, 3}, {0xf0, 0xf0, 0x90, 0xbf, 4},
+    {0xf1, 0xf3, 0x80, 0xbf, 4}, {0xf4, 0xf4, 0x80, 0x8f, 4},
+};
+
+// The length of the well-formed UTF-8 sequence at `at`, or 0.
+std::size_t sequence_length(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  if (byte(0) < 0x80) return 1;
+  for (const utf8_lead& lead : utf8_leads) {
+    if (byte(0) < lead.first || byte(0) > lead.last) continue;
+    if (at + lead.length > text.size() || byte(1) < lead.second_low || byte(1) > lead.second_high) return 0;
+    for (std::size_t i = 2; i < lead.length; ++i) {
+      if ((byte(i) & 0xc0) != 0x80) return 0;
+    }
+    return lead.length;
   }
-  return true;
+  return 0;
 }
 
-// Whether `text` is well-formed UTF-8: no stray continuation byte, no
-// truncated sequence, no overlong form, no surrogate, nothing above U+10FFFF.
 bool is_utf8(std::string_view text) {
   for (std::size_t at = 0; at < text.size();) {
-    const unsigned char lead = static_cast<unsigned char>(text[at]);
-    std::size_t width = 1;
-    bool fits = true;
-    if (lead < 0x80) {
-    } else if (lead >= 0xc2 && lead <= 0xdf) {
-      width = 2, fits = continues(text, at + 1, 0x80, 0xbf, 0);
-    } else if (lead == 0xe0) {
-      width = 3, fits = continues(text, at + 1, 0xa0, 0xbf, 1);
-    } else if (lead == 0xed) {
-      width = 3, fits = continues(text, at + 1, 0x80, 0x9f, 1);
-    } else if (lead >= 0xe1 && lead <= 0xef) {
-      width = 3, fits = continues(text, at + 1, 0x80, 0xbf, 1);
-    } else if (lead == 0xf0) {
-      width = 4, fits = continues(text, at + 1, 0x90, 0xbf, 2);
-    } else if (lead >= 0xf1 && lead <= 0xf3) {
-      width = 4, fits = continues(text, at + 1, 0x80, 0xbf, 2);
-    } else if (lead == 0xf4) {
-      width = 4, fits = continues(text, at + 1, 0x80, 0x8f, 2);
-    } else {
-      fits = false;
-    }
-    if (!fits) return false;
-    at += width;
+    const std::size_t length = sequence_length(text, at);
+    if (length == 0) return false;
+    at += length;
   }
   return true;
 }
