@@ -376,6 +376,20 @@ class secrets_in_memory(unittest.TestCase):
     core file that holds one."""
 
     def test_a_dialogue_at_the_finish_question_keeps_no_password_in_memory_nor_in_a_core(self):
+        self.check_dialogue([], b"20\n40\n0\n0\n", lambda shown: password_lines(shown, 20, 40, BASE + SYMBOLS))
+
+    def test_a_dialogue_at_the_finish_question_keeps_no_passphrase_in_memory_nor_in_a_core(self):
+        def passphrases(shown):
+            found = shown.split(NEWLINE)[:-1]
+            self.assertEqual([len(line.split(b"-")) for line in found], [6] * 40)
+            return found
+
+        self.check_dialogue(["--words", "--word-list=en"], b"6\n40\n0\n", passphrases)
+
+    def check_dialogue(self, args, answers, shown_secrets):
+        """Runs the dialogue with `args` and `answers`; `shown_secrets` gives the
+        secrets from what it shows between the destination menu and the finish
+        question."""
         as_root = os.geteuid() == 0
         other_user = as_root and shutil.which("setpriv") is not None
         with workdir() as d:
@@ -387,14 +401,14 @@ class secrets_in_memory(unittest.TestCase):
             def unlimited_core():
                 resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
 
-            process = subprocess.Popen(runner + [PROGRAM], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+            process = subprocess.Popen(runner + [PROGRAM] + args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                        stderr=subprocess.PIPE, cwd=d, preexec_fn=unlimited_core)
             try:
-                process.stdin.write(b"20\n40\n0\n0\n")
+                process.stdin.write(answers)
                 process.stdin.flush()
                 shown = read_until(process.stdout, FINISH_QUESTION)
-                passwords = password_lines(shown[shown.index(DESTINATION_MENU) + len(DESTINATION_MENU):
-                                                 -len(FINISH_QUESTION)], 20, 40, BASE + SYMBOLS)
+                passwords = shown_secrets(shown[shown.index(DESTINATION_MENU) + len(DESTINATION_MENU):
+                                                -len(FINISH_QUESTION)])
                 with self.subTest(check="not dumpable"):
                     owner = os.stat("/proc/%d/status" % process.pid).st_uid
                     if as_root and not other_user:
