@@ -77,24 +77,22 @@ TEST(read_word_list, refuses_utf16_and_lines_that_are_not_utf8_naming_the_file_a
       {std::string("\xff\xfe" "a\0p\0p\0l\0e\0\n\0", 14), utf16, nullptr},
       {std::string("\xfe\xff\0a\0p\0p\0l\0e\0\n", 14), utf16, nullptr},
       {"\xff\xfe", utf16, nullptr},
-      {"alpha\ncaf\xe9\nbeta\n", not_utf8, " 2 "},
-      {"\x80lone\nbeta\n", not_utf8, " 1 "},
-      {"alpha\nbeta\n\xc0\xaf\n", not_utf8, " 3 "},           // overlong
-      {"alpha\n\xe0\x80\xaf\n", not_utf8, " 2 "},               // overlong
-      {"alpha\n\xed\xa0\x80\n", not_utf8, " 2 "},               // a surrogate
-      {"alpha\n\xf4\x90\x80\x80\n", not_utf8, " 2 "},          // above U+10FFFF
-      {"alpha\n\xf5\x80\x80\x80\n", not_utf8, " 2 "},
-      {"alpha\nab\xe3\x81\nbeta\n", not_utf8, " 2 "},           // cut short
-      {"alpha\nab\xe3\x81", not_utf8, " 2 "},
-      {"\xef\xbb\xbf" "alpha\n\nbe\xfeta\n", not_utf8, " 3 "},  // lines counted from the mark's
+      {"alpha\ncaf\xe9\nbeta\n", not_utf8, "2"},
+      {"\x80lone\nbeta\n", not_utf8, "1"},
+      {"alpha\nbeta\n\xc0\xaf\n", not_utf8, "3"},           // overlong
+      {"alpha\n\xe0\x80\xaf\n", not_utf8, "2"},               // overlong
+      {"alpha\n\xed\xa0\x80\n", not_utf8, "2"},               // a surrogate
+      {"alpha\n\xf4\x90\x80\x80\n", not_utf8, "2"},          // above U+10FFFF
+      {"alpha\n\xf5\x80\x80\x80\n", not_utf8, "2"},
+      {"alpha\nab\xe3\x81\nbeta\n", not_utf8, "2"},           // cut short
+      {"alpha\nab\xe3\x81", not_utf8, "2"},
+      {"\xef\xbb\xbf" "alpha\n\nbe\xfeta\n", not_utf8, "3"},  // lines counted from the mark's
   };
   for (const auto& each : cases) {
     const std::string message = refusal_of(each.text);
     EXPECT_NE(message.find("\"list.txt\""), std::string::npos) << message;
-    EXPECT_NE(message.find(each.why), std::string::npos) << message;
-    if (each.line != nullptr) {
-      EXPECT_NE(message.find(each.line), std::string::npos) << message;
-    }
+    const std::string where = each.line == nullptr ? std::string() : word_file_line_head() + std::string(each.line);
+    EXPECT_NE(message.find("\"" + where + each.why), std::string::npos) << message;
   }
 }
 
