@@ -1,20 +1,13 @@
 #include "console/console_input-win32.h"
 
+#include "console/wide_text-win32.h"
+
 namespace veltrane {
 
 namespace {
 
 constexpr DWORD console_read_size = 4096;
 constexpr wchar_t end_of_input = 0x1A;  // Ctrl-Z
-
-std::string utf8_of(const std::wstring& characters) {
-  if (characters.empty()) return std::string();
-  const int size = static_cast<int>(characters.size());
-  const int length = WideCharToMultiByte(CP_UTF8, 0, characters.data(), size, nullptr, 0, nullptr, nullptr);
-  std::string bytes(static_cast<std::size_t>(length > 0 ? length : 0), '\0');
-  if (length > 0) WideCharToMultiByte(CP_UTF8, 0, characters.data(), size, &bytes[0], length, nullptr, nullptr);
-  return bytes;
-}
 
 // CR LF as LF, the way a text-mode read hands a line over.
 std::wstring without_cr_before_lf(const std::wstring& characters) {
@@ -61,7 +54,7 @@ bool console_input::read_more() {
     held_ = characters.back();
     characters.pop_back();
   }
-  bytes_ = utf8_of(without_cr_before_lf(characters));
+  bytes_ = bytes_of(without_cr_before_lf(characters), CP_UTF8);
   setg(&bytes_[0], &bytes_[0], &bytes_[0] + bytes_.size());
   return !bytes_.empty() || !ended_;
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "console/wide_text-win32.h"
+
 namespace veltrane {
 
 namespace {
@@ -39,12 +41,10 @@ void wipe(std::wstring& characters) {
   SecureZeroMemory(&characters[0], characters.size() * sizeof(wchar_t));
 }
 
-std::wstring decoded(const char* bytes, std::size_t size) {
-  if (size == 0) return std::wstring();
-  const int length = MultiByteToWideChar(texts_code_page, 0, bytes, static_cast<int>(size), nullptr, 0);
-  std::wstring characters(static_cast<std::size_t>(std::max(length, 0)), L'\0');
-  if (length > 0) MultiByteToWideChar(texts_code_page, 0, bytes, static_cast<int>(size), &characters[0], length);
-  return characters;
+// Wipes every byte `bytes` has room for.
+void wipe(std::string& bytes) {
+  bytes.resize(bytes.capacity());
+  SecureZeroMemory(&bytes[0], bytes.size());
 }
 
 // A byte standing alone in the ANSI code page, or U+FFFD where it begins a
@@ -83,6 +83,19 @@ bool console_output::write_data(const char* bytes, std::size_t size) {
   return done;
 }
 
+bool console_output::write_utf8(const char* bytes, std::size_t size) {
+  if (!show_text(true)) return false;
+  std::string data(bytes, size);
+  std::wstring characters = utf16_of(data, CP_UTF8);
+  std::wstring shown = with_cr_lf(characters);
+  const bool done = show(shown);
+  // The data goes no further than the console.
+  wipe(data);
+  wipe(characters);
+  wipe(shown);
+  return done;
+}
+
 console_output::int_type console_output::overflow(int_type byte) {
   if (traits_type::eq_int_type(byte, traits_type::eof())) return traits_type::not_eof(byte);
   text_ += traits_type::to_char_type(byte);
@@ -100,7 +113,7 @@ int console_output::sync() { return show_text(true) ? 0 : -1; }
 
 bool console_output::show_text(bool all) {
   const std::size_t cut = all ? text_.size() : whole_characters(text_);
-  const std::wstring characters = decoded(text_.data(), cut);
+  const std::wstring characters = utf16_of(text_.substr(0, cut), texts_code_page);
   text_.erase(0, cut);
   return show(with_cr_lf(characters));
 }

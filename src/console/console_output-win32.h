@@ -25,6 +25,10 @@ class console_output : public std::streambuf {
   // never merged with its neighbour into a double-byte character.
   bool write_data(const char* bytes, std::size_t size);
 
+  // UTF-8 text that is data (words the user's list holds): shown as the
+  // characters it encodes. `bytes` ends where a character ends.
+  bool write_utf8(const char* bytes, std::size_t size);
+
  protected:
   int_type overflow(int_type byte) override;
   std::streamsize xsputn(const char* bytes, std::streamsize count) override;

@@ -10,8 +10,14 @@ bool write_data(std::ostream& sink, const char* bytes, std::size_t size) {
   return static_cast<bool>(sink.write(bytes, static_cast<std::streamsize>(size)));
 }
 
+bool write_utf8_data(std::ostream& sink, const char* bytes, std::size_t size) { return write_data(sink, bytes, size); }
+
+bool quoted_file_names() { return false; }
+
 std::ofstream open_named_file(const std::string& name, name_source) {
   return std::ofstream(name, std::ios::out | std::ios::trunc);
 }
+
+std::ifstream open_argument_file(const std::string& name) { return std::ifstream(name, std::ios::binary); }
 
 }  // namespace veltrane

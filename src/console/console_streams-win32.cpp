@@ -9,6 +9,7 @@
 #include "console/console_streams.h"
 #include "console/text_encoding.h"
 #include "console/wide_file_name-win32.h"
+#include "console/wide_text-win32.h"
 
 namespace veltrane {
 
@@ -40,13 +41,14 @@ void use_console(std::optional<buffer>& slot, stream& standard_stream, DWORD whi
   if (handle != nullptr && !slot) slot.emplace(standard_stream, handle);
 }
 
-std::wstring utf16_of(const std::string& bytes, UINT code_page) {
-  if (bytes.empty()) return std::wstring();
-  const int size = static_cast<int>(bytes.size());
-  const int length = MultiByteToWideChar(code_page, 0, bytes.data(), size, nullptr, 0);
-  std::wstring characters(static_cast<std::size_t>(length > 0 ? length : 0), L'\0');
-  if (length > 0) MultiByteToWideChar(code_page, 0, bytes.data(), size, &characters[0], length);
-  return characters;
+// Writes to `sink` by `show` where it is a console, as bytes elsewhere.
+template <class shown_by>
+bool write_bytes(std::ostream& sink, const char* bytes, std::size_t size, shown_by show) {
+  auto* console = dynamic_cast<console_output*>(sink.rdbuf());
+  const bool written = console != nullptr ? show(*console)
+                                          : static_cast<bool>(sink.write(bytes, static_cast<std::streamsize>(size)));
+  if (!written) sink.setstate(std::ios::badbit);
+  return written;
 }
 
 }  // namespace
@@ -62,19 +64,25 @@ void settle_console() {
 }
 
 bool write_data(std::ostream& sink, const char* bytes, std::size_t size) {
-  auto* console = dynamic_cast<console_output*>(sink.rdbuf());
-  const bool written = console != nullptr ? console->write_data(bytes, size)
-                                          : static_cast<bool>(sink.write(bytes, static_cast<std::streamsize>(size)));
-  if (!written) sink.setstate(std::ios::badbit);
-  return written;
+  return write_bytes(sink, bytes, size, [&](console_output& console) { return console.write_data(bytes, size); });
 }
 
+bool write_utf8_data(std::ostream& sink, const char* bytes, std::size_t size) {
+  return write_bytes(sink, bytes, size, [&](console_output& console) { return console.write_utf8(bytes, size); });
+}
+
+bool quoted_file_names() { return true; }
+
 std::wstring wide_file_name(const std::string& name, name_source source) {
-  return utf16_of(name, source == name_source::answer && consoles().input ? CP_UTF8 : CP_ACP);
+  return utf16_of(name, source == name_source::argument || consoles().input ? CP_UTF8 : CP_ACP);
 }
 
 std::ofstream open_named_file(const std::string& name, name_source source) {
   return std::ofstream(std::filesystem::path(wide_file_name(name, source)), std::ios::out | std::ios::trunc);
+}
+
+std::ifstream open_argument_file(const std::string& name) {
+  return std::ifstream(std::filesystem::path(wide_file_name(name, name_source::argument)), std::ios::binary);
 }
 
 }  // namespace veltrane

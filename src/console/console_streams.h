@@ -16,14 +16,30 @@ void settle_console();
 // a character of its own. False, and `sink` failed, when the write fails.
 bool write_data(std::ostream& sink, const char* bytes, std::size_t size);
 
+// Writes bytes that are UTF-8 text of the user's, not texts of the program
+// (the words of passphrases and their separators), to `sink`: as they are,
+// except on a Windows console, which shows the characters they encode (a
+// byte that is no part of valid UTF-8 as U+FFFD). `bytes` ends where a
+// character ends. False, and `sink` failed, when the write fails.
+bool write_utf8_data(std::ostream& sink, const char* bytes, std::size_t size);
+
+// Whether a file name typed as an answer may be written in double quotes, so
+// that it can hold spaces: on Windows, where a file name never holds a
+// double quote; not on POSIX.
+bool quoted_file_names();
+
 // Where a file's name comes from: an answer to a question, or a command-line
 // argument.
 enum class name_source { answer, argument };
 
 // Opens for writing, created or emptied, the file `name` names: by its
-// bytes, except that on Windows a name typed on a console is opened by the
-// characters typed, whatever the console's code page, and an argument by
-// its characters in the ANSI code page, in which the program receives it.
+// bytes, except that on Windows a name typed on a console, and every
+// argument, is UTF-8 and opened by its characters, whatever the code pages;
+// an answer read from a pipe or a file is in the ANSI code page.
 std::ofstream open_named_file(const std::string& name, name_source source);
+
+// Opens for reading, in binary, the file an argument names: by its bytes on
+// POSIX, by its characters (UTF-8) on Windows.
+std::ifstream open_argument_file(const std::string& name);
 
 }  // namespace veltrane

@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 
+#include "console/program_arguments.h"
 #include "front/decimal_value.h"
 #include "front/front_texts.h"
 
@@ -11,7 +12,7 @@ namespace veltrane {
 std::int32_t argument_number(const std::string& text, const char* (*name)()) {
   const std::optional<std::int32_t> value = decimal_value(text);
   if (!value) {
-    throw std::invalid_argument(std::string(argument_error_head()) + name() + " \"" + text + "\"\n" +
+    throw std::invalid_argument(std::string(argument_error_head()) + name() + " \"" + argument_in_texts(text) + "\"\n" +
                                 usage_text());
   }
   return *value;

@@ -3,13 +3,14 @@
 #include <cstddef>
 #include <iostream>
 
+#include "console/program_arguments.h"
 #include "front/front_texts.h"
 
 namespace veltrane {
 
 namespace {
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string quoted(const std::string& text) { return "\"" + argument_in_texts(text) + "\""; }
 
 }  // namespace
 

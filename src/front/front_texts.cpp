@@ -60,6 +60,9 @@ const char echo_tail[] = " です.";
 const char argument_error_head[] = "veltrane: 数値に変換できない引数です: ";
 const char length_argument_name[] = "引数1 (パスワード桁数)";
 const char count_argument_name[] = "引数2 (生成パスワード数)";
+const char symbol_argument_name[] = "引数3 (記号)";
+const char code_page_head[] = "veltrane: ANSI コードページにない文字です: ";
+const char code_page_middle[] = " の ";
 const char usage_text[] =
     "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]\n"
     "  記号の D N B Y は \" % & \\ を表します.\n"

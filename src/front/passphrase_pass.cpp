@@ -2,6 +2,7 @@
 
 #include <iostream>
 
+#include "console/program_arguments.h"
 #include "front/argument_number.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
@@ -23,7 +24,7 @@ void echo_passphrase_settings(std::int32_t words, std::int32_t count) {
 }
 
 void echo_list(const passphrase_source& source) {
-  std::cout << list_echo_head() << source.list_name << list_echo_middle() << source.words.size()
+  std::cout << list_echo_head() << argument_in_texts(source.list_name) << list_echo_middle() << source.words.size()
             << list_echo_tail() << std::endl;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "console/console_streams.h"
+#include "console/program_arguments.h"
 #include "front/argument_number.h"
 #include "front/command_line.h"
 #include "front/command_line_messages.h"
@@ -18,6 +19,7 @@
 #include "front/policy_messages.h"
 #include "front/show_banner.h"
 #include "front/show_information.h"
+#include "front/symbol_arguments.h"
 #include "output/write_passwords.h"
 #include "policy/char_classes.h"
 #include "pool/compose_pool.h"
@@ -85,11 +87,32 @@ std::int32_t run_pass(const command_line& command) {
   return command_line_run ? 0 : ask_number(prompt_kind::finish);
 }
 
+// Runs passes until one ends the run.
+void run_every_pass(const command_line& command) {
+  if (command.passphrase.words) {
+    const passphrase_source source = passphrase_source_for(command.passphrase, command.policy.no_look_alikes);
+    while (run_passphrase_pass(command, source) != 0) {
+    }
+  } else {
+    while (run_pass(command) != 0) {
+    }
+  }
+}
+
 // Ends the run with `status`, after telling why on standard error.
 int report(const std::string& why, int status) {
   if (!std::cout.flush() && why != output_failure_message()) std::cerr << output_failure_message() << '\n';
   std::cerr << why << std::endl;
   return status;
+}
+
+// The command line the program was given, read from its arguments as the
+// platform holds them.
+command_line given_command_line(int argument_count, char** argument_vector) {
+  std::vector<std::string> arguments = program_arguments(argument_count, argument_vector);
+  std::vector<char*> vector;
+  for (std::string& argument : arguments) vector.push_back(&argument[0]);
+  return read_command_line(static_cast<int>(vector.size()), vector.data());
 }
 
 // Writes what `kind` asks for; 0, or 1 when standard output fails.
@@ -107,22 +130,16 @@ int write_information(command_kind kind) {
 
 int run_passes(int argument_count, char** argument_vector) {
   settle_console();
-  const command_line command = read_command_line(argument_count, argument_vector);
+  const command_line command = given_command_line(argument_count, argument_vector);
   if (command.kind == command_kind::unknown_option) {
-    return report(std::string(unknown_option_head()) + "\"" + command.unknown_option + "\"\n" + usage_text(), 2);
+    const std::string option = argument_in_texts(command.unknown_option);
+    return report(std::string(unknown_option_head()) + "\"" + option + "\"\n" + usage_text(), 2);
   }
   if (command.kind == command_kind::refused) return report(refusal_message(command) + "\n" + usage_text(), 2);
   if (command.kind != command_kind::passes) return write_information(command.kind);
   warn_of_unused_arguments(command);
   try {
-    if (command.passphrase.words) {
-      const passphrase_source source = passphrase_source_for(command.passphrase, command.policy.no_look_alikes);
-      while (run_passphrase_pass(command, source) != 0) {
-      }
-    } else {
-      while (run_pass(command) != 0) {
-      }
-    }
+    run_every_pass(with_symbols_in_code_page(command));
   } catch (const std::invalid_argument& failure) {
     return report(failure.what(), 2);
   } catch (const std::exception& failure) {

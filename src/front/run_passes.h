@@ -6,7 +6,8 @@ namespace veltrane {
 // `--version` or `-V` comes among the options; otherwise runs passes, under
 // the policies the options ask for, until one ends the run. Returns the exit
 // status (0 normally; 2 for an unknown option, an argument that is not a
-// number, or a command line whose length cannot hold every class; 1 when the
+// number, a symbol text with a character the ANSI code page lacks (Windows),
+// or a command line whose length cannot hold every class; 1 when the
 // input ends at a question, the random source fails or standard output
 // cannot be written).
 int run_passes(int argument_count, char** argument_vector);

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "console_capture.h"
 #include "output/destination.h"
 #include "output/output_texts.h"
@@ -39,6 +41,32 @@ TEST(ask_destination, takes_the_first_word_and_leaves_the_second) {
   with_console("my file\n", [&] { destination = ask_destination(); }, &rest);
   EXPECT_EQ(destination, "my");
   EXPECT_EQ(rest, " file\n");
+}
+
+TEST(read_destination, takes_a_quoted_answer_as_a_file_name_where_names_may_be_quoted) {
+  const struct {
+    std::string input;
+    std::string with_quotes;
+    std::string without_quotes;
+  } cases[] = {
+      {"\"My Passwords.txt\"\n", "My Passwords.txt", "\"My"},
+      {"\"0\"\n", "0", "\"0\""},
+      {"\"1\"\n", "1", "\"1\""},
+      {"\"zon_cout\"\n", "./zon_cout", "\"zon_cout\""},
+      {"\"unclosed name\n", "", "\"unclosed"},
+      {"\"unclosed", "", "\"unclosed"},
+      {"0\n", "zon_cout", "zon_cout"},
+      {"1\n", "passwords.txt", "passwords.txt"},
+      {"zon_cout\n", "zon_cout", "zon_cout"},
+      {"out.txt\n", "out.txt", "out.txt"},
+      {"", "", ""},
+  };
+  for (const auto& c : cases) {
+    std::istringstream quoted(c.input);
+    EXPECT_EQ(read_destination(quoted, true), c.with_quotes) << c.input;
+    std::istringstream plain(c.input);
+    EXPECT_EQ(read_destination(plain, false), c.without_quotes) << c.input;
+  }
 }
 
 }  // namespace

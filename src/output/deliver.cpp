@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "console/console_streams.h"
+#include "console/program_arguments.h"
 #include "os/os_random.h"
 #include "os/secret_memory.h"
 #include "output/destination.h"
@@ -29,7 +30,7 @@ bool run_job(const std::function<bool(std::ostream&)>& job, std::ostream& sink) 
 
 // Ends the run for a file that failed: its name and what the system said.
 [[noreturn]] void fail_with_file(const char* head, const std::string& name, int error_number) {
-  std::string why = std::string(head) + "\"" + name + "\"";
+  std::string why = std::string(head) + "\"" + argument_in_texts(name) + "\"";
   if (error_number != 0) why += " (" + std::generic_category().message(error_number) + ")";
   throw std::runtime_error(why);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <istream>
 #include <string>
 
 namespace veltrane {
@@ -11,7 +12,14 @@ inline constexpr char default_file_name[] = "passwords.txt";
 
 // Asks where the passwords of this pass go: "0" the screen, "1" the default
 // file, any other answer is taken as a file name. The end of input gives an
-// empty name.
+// empty name. On Windows a name may be written in double quotes
+// (read_destination with quotes).
 std::string ask_destination();
+
+// The destination an answer read from `in` gives, as above. With `quotes`, an
+// answer in double quotes is always a file's name ("0" names a file 0), and
+// one whose quote the line or the input does not close gives an empty name,
+// which no file has.
+std::string read_destination(std::istream& in, bool quotes);
 
 }  // namespace veltrane

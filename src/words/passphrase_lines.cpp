@@ -26,7 +26,7 @@ passphrase_lines::passphrase_lines(std::ostream& sink, const std::vector<std::st
 
 bool passphrase_lines::spill(std::size_t at_least) {
   if (chunk_.size() < at_least) return true;
-  const bool delivered = write_data(sink_, chunk_.data(), chunk_.size());
+  const bool delivered = write_utf8_data(sink_, chunk_.data(), chunk_.size());
   chunk_.clear();
   return delivered;
 }

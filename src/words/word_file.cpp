@@ -9,6 +9,8 @@
 #include <unordered_set>
 #include <utility>
 
+#include "console/console_streams.h"
+#include "console/program_arguments.h"
 #include "words/words_texts.h"
 
 namespace veltrane {
@@ -24,7 +26,7 @@ bool is_blank_or_control(char byte) {
   return value <= 0x20 || value == 0x7f;
 }
 
-std::string quoted(const std::string& file_name) { return "\"" + file_name + "\""; }
+std::string quoted(const std::string& file_name) { return "\"" + argument_in_texts(file_name) + "\""; }
 
 std::invalid_argument refusal(const std::string& file_name, const char* why) {
   return std::invalid_argument(word_file_head() + quoted(file_name) + why);
@@ -182,7 +184,7 @@ std::vector<std::string> read_word_list(std::istream& text, const std::string& f
 
 std::vector<std::string> read_word_file(const std::string& file_name) {
   errno = 0;
-  std::ifstream file(file_name, std::ios::binary);
+  std::ifstream file = open_argument_file(file_name);
   if (!file.is_open()) throw unreadable(file_name, errno);
   return read_word_list(file, file_name);
 }

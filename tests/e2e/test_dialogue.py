@@ -7,7 +7,7 @@ import subprocess
 import unittest
 
 from harness import (BANNER, BASE, COMPLETION, DESTINATION_MENU, DIGITS_MESSAGE, NEWLINE,
-                     OPEN_FAILURE, PROGRAM, RUNNER, SYMBOLS, can_script_random, echo_settings,
+                     ON_WINDOWS, OPEN_FAILURE, PROGRAM, RUNNER, SYMBOLS, can_script_random, echo_settings,
                      expected_passwords, lines, question, run, scripted_env, symbols_dialogue, text,
                      workdir)
 
@@ -123,6 +123,15 @@ class dialogue_shape(unittest.TestCase):
         result = run(["3", "2"], stdin=b"0 zon_cout 0\n")
         self.assertNotIn(COMPLETION, result.stdout)
         self.assertEqual([len(p) for p in result.stdout.split(DESTINATION_MENU)[1].split(NEWLINE)[:2]], [3, 3])
+
+    @unittest.skipIf(ON_WINDOWS, "on Windows a name in double quotes may hold spaces")
+    def test_a_double_quote_is_a_byte_of_the_name_like_any_other(self):
+        with workdir() as wd:
+            result = run(["3", "2"], stdin=b'0 "my file" 0\n', cwd=wd)
+            self.assertEqual(sorted(os.listdir(wd)), ['"my'])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        # The second word answered the finish question, which refused it.
+        self.assertIn(COMPLETION + question("finish") + DIGITS_MESSAGE, result.stdout)
 
     def test_the_end_of_input_at_a_question_ends_with_status_1(self):
         for stdin in [b"", b"12\n", b"12 5\n", b"12 5 0 0\n", b"12 5 1\n", b"12 5 0\n"]:

@@ -170,42 +170,55 @@ class terminal(unittest.TestCase):
             lines = f.read().split(b"\r\n" if ON_WINDOWS else b"\n")
         self.assertEqual([len(line) for line in lines], line_lengths)
 
-    def test_a_japanese_file_name_typed_at_the_console_names_the_file(self):
-        for name in ["テスト.txt", "pw-テスト.txt"]:
-            steps = [("パスワード桁数を入力して下さい(100桁以下)", "3"),
-                     ("生成パスワード数を入力して下さい(1000個以下)", "2"),
-                     ("[2] 除外記号入力", "0"),
-                     ("[1] デフォルトファイル名 passwords.txt", name),
-                     ("[1] 再実行", "0")]
-            with self.subTest(name=name), workdir() as wd:
-                session = terminal_session(wd)
-                try:
-                    for at, (prompt, answer) in enumerate(steps):
-                        expected = [line for line, _ in steps[:at + 1]]
-                        self.assertTrue(session.wait_until(shows_in_order(expected)),
-                                        "screen so far:\n" + session.text())
-                        session.type(answer)
-                    done = shows_in_order([name, "passwordファイルを作成しました.", "[1] 再実行", "0"])
-                    self.assertTrue(session.wait_until(done), "screen so far:\n" + session.text())
-                finally:
-                    status = session.finish()
-                self.assertEqual(status, 0)
-                self.assert_only_file(wd, name, [3, 3, 0])
-
-    def test_a_japanese_output_argument_names_the_file_with_a_console_for_input(self):
-        # The argument arrives in the ANSI code page (932 in this locale under
-        # Wine), while answers typed on this console arrive as UTF-8: the file
-        # is the one the argument names, either way.
-        name = "テスト.txt"
+    def assert_destination_names_file(self, typed, name):
+        """A pass whose destination answer is `typed` writes the file `name`."""
+        steps = [("パスワード桁数を入力して下さい(100桁以下)", "3"),
+                 ("生成パスワード数を入力して下さい(1000個以下)", "2"),
+                 ("[2] 除外記号入力", "0"),
+                 ("[1] デフォルトファイル名 passwords.txt", typed),
+                 ("[1] 再実行", "0")]
         with workdir() as wd:
-            session = terminal_session(wd, ["--output=" + name, "3", "2", ""], lang="ja_JP.UTF-8")
+            session = terminal_session(wd)
             try:
-                done = shows_in_order([BANNER.decode(), "passwordファイルを作成しました."])
+                for at, (prompt, answer) in enumerate(steps):
+                    expected = [line for line, _ in steps[:at + 1]]
+                    self.assertTrue(session.wait_until(shows_in_order(expected)),
+                                    "screen so far:\n" + session.text())
+                    session.type(answer)
+                done = shows_in_order([typed, "passwordファイルを作成しました.", "[1] 再実行", "0"])
                 self.assertTrue(session.wait_until(done), "screen so far:\n" + session.text())
             finally:
                 status = session.finish()
             self.assertEqual(status, 0)
             self.assert_only_file(wd, name, [3, 3, 0])
+
+    def test_a_japanese_file_name_typed_at_the_console_names_the_file(self):
+        for name in ["テスト.txt", "pw-テスト.txt"]:
+            with self.subTest(name=name):
+                self.assert_destination_names_file(name, name)
+
+    @unittest.skipUnless(ON_WINDOWS, "a file name in double quotes is a Windows answer")
+    def test_a_quoted_name_with_spaces_typed_at_the_console_names_the_file(self):
+        for typed, name in [('"My Passwords.txt"', "My Passwords.txt"), ('"パス ワード.txt"', "パス ワード.txt"),
+                            ('"0"', "0")]:
+            with self.subTest(typed=typed):
+                self.assert_destination_names_file(typed, name)
+
+    def test_a_japanese_output_argument_names_the_file_with_a_console_for_input(self):
+        # Arguments and answers typed on this console both arrive as their
+        # characters: the file is the one the argument names, in any locale.
+        for lang, name in [("ja_JP.UTF-8", "テスト.txt"), ("en_US.UTF-8", "テスト.txt"), ("ja_JP.UTF-8", "한글.txt")]:
+            with self.subTest(lang=lang, name=name), workdir() as wd:
+                session = terminal_session(wd, ["--output=" + name, "3", "2", ""], lang=lang)
+                try:
+                    # The completion message is in the language of the locale.
+                    done = shows_in_order([BANNER.decode()] + (["passwordファイルを作成しました."]
+                                                               if lang.startswith("ja") else []))
+                    self.assertTrue(session.wait_until(done), "screen so far:\n" + session.text())
+                finally:
+                    status = session.finish()
+                self.assertEqual(status, 0)
+                self.assert_only_file(wd, name, [3, 3, 0])
 
     def test_messages_on_standard_error_read_as_japanese(self):
         with workdir() as wd:

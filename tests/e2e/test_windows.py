@@ -1,5 +1,7 @@
 """What is particular to the Windows executable: line ends, code page 932
-bytes, the random source, and arguments as the C runtime hands them over.
+bytes, the random source, arguments as they were typed (file names in any
+script, symbol texts in the ANSI code page) and quoted file names in the
+dialogue.
 
 Runs against veltrane.exe (under Wine on a Linux machine). Optional:
   VELTRANE_OBJDUMP        objdump that reads the executable's import table
@@ -126,6 +128,35 @@ class whole_passes(unittest.TestCase):
             self.assertIn(b"\x83\x74\x83\x40\x83\x43\x83\x8b\x82\xf0\x83\x49\x81\x5b\x83\x76"
                           b"\x83\x93\x82\xc5\x82\xab\x82\xdc\x82\xb9\x82\xf1\x81\x49-- ", result.stdout)
 
+    def test_a_destination_in_double_quotes_is_a_file_name_with_its_spaces(self):
+        finish = crlf_lines(*FINISH_MENU)
+        for answer, created in [(b'"My Passwords.txt"', "My Passwords.txt"),
+                                (b' "pw \x83\x65\x83\x58\x83\x67.txt"', "pw テスト.txt"),  # code page 932 from a pipe
+                                (b'"0"', "0"), (b'"1"', "1"), (b'"zon_cout"', "zon_cout"),
+                                (b'"x.txt"0', "x.txt")]:  # what follows the quote answers the next question
+            with self.subTest(answer=answer), workdir() as wd:
+                result = run([], stdin=b"4 3 0 " + answer + b" 0\r\n", cwd=wd, locale={"LC_ALL": "ja_JP.UTF-8"})
+                self.assertEqual(os.listdir(wd), [created])
+                with open(os.path.join(wd, created), "rb") as f:
+                    password_lines(f.read(), 4, 3, BASE + SYMBOLS)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertTrue(result.stdout.endswith(crlf_lines(*DESTINATION_MENU, *COMPLETION) + finish),
+                            result.stdout)
+
+    def test_a_quote_the_line_does_not_close_is_a_file_that_does_not_open(self):
+        for typed in [b'4 3 0 "My Passwords.txt\r\n0\r\n', b'4 3 0 "no end\n0 0"\n', b'4 3 0 "no end']:
+            with self.subTest(typed=typed), workdir() as wd:
+                result = run([], stdin=typed, cwd=wd)
+                self.assertEqual(os.listdir(wd), [])
+            tail = crlf_lines(*DESTINATION_MENU) + text(OPEN_FAILURE) + crlf_lines(*FINISH_MENU)
+            if typed.endswith(b"\n"):
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertTrue(result.stdout.endswith(tail), result.stdout)
+            else:  # the input ended there, so the finish question meets its end
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertTrue(result.stdout.endswith(tail), result.stdout)
+                self.assertEqual(result.stderr, crlf_lines(END_OF_INPUT))
+
     def test_end_of_input_at_a_question(self):
         for typed, last_question in [(b"", LENGTH_QUESTION),
                                      (b"12\r\n", COUNT_QUESTION),
@@ -250,6 +281,84 @@ class arguments(unittest.TestCase):
     def test_spaces_quotes_and_backslashes_reach_the_program(self):
         for symbols in ["DNBY a#", '"', "\\", '\\"', 'a\\\\"b', "# $", '" "', "'"]:
             self.assertEqual(self.pool_of(symbols), expected_pool(symbols), symbols)
+
+
+# Wine takes the ANSI code page from the host's locale: 1252 from the English
+# one, 932 from the Japanese one.
+ENGLISH = {"LC_ALL": "en_US.UTF-8"}
+JAPANESE = {"LC_ALL": "ja_JP.UTF-8"}
+NAMES_IN_EVERY_SCRIPT = ["한글.txt", "café.txt", "出力.txt"]
+
+
+@unittest.skipUnless(ON_WINDOWS, "checks the Windows executable")
+class arguments_as_typed(unittest.TestCase):
+    """Arguments come from the wide command line: file names whole in any
+    script, symbol texts as bytes of the ANSI code page or refused."""
+
+    def test_output_names_in_any_script_create_exactly_those_files(self):
+        for locale in [ENGLISH, JAPANESE]:
+            for name in NAMES_IN_EVERY_SCRIPT:
+                for args in [["--quiet", "--output=" + name, "4", "3", ""], ["--quiet", "--output", name, "4", "3", ""]]:
+                    with self.subTest(locale=locale, args=args), workdir() as wd:
+                        result = run(args, cwd=wd, locale=locale)
+                        self.assertEqual(result.returncode, 0, result.stderr)
+                        self.assertEqual(os.listdir(wd), [name])
+                        with open(os.path.join(wd, name), "rb") as f:
+                            password_lines(f.read(), 4, 3, BASE + SYMBOLS)
+
+    def test_a_word_list_named_in_any_script_is_read(self):
+        words = ["りんご", "みかん", "ぶどう"]
+        for locale in [ENGLISH, JAPANESE]:
+            for name in ["果物.txt", "한글.txt", "café.txt"]:
+                with self.subTest(locale=locale, name=name), workdir() as wd:
+                    with open(os.path.join(wd, name), "w", encoding="utf-8") as f:
+                        f.write("\n".join(words) + "\n")
+                    result = run(["--quiet", "--words", "--word-list=" + name, "2", "20"], cwd=wd, locale=locale)
+                    self.assertEqual(result.returncode, 0, result.stderr)
+                    found = result.stdout.split(CRLF)
+                    self.assertEqual(found[-1], b"")
+                    self.assertEqual(len(found), 21)
+                    for line in found[:-1]:
+                        self.assertEqual(len(line.split(b"-")), 2, line)
+                        self.assertTrue(set(line.decode("utf-8").split("-")) <= set(words), line)
+
+    def pool_of(self, options, symbols, locale):
+        """The set of bytes 5000 characters drawn with this symbol argument use."""
+        result = run(options + ["100", "50", symbols], locale=locale)
+        self.assertEqual(result.returncode, 0, (symbols, result.stderr))
+        lines = result.stdout.split(CRLF)
+        self.assertEqual(lines[0], BANNER)
+        self.assertEqual(len(lines), 52)
+        return set(b"".join(lines[1:-1]))
+
+    def test_symbol_texts_become_bytes_of_the_ansi_code_page(self):
+        for locale, options, symbols, pool_symbols in [
+                (JAPANESE, [], "ソ", b"\x83\x5c"),  # ソ is 0x83 0x5C in code page 932
+                (JAPANESE, [], "#ソ", b"#\x83\x5c"),
+                (JAPANESE, ["--exclude=ソ"], "ソ#", b"#"),  # --exclude takes the same bytes away
+                (ENGLISH, [], "é", b"\xe9"),  # é is 0xE9 in code page 1252
+                (ENGLISH, ["--exclude=é"], "é#", b"#")]:
+            with self.subTest(locale=locale, options=options, symbols=symbols):
+                self.assertEqual(self.pool_of(options, symbols, locale), set(BASE) | set(pool_symbols))
+
+    def test_a_symbol_the_ansi_code_page_lacks_is_refused_naming_the_argument(self):
+        for locale, args, named, character in [
+                (JAPANESE, ["12", "5", "한"], "引数3 (記号)", "U+D55C"),
+                (JAPANESE, ["12", "5", "#é"], "引数3 (記号)", "U+00E9"),  # no best fit to e
+                (JAPANESE, ["--exclude=#한", "12", "5", "#"], "--exclude", "U+D55C"),
+                (JAPANESE, ["12", "5", "\U0001F600"], "引数3 (記号)", "U+1F600"),
+                (ENGLISH, ["12", "5", "ソ"], "引数3 (記号)", "U+30BD"),
+                (ENGLISH, ["--exclude=ソ", "12", "5", "#"], "--exclude", "U+30BD")]:
+            with self.subTest(locale=locale, args=args):
+                result = run(args, locale=locale)
+                self.assertEqual(result.returncode, 2, result.stderr)
+                self.assertEqual(result.stdout, b"")
+                self.assertIn(character.encode(), result.stderr)
+                if locale is JAPANESE:
+                    self.assertEqual(result.stderr, crlf_lines(
+                        "veltrane: ANSI コードページにない文字です: %s の %s" % (named, character)))
+                elif named.startswith("--"):  # the message's language follows the locale
+                    self.assertIn(named.encode(), result.stderr)
 
 
 if __name__ == "__main__":

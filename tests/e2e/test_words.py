@@ -366,6 +366,58 @@ def dialogue_screen(passphrases, strength=None):
     return lines(*shown)
 
 
+KANA = ["りんご", "みかん", "ぶどう", "もも"]
+
+
+def kana_list(directory):
+    """A UTF-8 word list of kana words in `directory`; its file name."""
+    name = "果物.txt"
+    with open(os.path.join(directory, name), "w", encoding="utf-8") as f:
+        f.write("\n".join(KANA) + "\n")
+    return name
+
+
+class words_as_they_are(unittest.TestCase):
+    """Words and separators of UTF-8 reach pipes and files as the list and
+    the argument hold them, and a terminal as their characters."""
+
+    def assert_kana_phrases(self, phrases, separator, count):
+        self.assertEqual(len(phrases), count, phrases)
+        for phrase in phrases:
+            words = phrase.split(separator)
+            self.assertEqual(len(words), 3, phrase)
+            self.assertTrue(set(words) <= set(KANA), phrase)
+
+    def test_a_kana_list_and_separator_reach_a_pipe_and_a_file_as_utf8(self):
+        for separator in ["・", "-"]:
+            with self.subTest(separator=separator), workdir() as d:
+                name = kana_list(d)
+                args = ["--words", "--word-list=" + name, "--separator=" + separator, "3", "5"]
+                piped = run(args, cwd=d, locale={"LC_ALL": "ja_JP.UTF-8"})
+                self.assertEqual(piped.returncode, 0, piped.stderr)
+                self.assert_kana_phrases([line.decode("utf-8") for line in password_lines(piped.stdout)],
+                                         separator, 5)
+                filed = run(["--quiet", "--output=out.txt"] + args, cwd=d, locale={"LC_ALL": "ja_JP.UTF-8"})
+                self.assertEqual(filed.returncode, 0, filed.stderr)
+                with open(os.path.join(d, "out.txt"), "rb") as f:
+                    self.assert_kana_phrases([line.decode("utf-8") for line in bare_lines(f.read())], separator, 5)
+
+    def test_a_kana_list_and_separator_show_as_kana_on_a_terminal(self):
+        for lang in ["en_US.UTF-8", "ja_JP.UTF-8"]:
+            with self.subTest(lang=lang), workdir() as d:
+                name = kana_list(d)
+                session = terminal_session(d, ["--words", "--word-list=" + name, "--separator=・", "3", "4"],
+                                           lang=lang)
+                try:
+                    session.wait_until(lambda screen: False)  # reads until the program closes it
+                finally:
+                    status = session.finish()
+                self.assertEqual(status, 0)
+                shown = [line.strip() for line in ESCAPES.sub("", session.text()).split("\n") if line.strip()]
+                self.assertEqual(shown[0], BANNER.decode(), shown)
+                self.assert_kana_phrases(shown[1:], "・", 4)
+
+
 class dialogue(unittest.TestCase):
     @unittest.skipUnless(can_script_random(), "the random source cannot be scripted here")
     def test_a_pass_through_a_pipe_asks_no_symbol_question_and_names_the_list(self):
