@@ -100,7 +100,7 @@ TEST(read_word_list, refuses_utf16_and_lines_that_are_not_utf8_naming_the_file_a
 std::string numbered_words(std::size_t count, std::size_t width) {
   std::string text;
   text.reserve(count * (width + 1));
-  char number[16];
+  char number[32];
   for (std::size_t i = 0; i < count; ++i) {
     std::snprintf(number, sizeof number, "%07zu\n", i);
     text.append(width - 7, 'w');
