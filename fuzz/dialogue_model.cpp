@@ -197,7 +197,9 @@ std::optional<std::int64_t> argument_or_question(transcript& t, const std::vecto
   return value;
 }
 
-pass_end one_pass(transcript& t, const model_command& command, std::map<std::string, file_written>& files) {
+// `failed` gathers the names of the files that failed, as typed.
+pass_end one_pass(transcript& t, const model_command& command, std::map<std::string, file_written>& files,
+                  std::vector<std::string>& failed) {
   const std::vector<std::string>& arguments = command.positional;
   if (!command.quiet) expect(t, banner, "every pass opens with the banner");
   bool bad = false;
@@ -245,7 +247,8 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
            "the destination is asked for");
   }
   std::string name = command.output ? *command.output : take_token(t).value_or("");
-  // The writer's own name for the console counts as a choice of the screen, typed or not.
+  // The writer's own name for the console counts as a choice of the screen when
+  // typed; --output always names a file.
   if (pool.empty()) {
     expect(t, std::string(veltrane::empty_pool_message()) + "\n", "an empty pool is said in place of the passwords");
   } else if (!can_be_met) {
@@ -254,14 +257,16 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
            veltrane::shortfall_head() + std::to_string(bits_set(kinds)) + veltrane::shortfall_middle() +
                ((kinds & 8) != 0 ? veltrane::shortfall_other() : "") + veltrane::shortfall_tail() + "\n",
            "a length too short for every class is refused in place of the passwords");
-  } else if ((!command.output && name == "0") || name == veltrane::console_sentinel) {
+  } else if (!command.output && (name == "0" || name == veltrane::console_sentinel)) {
     expect_passwords(t.out, t.at, *length, std::max<std::int64_t>(*count, 0), pool, command.every_class);
   } else {
     if (!command.output && name == "1") name = veltrane::default_file_name;
+    const std::string given = name;
     name = name.substr(0, name.find('\0'));
     const bool cannot_open = name.empty() || name == "." || name == ".." || name.size() > 255;
     if (cannot_open) {
       expect(t, veltrane::open_failure_message(), "a name that names no file does not open");
+      failed.push_back(given);
     } else {
       if (!command.quiet) expect(t, std::string(veltrane::completion_message()) + "\n", "the file is written");
       files[name] = {*length, std::max<std::int64_t>(*count, 0), pool, command.every_class};
@@ -405,8 +410,9 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
   }
   transcript t{result.out, 0, tokens_of(result.delivered), 0};
   std::map<std::string, file_written> files;
+  std::vector<std::string> failed;
   for (;;) {
-    const pass_end end = one_pass(t, command, files);
+    const pass_end end = one_pass(t, command, files, failed);
     if (end == pass_end::again) continue;
     if (end == pass_end::end_of_input) expect_end_of_input(t, result);
     if (end == pass_end::bad_argument) {
@@ -416,7 +422,16 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
     }
     if (end == pass_end::finished) {
       require(t.at == t.out.size(), "nothing follows the finish answer 0");
-      require(result.status == 0 && result.err.empty(), "a finished run gives status 0 and no message");
+      require(result.status == (failed.empty() ? 0 : 1), "a finished run gives status 0, or 1 after a failed file");
+      std::size_t at = 0;
+      for (const std::string& name : failed) {
+        const std::string head = std::string(veltrane::file_open_error_head()) + "\"" + name + "\" (";
+        require(result.err.compare(at, head.size(), head) == 0, "each failed file is named on standard error");
+        at = result.err.find('\n', at);
+        require(at != std::string::npos, "each failed file's message is a line");
+        ++at;
+      }
+      require(at == result.err.size(), "a finished run writes no other message");
     }
     break;
   }

@@ -14,9 +14,7 @@ bool write_utf8_data(std::ostream& sink, const char* bytes, std::size_t size) { 
 
 bool quoted_file_names() { return false; }
 
-std::ofstream open_named_file(const std::string& name, name_source) {
-  return std::ofstream(name, std::ios::out | std::ios::trunc);
-}
+std::string file_name_in_texts(const std::string& name, name_source) { return name; }
 
 std::ifstream open_argument_file(const std::string& name) { return std::ifstream(name, std::ios::binary); }
 

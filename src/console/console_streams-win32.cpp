@@ -7,6 +7,7 @@
 #include "console/console_input-win32.h"
 #include "console/console_output-win32.h"
 #include "console/console_streams.h"
+#include "console/program_arguments.h"
 #include "console/text_encoding.h"
 #include "console/wide_file_name-win32.h"
 #include "console/wide_text-win32.h"
@@ -77,8 +78,8 @@ std::wstring wide_file_name(const std::string& name, name_source source) {
   return utf16_of(name, source == name_source::argument || consoles().input ? CP_UTF8 : CP_ACP);
 }
 
-std::ofstream open_named_file(const std::string& name, name_source source) {
-  return std::ofstream(std::filesystem::path(wide_file_name(name, source)), std::ios::out | std::ios::trunc);
+std::string file_name_in_texts(const std::string& name, name_source source) {
+  return source == name_source::argument || consoles().input ? argument_in_texts(name) : name;
 }
 
 std::ifstream open_argument_file(const std::string& name) {

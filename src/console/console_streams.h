@@ -32,11 +32,10 @@ bool quoted_file_names();
 // argument.
 enum class name_source { answer, argument };
 
-// Opens for writing, created or emptied, the file `name` names: by its
-// bytes, except that on Windows a name typed on a console, and every
-// argument, is UTF-8 and opened by its characters, whatever the code pages;
-// an answer read from a pipe or a file is in the ANSI code page.
-std::ofstream open_named_file(const std::string& name, name_source source);
+// The file name `name` as it can stand inside a message of the program: on
+// Windows a name in UTF-8 (an argument, or an answer typed on a console) in
+// code page 932, as argument_in_texts gives it; otherwise as it is.
+std::string file_name_in_texts(const std::string& name, name_source source);
 
 // Opens for reading, in binary, the file an argument names: by its bytes on
 // POSIX, by its characters (UTF-8) on Windows.

@@ -42,6 +42,7 @@ VELTRANE_TEXT(shortfall_other)
 VELTRANE_TEXT(shortfall_tail)
 VELTRANE_TEXT(end_of_input_message)
 VELTRANE_TEXT(output_failure_message)
+VELTRANE_TEXT(out_of_memory_message)
 
 // What `--help` and `--version` write; the help ends without a line end.
 VELTRANE_TEXT(help_text)

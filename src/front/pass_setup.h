@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "front/command_line.h"
 #include "output/deliver.h"
 
@@ -9,10 +12,23 @@ namespace veltrane {
 // three positional arguments, or two with --all-symbols or --words.
 bool settles_the_run(const command_line& command);
 
-// Where a pass delivers and how: the file of --output, the console for a run
-// the command line settles, otherwise the user's answer to the destination
-// question (asked here). A file that fails ends a run the command line
-// settles; --quiet drops the completion message.
+// Where a pass delivers and how: the file of --output (always a file), the
+// console for a run the command line settles, otherwise the user's answer to
+// the destination question (asked here; the console sentinel is the
+// console). A file that fails ends a run the command line settles; --quiet
+// drops the completion message; the word list file is never written.
 delivery pass_delivery(const command_line& command, bool command_line_run);
+
+// The word list file the run reads, which no pass may write; empty for a
+// built-in list or a run of passwords.
+std::string list_file(const command_line& command);
+
+// How a pass ended: its finish value, and whether it delivered what it was
+// to deliver (a pass that refuses its rules delivers nothing and fails
+// nothing).
+struct pass_end {
+  std::int32_t finish = 0;
+  bool delivered = true;
+};
 
 }  // namespace veltrane

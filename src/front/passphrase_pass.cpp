@@ -35,7 +35,7 @@ passphrase_source passphrase_source_for(const passphrase_options& options, bool 
           options.separator};
 }
 
-std::int32_t run_passphrase_pass(const command_line& command, const passphrase_source& source) {
+pass_end run_passphrase_pass(const command_line& command, const passphrase_source& source) {
   const std::vector<std::string>& given = command.settings;
   const bool command_line_run = settles_the_run(command);
   show_banner_unless_quiet(command.quiet);
@@ -52,8 +52,9 @@ std::int32_t run_passphrase_pass(const command_line& command, const passphrase_s
   if (command.policy.show_strength) {
     show_passphrase_strength(command_line_run ? std::cerr : std::cout, source.words.size(), words);
   }
-  write_passphrases(pass_delivery(command, command_line_run), source.words, source.separator, words, count);
-  return command_line_run ? 0 : ask_number(prompt_kind::finish);
+  const bool delivered =
+      write_passphrases(pass_delivery(command, command_line_run), source.words, source.separator, words, count) == 0;
+  return {command_line_run ? 0 : ask_number(prompt_kind::finish), delivered};
 }
 
 }  // namespace veltrane

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <exception>
 #include <iostream>
+#include <new>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -55,8 +56,8 @@ std::string pool_shortfall(const std::string& pool, const command_line& command,
   return std::string();
 }
 
-// One pass; returns its finish value.
-std::int32_t run_pass(const command_line& command) {
+// One pass; returns its finish value and whether it delivered.
+pass_end run_pass(const command_line& command) {
   const std::vector<std::string>& given = command.settings;
   const password_policy& policy = command.policy;
   const bool command_line_run = settles_the_run(command);
@@ -79,24 +80,13 @@ std::int32_t run_pass(const command_line& command) {
     show_strength(command_line_run ? std::cerr : std::cout, pool, length, policy.every_class);
   }
   const delivery where = pass_delivery(command, command_line_run);
+  bool delivered = true;
   if (shortfall.empty()) {
-    write_passwords(where, pool, length, count, policy.every_class);
+    delivered = write_passwords(where, pool, length, count, policy.every_class) == 0;
   } else {
     std::cout << shortfall << std::endl;
   }
-  return command_line_run ? 0 : ask_number(prompt_kind::finish);
-}
-
-// Runs passes until one ends the run.
-void run_every_pass(const command_line& command) {
-  if (command.passphrase.words) {
-    const passphrase_source source = passphrase_source_for(command.passphrase, command.policy.no_look_alikes);
-    while (run_passphrase_pass(command, source) != 0) {
-    }
-  } else {
-    while (run_pass(command) != 0) {
-    }
-  }
+  return {command_line_run ? 0 : ask_number(prompt_kind::finish), delivered};
 }
 
 // Ends the run with `status`, after telling why on standard error.
@@ -104,6 +94,35 @@ int report(const std::string& why, int status) {
   if (!std::cout.flush() && why != output_failure_message()) std::cerr << output_failure_message() << '\n';
   std::cerr << why << std::endl;
   return status;
+}
+
+// Runs passes until one ends the run; false when any did not deliver.
+template <class pass>
+bool every_pass_delivered(pass run_one) {
+  bool delivered = true;
+  for (;;) {
+    const pass_end end = run_one();
+    delivered = delivered && end.delivered;
+    if (end.finish == 0) return delivered;
+  }
+}
+
+// The passes of the run; 0, or 1 when a pass did not deliver its file.
+int run_every_pass(const command_line& command) {
+  bool delivered = true;
+  if (command.passphrase.words) {
+    const passphrase_source source = passphrase_source_for(command.passphrase, command.policy.no_look_alikes);
+    // A --output that is the list itself is refused before any question.
+    if (!command.output.empty()) {
+      const std::string refusal = kept_file_refusal(pass_delivery(command, settles_the_run(command)));
+      if (!refusal.empty()) throw std::invalid_argument(refusal);
+    }
+    delivered = every_pass_delivered([&] { return run_passphrase_pass(command, source); });
+  } else {
+    delivered = every_pass_delivered([&] { return run_pass(command); });
+  }
+  if (!std::cout.flush()) return report(output_failure_message(), 1);
+  return delivered ? 0 : 1;
 }
 
 // The command line the program was given, read from its arguments as the
@@ -126,10 +145,8 @@ int write_information(command_kind kind) {
   return 0;
 }
 
-}  // namespace
-
-int run_passes(int argument_count, char** argument_vector) {
-  settle_console();
+// The run the command line asks for; its exit status.
+int run_command(int argument_count, char** argument_vector) {
   const command_line command = given_command_line(argument_count, argument_vector);
   if (command.kind == command_kind::unknown_option) {
     const std::string option = argument_in_texts(command.unknown_option);
@@ -138,15 +155,22 @@ int run_passes(int argument_count, char** argument_vector) {
   if (command.kind == command_kind::refused) return report(refusal_message(command) + "\n" + usage_text(), 2);
   if (command.kind != command_kind::passes) return write_information(command.kind);
   warn_of_unused_arguments(command);
+  return run_every_pass(with_symbols_in_code_page(command));
+}
+
+}  // namespace
+
+int run_passes(int argument_count, char** argument_vector) {
+  settle_console();
   try {
-    run_every_pass(with_symbols_in_code_page(command));
+    return run_command(argument_count, argument_vector);
   } catch (const std::invalid_argument& failure) {
     return report(failure.what(), 2);
+  } catch (const std::bad_alloc&) {
+    return report(out_of_memory_message(), 1);
   } catch (const std::exception& failure) {
     return report(failure.what(), 1);
   }
-  if (!std::cout.flush()) return report(output_failure_message(), 1);
-  return 0;
 }
 
 }  // namespace veltrane

@@ -48,6 +48,12 @@ bool operator!=(const wiping_allocator<T>&, const wiping_allocator<U>&) {
   return false;
 }
 
+// Wipes the stack below the caller's frame, where the functions it called
+// have left what they held: their locals and the registers saved for them
+// (the dynamic linker saves the vector registers, with the last bytes they
+// copied, when it binds a function on its first call).
+void wipe_stack_below();
+
 // Containers whose buffers are wiped when freed.
 template <typename T>
 using wiped_vector = std::vector<T, wiping_allocator<T>>;

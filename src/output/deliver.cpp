@@ -1,13 +1,9 @@
 #include "output/deliver.h"
 
-#include <cerrno>
-#include <fstream>
 #include <iostream>
 #include <stdexcept>
-#include <system_error>
 
 #include "console/console_streams.h"
-#include "console/program_arguments.h"
 #include "os/os_random.h"
 #include "os/secret_memory.h"
 #include "output/destination.h"
@@ -17,6 +13,14 @@
 namespace veltrane {
 
 namespace {
+
+// What a pass leaves behind it, wiped unless the run ends with it.
+void wipe_what_the_pass_left(const delivery& where) {
+  if (where.last_pass) return;
+  // A failing flush is found again, and told, when the run ends.
+  wipe_standard_output_buffer();
+  wipe_stack_below();
+}
 
 // Runs `job` on `sink`; a random source that fails ends the run with the
 // user's message.
@@ -28,11 +32,38 @@ bool run_job(const std::function<bool(std::ostream&)>& job, std::ostream& sink) 
   }
 }
 
-// Ends the run for a file that failed: its name and what the system said.
-[[noreturn]] void fail_with_file(const char* head, const std::string& name, int error_number) {
-  std::string why = std::string(head) + "\"" + argument_in_texts(name) + "\"";
-  if (error_number != 0) why += " (" + std::generic_category().message(error_number) + ")";
-  throw std::runtime_error(why);
+const char* failure_head(file_step step) {
+  switch (step) {
+    case file_step::write:
+      return file_write_error_head();
+    case file_step::replace:
+      return file_replace_error_head();
+    case file_step::open:
+      break;
+  }
+  return file_open_error_head();
+}
+
+// "veltrane: ", what failed, the file's name and the reason.
+std::string failure_message(const delivery& where, const file_failure& failure) {
+  std::string message =
+      std::string(failure_head(failure.step())) + "\"" + file_name_in_texts(where.destination, where.name) + "\"";
+  if (*failure.what() != '\0') message += std::string(" (") + failure.what() + ")";
+  return message;
+}
+
+// A file that failed: the end of a command-line run, or the dialogue's
+// message and the reason on standard error.
+std::int32_t report_file_failure(const delivery& where, const file_failure& failure) {
+  const std::string message = failure_message(where, failure);
+  if (where.failure_ends_run) throw std::runtime_error(message);
+  // On a terminal the reason stands on a line of its own, before the
+  // dialogue's message, which the finish question continues.
+  std::cout.flush();
+  std::cerr << message << std::endl;
+  std::cout << (failure.step() == file_step::write ? write_failure_message() : open_failure_message())
+            << std::flush;
+  return 1;
 }
 
 }  // namespace
@@ -42,29 +73,32 @@ std::string pick_destination(const std::string& output_file, bool command_line_r
   return command_line_run ? std::string(console_sentinel) : ask_destination();
 }
 
+delivery delivery_to(const std::string& destination) {
+  delivery where{destination};
+  where.console = destination == console_sentinel;
+  return where;
+}
+
+std::string kept_file_refusal(const delivery& where) {
+  if (where.console || where.kept.empty() || !same_file(where.kept, where.destination)) return std::string();
+  return failure_message(where, kept_file_failure(where.kept));
+}
+
 std::int32_t deliver(const delivery& where, const std::function<bool(std::ostream&)>& job) {
-  if (where.destination == console_sentinel) {
+  if (where.console) {
     const bool written = run_job(job, std::cout);
-    // A failing flush is found again, and told, when the run ends.
-    wipe_standard_output_buffer();
+    wipe_what_the_pass_left(where);
     return written ? 0 : 1;
   }
-  prepare_private_file(where.destination, where.name);
-  errno = 0;
-  std::ofstream file = open_named_file(where.destination, where.name);
-  if (!file.is_open()) {
-    if (where.failure_ends_run) fail_with_file(file_open_error_head(), where.destination, errno);
-    std::cout << open_failure_message() << std::flush;
-    return 1;
+  try {
+    private_file file(where.destination, where.name, where.kept);
+    if (!run_job(job, file.stream())) file.stream().setstate(std::ios::badbit);
+    file.replace();
+  } catch (const file_failure& failure) {
+    wipe_what_the_pass_left(where);
+    return report_file_failure(where, failure);
   }
-  errno = 0;
-  const bool written = run_job(job, file);
-  file.close();
-  if (!written || file.fail()) {
-    if (where.failure_ends_run) fail_with_file(file_write_error_head(), where.destination, errno);
-    std::cout << write_failure_message() << std::flush;
-    return 1;
-  }
+  wipe_what_the_pass_left(where);
   if (!where.quiet) std::cout << completion_message() << std::endl;
   return 0;
 }

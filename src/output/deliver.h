@@ -11,25 +11,42 @@ namespace veltrane {
 
 // Where a pass sends what it writes, and how it reports the end.
 struct delivery {
-  std::string destination;        // the console sentinel or a file name
+  std::string destination;        // a file name, unless `console`
   bool failure_ends_run = false;  // a file that fails ends the run (below)
   bool quiet = false;             // no completion message
   name_source name = name_source::answer;  // whence the file's name came
+  bool console = false;           // standard output instead of a file
+  std::string kept = {};          // a file the job reads, never written (none when empty)
+  bool last_pass = false;         // the run ends with this pass: nothing outlives it
 };
+
+// The delivery to `destination` as the dialogue names it: the console for
+// the console sentinel, otherwise the file of that name.
+delivery delivery_to(const std::string& destination);
 
 // The destination of a pass: the file of `--output` when there is one, the
 // console for a run the command line settles, otherwise the user's answer.
 std::string pick_destination(const std::string& output_file, bool command_line_run);
 
 // Hands the sink of `where` to `job`, which returns false when a write
-// failed: standard output for the console sentinel, otherwise the file
-// (created owner-only, or emptied), followed by the completion message
-// unless quiet. Returns 0 when delivered, 1 when not. A file that does not
-// open or fails in writing is reported on standard output, as the dialogue
-// does; with `failure_ends_run` it throws std::runtime_error instead, with a
-// message that names the file and the reason. A random source that fails
-// while `job` draws ends the run with std::runtime_error and the user's
-// message, to whichever sink.
+// failed: standard output for the console, otherwise a private file that
+// takes the destination's name once written whole (private_file), followed
+// by the completion message unless quiet. Returns 0 when delivered, 1 when
+// not. A file that is refused, does not open, fails in writing or cannot
+// replace the target is reported on standard output, as the dialogue does,
+// and on standard error with the file's name and the reason; with
+// `failure_ends_run` it throws std::runtime_error with that message
+// instead. A random source that fails while `job` draws ends the run with
+// std::runtime_error and the user's message, to whichever sink; the target
+// is then left as it was, as it is when anything else is thrown. Unless it
+// is the `last_pass`, the stack below and standard output's buffer are
+// wiped before it returns, so that the passes after it find nothing of its
+// secrets there.
 std::int32_t deliver(const delivery& where, const std::function<bool(std::ostream&)>& job);
+
+// The message that refuses the file of `where` for being the file it keeps
+// (a word list read for the job), known before anything is asked; empty
+// when the two are not one file.
+std::string kept_file_refusal(const delivery& where);
 
 }  // namespace veltrane

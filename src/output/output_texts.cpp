@@ -11,6 +11,16 @@ const char write_failure_message[] = "ファイルに書き込めません！";
 const char completion_message[] = "passwordファイルを作成しました.";
 const char file_open_error_head[] = "veltrane: ファイルをオープンできません: ";
 const char file_write_error_head[] = "veltrane: ファイルに書き込めません: ";
+const char file_replace_error_head[] = "veltrane: ファイルを置き換えられません: ";
+const char symbolic_link_reason[] = "シンボリックリンクです. たどらず, 置き換えもしません";
+const char reparse_point_reason[] = "シンボリックリンクかリパースポイントです. たどらず, 置き換えもしません";
+const char directory_reason[] = "ディレクトリです";
+const char fifo_reason[] = "名前付きパイプ (FIFO) です";
+const char socket_reason[] = "ソケットです";
+const char device_reason[] = "デバイスです";
+const char device_name_reason[] = "Windowsのデバイス名です";
+const char kept_file_reason_head[] = "単語リスト ";
+const char kept_file_reason_tail[] = " と同じファイルです";
 const char random_failure_message[] = "veltrane: OSの乱数源から値を読めません.";
 
 }  // namespace VELTRANE_TEXT_SET

@@ -1,17 +1,240 @@
 #include <fcntl.h>
+#include <limits.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <cerrno>
+#include <cstdint>
+#include <system_error>
+
+#include "output/output_texts.h"
 #include "output/private_file.h"
 
 namespace veltrane {
 
-void prepare_private_file(std::string path, name_source) {
-  const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, S_IRUSR | S_IWUSR);
-  if (fd < 0) return;
+namespace {
+
+// The signals that end a run and would leave the new file behind.
+constexpr int ending_signals[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::size_t signal_count = sizeof ending_signals / sizeof ending_signals[0];
+
+// The new file's name while it exists under it, for the signal handler,
+// which may run on any thread: it removes the file and ends the run as the
+// signal would have. Only one private file is written at a time.
+char pending_name[PATH_MAX + 1];
+volatile sig_atomic_t name_pending = 0;
+
+extern "C" void remove_pending_file(int signal_number) {
+  if (name_pending != 0) unlink(pending_name);
+  // The handler was installed with SA_RESETHAND: the signal, blocked until
+  // the handler returns, then takes its default action.
+  raise(signal_number);
+}
+
+// The characters of the new file's name after ".veltrane-".
+constexpr char name_characters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
+constexpr std::size_t suffix_length = 6;
+constexpr int name_attempts = 100;
+
+// A suffix unlikely to be taken (the creation is exclusive whatever it is):
+// where the stack lies (which differs from process to process), the clock
+// and the attempt, mixed.
+std::string name_suffix(int attempt) {
+  timespec now{};
+  clock_gettime(CLOCK_REALTIME, &now);
+  std::uint64_t mixed = (std::uint64_t(reinterpret_cast<std::uintptr_t>(&now)) << 16) ^ std::uint64_t(now.tv_nsec) ^
+                        (std::uint64_t(now.tv_sec) << 20) ^ (std::uint64_t(attempt) * 0x9E3779B97F4A7C15u);
+  mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9u;
+  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBu;
+  mixed ^= mixed >> 31;
+  std::string suffix;
+  for (std::size_t k = 0; k < suffix_length; ++k) {
+    suffix += name_characters[mixed % (sizeof name_characters - 1)];
+    mixed /= sizeof name_characters - 1;
+  }
+  return suffix;
+}
+
+// The folder part of `target`, up to its last slash ("" for the working
+// directory).
+std::string folder_of(const std::string& target) {
+  const std::size_t slash = target.rfind('/');
+  return slash == std::string::npos ? std::string() : target.substr(0, slash + 1);
+}
+
+// Signals blocked on this thread for as long as it lives, while the new
+// file's name is made, taken or dropped. The writer's threads are not
+// running then.
+class signals_held {
+ public:
+  signals_held() {
+    sigset_t every;
+    sigfillset(&every);
+    pthread_sigmask(SIG_BLOCK, &every, &before_);
+  }
+  ~signals_held() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  signals_held(const signals_held&) = delete;
+  signals_held& operator=(const signals_held&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
+void set_pending_name(const std::string& name) {
+  name.copy(pending_name, name.size());
+  pending_name[name.size()] = '\0';
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+  name_pending = 1;
+}
+
+void clear_pending_name() {
+  name_pending = 0;
+  std::atomic_signal_fence(std::memory_order_seq_cst);
+}
+
+[[noreturn]] void refuse(const char* reason) { throw file_failure(file_step::open, reason); }
+[[noreturn]] void fail(file_step step, int error_number) {
+  throw file_failure(step, system_reason(error_number));
+}
+
+// Refuses a target that is not a regular file (never following a link), or
+// that is the kept file.
+void examine_target(const std::string& target, const std::string& kept) {
+  struct stat found {};
+  if (fstatat(AT_FDCWD, target.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
+    if (errno != ENOENT) fail(file_step::open, errno);
+    if (target.empty() || target.back() == '/') fail(file_step::open, ENOENT);
+    return;
+  }
+  if (S_ISLNK(found.st_mode)) refuse(symbolic_link_reason());
+  if (S_ISDIR(found.st_mode)) refuse(directory_reason());
+  if (S_ISFIFO(found.st_mode)) refuse(fifo_reason());
+  if (S_ISSOCK(found.st_mode)) refuse(socket_reason());
+  if (!S_ISREG(found.st_mode)) refuse(device_reason());
+  struct stat list {};
+  if (!kept.empty() && fstatat(AT_FDCWD, kept.c_str(), &list, 0) == 0 && list.st_dev == found.st_dev &&
+      list.st_ino == found.st_ino) {
+    throw kept_file_failure(kept);
+  }
+}
+
+}  // namespace
+
+struct private_handle {
+  int fd = -1;
+  std::string name;    // the new file
+  std::string target;  // the name it takes
+  std::string folder;  // the target's folder, "" for the working directory
+  bool replaced = false;
+  bool handlers_set = false;
+  struct sigaction before[signal_count] = {};
+  struct sigaction size_limit_before = {};
+};
+
+std::string system_reason(int error_number) {
+  return error_number == 0 ? std::string() : std::generic_category().message(error_number);
+}
+
+// The new file is exclusive to this run (O_EXCL, never through a link), its
+// mode 0600 whatever the umask. Until it replaces the target, the ending
+// signals remove it, and a file-size limit fails a write (EFBIG) instead of
+// ending the run.
+private_handle_ptr make_private_file(const std::string& named, name_source, const std::string& kept) {
+  // The system's calls take the name up to its first NUL byte.
+  const std::string target = named.substr(0, named.find('\0'));
+  examine_target(target, kept);
+  private_handle_ptr file(new private_handle);
+  file->target = target;
+  file->folder = folder_of(target);
+  std::string base = target.substr(file->folder.size());
+  const std::size_t room = NAME_MAX - (sizeof ".veltrane-" - 1) - suffix_length - 1;
+  if (base.size() > room) base.resize(room);
+  signals_held held;
+  for (int attempt = 0; file->fd < 0; ++attempt) {
+    const std::string name = file->folder + "." + base + ".veltrane-" + name_suffix(attempt);
+    if (name.size() > PATH_MAX) fail(file_step::open, ENAMETOOLONG);
+    file->fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+    if (file->fd < 0 && (errno != EEXIST || attempt + 1 == name_attempts)) fail(file_step::open, errno);
+    if (file->fd >= 0) file->name = name;
+  }
+  set_pending_name(file->name);
   // The umask may have taken a bit away; the owner keeps read and write.
-  fchmod(fd, S_IRUSR | S_IWUSR);
-  close(fd);
+  fchmod(file->fd, S_IRUSR | S_IWUSR);
+  struct sigaction remover {};
+  remover.sa_handler = remove_pending_file;
+  remover.sa_flags = SA_RESETHAND | SA_RESTART;
+  sigfillset(&remover.sa_mask);
+  for (std::size_t k = 0; k < signal_count; ++k) {
+    sigaction(ending_signals[k], nullptr, &file->before[k]);
+    // A signal the run ignores (nohup) stays ignored.
+    if (file->before[k].sa_handler != SIG_IGN) sigaction(ending_signals[k], &remover, nullptr);
+  }
+  file->handlers_set = true;
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  sigfillset(&ignore.sa_mask);
+  sigaction(SIGXFSZ, &ignore, &file->size_limit_before);
+  return file;
+}
+
+int write_private(private_handle& file, const char* bytes, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = write(file.fd, bytes, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return 0;
+}
+
+// On the disk first, then under the target's name, then the folder that
+// now names it on the disk too (a folder that cannot be flushed still holds
+// the file).
+void replace_target(private_handle& file) {
+  if (fsync(file.fd) != 0) fail(file_step::write, errno);
+  const int fd = file.fd;
+  file.fd = -1;
+  if (close(fd) != 0) fail(file_step::write, errno);
+  {
+    signals_held held;
+    if (rename(file.name.c_str(), file.target.c_str()) != 0) fail(file_step::replace, errno);
+    file.replaced = true;
+    clear_pending_name();
+  }
+  const int folder = open(file.folder.empty() ? "." : file.folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folder >= 0) {
+    fsync(folder);
+    close(folder);
+  }
+}
+
+void private_handle_closer::operator()(private_handle* file) const {
+  {
+    signals_held held;
+    if (file->fd >= 0) close(file->fd);
+    // Only a file this run made is removed.
+    if (!file->replaced && !file->name.empty()) unlink(file->name.c_str());
+    clear_pending_name();
+    if (file->handlers_set) {
+      for (std::size_t k = 0; k < signal_count; ++k) sigaction(ending_signals[k], &file->before[k], nullptr);
+      sigaction(SIGXFSZ, &file->size_limit_before, nullptr);
+    }
+  }
+  delete file;
+}
+
+bool same_file(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return fstatat(AT_FDCWD, a.c_str(), &first, 0) == 0 && fstatat(AT_FDCWD, b.c_str(), &second, 0) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 }  // namespace veltrane

@@ -1,7 +1,5 @@
 #include "output/write_passwords.h"
 
-#include <utility>
-
 #include "os/usable_cpus.h"
 #include "output/password_stream.h"
 #include "policy/char_classes.h"
@@ -22,7 +20,7 @@ std::int32_t write_passwords(const delivery& where, const std::string& pool, std
 
 std::int32_t write_passwords(std::string destination, std::string pool, std::int32_t length,
                              std::int32_t count, bool every_class) {
-  return write_passwords(delivery{std::move(destination)}, pool, length, count, every_class);
+  return write_passwords(delivery_to(destination), pool, length, count, every_class);
 }
 
 }  // namespace veltrane

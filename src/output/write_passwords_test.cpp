@@ -1,9 +1,12 @@
 #include "output/write_passwords.h"
 
+#include <dirent.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <random>
@@ -167,9 +170,38 @@ class write_passwords_file : public ::testing::Test {
     std::system(("rm -rf '" + directory_ + "'").c_str());
   }
   std::string path(const std::string& name) const { return directory_ + "/" + name; }
+  // The names in the directory, sorted.
+  std::vector<std::string> names_in_directory() const {
+    std::vector<std::string> names;
+    DIR* folder = opendir(directory_.c_str());
+    while (const dirent* entry = folder != nullptr ? readdir(folder) : nullptr) {
+      const std::string name = entry->d_name;
+      if (name != "." && name != "..") names.push_back(name);
+    }
+    if (folder != nullptr) closedir(folder);
+    std::sort(names.begin(), names.end());
+    return names;
+  }
 
   std::string directory_;
   mode_t saved_umask_ = 0;
+};
+
+// A file-size limit (RLIMIT_FSIZE) of this process while it lives.
+class file_size_limit {
+ public:
+  explicit file_size_limit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    rlimit limit = before_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~file_size_limit() { setrlimit(RLIMIT_FSIZE, &before_); }
+  file_size_limit(const file_size_limit&) = delete;
+  file_size_limit& operator=(const file_size_limit&) = delete;
+
+ private:
+  rlimit before_{};
 };
 
 mode_t permissions(const std::string& path) {
@@ -198,6 +230,18 @@ TEST_F(write_passwords_file, writes_the_passwords_and_reports_completion) {
   EXPECT_EQ(file_text(path("out.txt")), as_lines(reference_passwords(alphanumerics(), 12, 5, values)));
 }
 
+// 101,000 bytes: through the file's buffer and past it, byte for byte.
+TEST_F(write_passwords_file, writes_a_large_job_whole) {
+  const std::vector<std::uint32_t> values = arbitrary_values(100 * 1000, 17);
+  script_random(values);
+  std::int32_t result = -1;
+  EXPECT_EQ(with_console("", [&] { result = write_passwords(path("big.txt"), alphanumerics(), 100, 1000); }),
+            completed);
+  EXPECT_EQ(result, 0);
+  EXPECT_EQ(file_text(path("big.txt")), as_lines(reference_passwords(alphanumerics(), 100, 1000, values)));
+  EXPECT_EQ(names_in_directory(), std::vector<std::string>{"big.txt"});
+}
+
 TEST_F(write_passwords_file, creates_new_files_for_the_owner_only_whatever_the_umask) {
   for (const mode_t mask : {mode_t(0), mode_t(022), mode_t(077), mode_t(0277)}) {
     umask(mask);
@@ -208,18 +252,19 @@ TEST_F(write_passwords_file, creates_new_files_for_the_owner_only_whatever_the_u
   }
 }
 
-TEST_F(write_passwords_file, empties_an_existing_file_and_keeps_its_permissions) {
+TEST_F(write_passwords_file, replaces_an_existing_file_by_a_new_private_one) {
   const std::string file = path("old.txt");
   std::ofstream(file) << "an old secret that is much longer than the new content\n";
   chmod(file.c_str(), 0640);
   script_random({});
   EXPECT_EQ(with_console("", [&] { write_passwords(file, alphanumerics(), 0, 2); }), completed);
   EXPECT_EQ(file_text(file), "\n\n");
-  EXPECT_EQ(permissions(file), mode_t(0640));
+  EXPECT_EQ(permissions(file), mode_t(0600));
 
   script_random({});
   EXPECT_EQ(with_console("", [&] { write_passwords(file, alphanumerics(), 8, 0); }), completed);
   EXPECT_EQ(file_text(file), "");
+  EXPECT_EQ(names_in_directory(), std::vector<std::string>{"old.txt"}) << "no new file left beside it";
 }
 
 TEST_F(write_passwords_file, reports_a_file_that_does_not_open_without_a_line_end) {
@@ -234,13 +279,22 @@ TEST_F(write_passwords_file, reports_a_file_that_does_not_open_without_a_line_en
   }
 }
 
-TEST_F(write_passwords_file, reports_a_failed_write_instead_of_completion) {
-  if (access("/dev/full", W_OK) != 0) GTEST_SKIP() << "no /dev/full";
+// A file-size limit of 4 KiB fails the write of 101 KB with EFBIG, as a
+// full disk would; the old file stays as it was.
+TEST_F(write_passwords_file, reports_a_failed_write_instead_of_completion_and_keeps_the_old_file) {
+  const std::string file = path("old.txt");
+  std::ofstream(file) << "the old content\n";
   script_random(arbitrary_values(100 * 1000, 5));
   std::int32_t result = -1;
-  EXPECT_EQ(with_console("", [&] { result = write_passwords("/dev/full", alphanumerics(), 100, 1000); }),
-            write_failure_message());
+  std::string shown;
+  {
+    const file_size_limit limit(4096);
+    shown = with_console("", [&] { result = write_passwords(file, alphanumerics(), 100, 1000); });
+  }
+  EXPECT_EQ(shown, write_failure_message());
   EXPECT_EQ(result, 1);
+  EXPECT_EQ(file_text(file), "the old content\n");
+  EXPECT_EQ(names_in_directory(), std::vector<std::string>{"old.txt"});
 }
 
 TEST_F(write_passwords_file, quiet_leaves_out_the_completion_message_only) {
@@ -257,20 +311,20 @@ TEST_F(write_passwords_file, quiet_leaves_out_the_completion_message_only) {
 // A run that the command line settles ends at a file that fails, with a
 // message that names the file and why, and shows nothing on the screen.
 TEST_F(write_passwords_file, a_failing_file_ends_a_command_line_run_naming_the_file_and_the_reason) {
-  const bool have_full = access("/dev/full", W_OK) == 0;
   const struct {
     std::string name;
     const char* head;
-    const char* reason;
+    std::string reason;
   } cases[] = {
       {path("missing/out.txt"), file_open_error_head(), "No such file or directory"},
-      {directory_, file_open_error_head(), "Is a directory"},
-      {"/dev/full", file_write_error_head(), "No space left on device"},
+      {directory_, file_open_error_head(), directory_reason()},
+      {"/dev/null", file_open_error_head(), device_reason()},
+      {path("big.txt"), file_write_error_head(), "File too large"},
   };
   for (const auto& c : cases) {
-    if (c.name == "/dev/full" && !have_full) continue;
     script_random(arbitrary_values(100 * 1000, 6));
     std::string message;
+    const file_size_limit limit(4096);
     const std::string shown = with_console("", [&] {
       try {
         write_passwords(delivery{c.name, true, false}, alphanumerics(), 100, 1000, false);

@@ -84,7 +84,9 @@ class dialogue_shape(unittest.TestCase):
         with workdir() as wd:
             result = run([], stdin=b"4 2 0 missing/out.txt 0\n", cwd=wd)
             self.assertEqual(os.listdir(wd), [])
-        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertTrue(result.stderr.startswith(text("veltrane: ファイルをオープンできません: ") +
+                                                 b'"missing/out.txt" ('), result.stderr)
         self.assertTrue(result.stdout.endswith(DESTINATION_MENU + OPEN_FAILURE + question("finish")),
                         result.stdout)
 

@@ -80,19 +80,22 @@ class failing_outputs(unittest.TestCase):
             self.assertEqual(result.returncode, 1, args)
             self.assertEqual(result.stderr, lines(OUTPUT_FAILURE), args)
 
-    def test_passwords_file_on_a_full_device_reports_the_failure_and_goes_on(self):
+    def test_a_device_as_the_passwords_file_is_refused_and_the_run_ends_with_1(self):
         result = run(stdin=b"10\n2\n0\n/dev/full\n0\n")
-        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.returncode, 1, result.stderr)
         self.assertNotIn(COMPLETION, result.stdout)
-        self.assertTrue(result.stdout.endswith(DESTINATION_MENU + WRITE_FAILURE + FINISH_QUESTION),
+        self.assertTrue(result.stdout.endswith(DESTINATION_MENU + OPEN_FAILURE + FINISH_QUESTION),
                         result.stdout[-200:])
+        self.assertEqual(result.stderr, lines(text('veltrane: ファイルをオープンできません: "/dev/full" (デバイスです)')))
 
     def test_destinations_that_do_not_open(self):
         with workdir() as wd:
             os.mkdir(os.path.join(wd, "folder"))
             for name in [b".", b"folder", b"missing/passwords.txt", os.fsencode(wd)]:
                 result = run(stdin=b"10\n2\n0\n" + name + b"\n0\n", cwd=wd)
-                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertTrue(result.stderr.startswith(text("veltrane: ファイルをオープンできません: ") + b'"' + name),
+                                result.stderr)
                 self.assertTrue(result.stdout.endswith(DESTINATION_MENU + OPEN_FAILURE + FINISH_QUESTION),
                                 (name, result.stdout[-200:]))
             self.assertEqual(os.listdir(wd), ["folder"])
@@ -359,6 +362,11 @@ def memory_holding(pid, wanted):
     return found
 
 
+def read_file(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
 def read_until(stream, ending, limit=1 << 20):
     got = b""
     while not got.endswith(ending):
@@ -376,10 +384,15 @@ class secrets_in_memory(unittest.TestCase):
     core file that holds one."""
 
     def test_a_dialogue_at_the_finish_question_keeps_no_password_in_memory_nor_in_a_core(self):
-        self.check_dialogue([], b"20\n40\n0\n0\n", lambda shown: password_lines(shown, 20, 40, BASE + SYMBOLS))
+        self.check_dialogue([], b"20\n40\n0\n0\n", lambda shown, d: password_lines(shown, 20, 40, BASE + SYMBOLS))
+
+    def test_a_dialogue_that_wrote_its_file_keeps_no_password_in_memory_nor_in_a_core(self):
+        self.check_dialogue([], b"20\n40\n0\n1\n",
+                            lambda shown, d: password_lines(read_file(os.path.join(d, "passwords.txt")), 20, 40,
+                                                            BASE + SYMBOLS))
 
     def test_a_dialogue_at_the_finish_question_keeps_no_passphrase_in_memory_nor_in_a_core(self):
-        def passphrases(shown):
+        def passphrases(shown, d):
             found = shown.split(NEWLINE)[:-1]
             self.assertEqual([len(line.split(b"-")) for line in found], [6] * 40)
             return found
@@ -387,9 +400,9 @@ class secrets_in_memory(unittest.TestCase):
         self.check_dialogue(["--words", "--word-list=en"], b"6\n40\n0\n", passphrases)
 
     def check_dialogue(self, args, answers, shown_secrets):
-        """Runs the dialogue with `args` and `answers`; `shown_secrets` gives the
-        secrets from what it shows between the destination menu and the finish
-        question."""
+        """Runs the dialogue with `args` and `answers` in a folder `d`;
+        `shown_secrets(shown, d)` gives the secrets from what it shows between
+        the destination menu and the finish question, or from the file it wrote."""
         as_root = os.geteuid() == 0
         other_user = as_root and shutil.which("setpriv") is not None
         with workdir() as d:
@@ -408,7 +421,7 @@ class secrets_in_memory(unittest.TestCase):
                 process.stdin.flush()
                 shown = read_until(process.stdout, FINISH_QUESTION)
                 passwords = shown_secrets(shown[shown.index(DESTINATION_MENU) + len(DESTINATION_MENU):
-                                                -len(FINISH_QUESTION)])
+                                                -len(FINISH_QUESTION)], d)
                 with self.subTest(check="not dumpable"):
                     owner = os.stat("/proc/%d/status" % process.pid).st_uid
                     if as_root and not other_user:

@@ -61,8 +61,10 @@ class texts_follow_the_locale(unittest.TestCase):
             with self.subTest(locale=locale), workdir() as wd:
                 env = scripted_env(values, wd) if can_script_random() else {}
                 result = run([], stdin=TYPED, cwd=wd, env=env, locale=locale)
-                self.assertEqual(result.returncode, 0, result.stderr)
-                self.assertEqual(result.stderr, b"")
+                # The file that failed ends the run with 1, named with the reason.
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stderr, lines(text("veltrane: ファイルをオープンできません: ", codec) +
+                                                      b'"no/such/file" (No such file or directory)'))
                 if can_script_random():
                     passwords = expected_passwords(BASE + b"#$", 3, 2, values[:6])
                 else:

@@ -75,22 +75,25 @@ class output_file(unittest.TestCase):
                 self.assertEqual(stat.S_IMODE(os.stat(os.path.join(wd, "new.txt")).st_mode), 0o600)
 
     @unittest.skipIf(ON_WINDOWS, "Unix permissions")
-    def test_an_existing_file_is_overwritten_and_keeps_its_mode(self):
+    def test_an_existing_file_is_replaced_by_a_new_private_one(self):
         with workdir() as wd:
             path = os.path.join(wd, "old.txt")
             with open(path, "wb") as f:
                 f.write(b"an old secret, much longer than what comes now\n")
             os.chmod(path, 0o644)
+            old_inode = os.stat(path).st_ino
             result = run(["--output", path, "5", "2", "#"])
             self.assertEqual(result.returncode, 0, result.stderr)
-            self.assertEqual(stat.S_IMODE(os.stat(path).st_mode), 0o644)
+            self.assertEqual(stat.S_IMODE(os.stat(path).st_mode), 0o600)
+            self.assertNotEqual(os.stat(path).st_ino, old_inode)
             self.check_passwords_file(path, 5, 2)
+            self.assertEqual(os.listdir(wd), ["old.txt"])
 
     def test_a_file_that_fails_ends_the_run_with_status_1_naming_it(self):
         with workdir() as wd:
             cases = [(os.path.join(wd, "missing", "out.txt"), "ファイルをオープンできません: "), (wd, "ファイルをオープンできません: ")]
             if not ON_WINDOWS and os.access("/dev/full", os.W_OK):
-                cases.append(("/dev/full", "ファイルに書き込めません: "))
+                cases.append(("/dev/full", "ファイルをオープンできません: "))
             for path, head in cases:
                 with self.subTest(path=path):
                     result = run(["--output=" + path, "100", "1000", "#"], cwd=wd)
@@ -113,10 +116,13 @@ class output_file(unittest.TestCase):
 
     def test_a_file_that_does_not_open_in_the_dialogue_is_reported_and_the_pass_goes_on(self):
         with workdir() as wd:
-            result = run(["--output", os.path.join(wd, "missing", "x.txt")], stdin=b"6 2 0 0\n", cwd=wd)
-            self.assertEqual(result.returncode, 0, result.stderr)
+            path = os.path.join(wd, "missing", "x.txt")
+            result = run(["--output", path], stdin=b"6 2 0 0\n", cwd=wd)
+            self.assertEqual(result.returncode, 1, result.stderr)
             self.assertIn(OPEN_FAILURE + question("finish"), result.stdout)
-            self.assertEqual(result.stderr, b"")
+            self.assertTrue(result.stderr.startswith(text("veltrane: ファイルをオープンできません: ") + b'"' +
+                                                     os.fsencode(path) + b'" ('), result.stderr)
+            self.assertEqual(result.stderr.count(NEWLINE), 1, result.stderr)
 
 
 class quiet(unittest.TestCase):

@@ -1,6 +1,9 @@
-"""The passwords file on Windows: a file the program creates gets a DACL of
-its own, for the user, SYSTEM and Administrators, from its creation on; an
-existing file keeps its security.
+"""The passwords file on Windows: the program writes a new file beside the
+target, with a DACL of its own, for the user, SYSTEM and Administrators,
+from its creation on, marked for deletion on close until it is moved over
+the target (MoveFileExW, which keeps its DACL); an existing file is replaced
+by it, whatever its security was. Device names are refused, and a run that
+ends while it writes leaves the old file.
 
 Runs veltrane.exe under Wine in a prefix of its own, whose server traces
 every request: the trace shows the security descriptor each file is created
@@ -15,10 +18,11 @@ import os
 import re
 import stat
 import subprocess
+import time
 import unittest
 
 from fresh_wine_prefix import fresh_wine_prefix
-from harness import ON_WINDOWS, run, workdir
+from harness import BANNER, ON_WINDOWS, PROGRAM, RUNNER, run, text, workdir
 from test_terminal import shows_in_order, terminal_session
 
 FILE_CREATE = 2  # the NT disposition of CreateFileW's CREATE_NEW
@@ -28,6 +32,10 @@ SYSTEM, ADMINISTRATORS = "S-1-5-18", "S-1-5-32-544"
 SDDL_NAMES = {"SY": SYSTEM, "BA": ADMINISTRATORS, "WD": "S-1-1-0", "BU": "S-1-5-32-545"}
 
 CREATION = re.compile(r"create_file\( .*?create=(\d+),.*?,sd=(.*?),name=L\".*?filename=\"(.*)\" \)")
+CREATED = re.compile(r"^(\w+): create_file\(\) = 0 \{ handle=(\w+) \}")
+DISPOSITION = re.compile(r"^(\w+): set_fd_disp_info\( handle=(\w+), unlink=(\d) \)")
+MOVE = re.compile(r"set_fd_name_info\( .*?replace=(\d), .*?filename=\"(.*)\" \)")
+DEVICE_NAME = "Windowsのデバイス名です"
 ACE = re.compile(r"\{type=(\w+),flags=([0-9a-f]+),mask=([0-9a-f]+),sid=([^}]+)\}")
 SDDL_ACE = re.compile(r"\((\w*);(\w*);(\w*);;;([\w-]+)\)")
 
@@ -41,6 +49,48 @@ def creations(trace, path):
         if match and match.group(3).endswith("/dosdevices/z:" + path):
             found.append((int(match.group(1)), match.group(2)))
     return found
+
+
+def new_file_steps(trace, path):
+    """What the trace tells of each new file written for `path`: (disposition,
+    security descriptor, the deletion marks set on its handle in order,
+    whether a move with replace then gave it the name `path`)."""
+    folder, name = os.path.split(path)
+    temporary = re.compile(re.escape("/dosdevices/z:" + folder + "/." + name + ".veltrane-") + "[0-9a-z]{6}$")
+    lines = trace.decode("utf-8", "replace").splitlines()
+    found = []
+    for k, line in enumerate(lines):
+        match = CREATION.search(line)
+        if not (match and temporary.search(match.group(3)) and match.group(2) != "{}"):
+            continue
+        thread = line.split(":")[0]
+        handle, marks, moved = None, [], False
+        for later in lines[k + 1:]:
+            if not later.startswith(thread + ":"):
+                continue
+            created, disposition, move = CREATED.match(later), DISPOSITION.match(later), MOVE.search(later)
+            if handle is None and created:
+                handle = created.group(2)
+            elif disposition and disposition.group(2) == handle:
+                marks.append(int(disposition.group(3)))
+            elif move:
+                moved = move.group(1) == "1" and move.group(2).endswith("/dosdevices/z:" + path)
+                break
+        found.append((int(match.group(1)), match.group(2), marks, moved))
+    return found
+
+
+def wait_until(condition, seconds=120):
+    """Whether `condition` holds within `seconds` (a file that vanishes meanwhile counts as not yet)."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            if condition():
+                return True
+        except FileNotFoundError:
+            pass
+        time.sleep(0.05)
+    return False
 
 
 def dacl_entries(descriptor):
@@ -82,11 +132,17 @@ class private_file(unittest.TestCase):
             return f.read()
 
     def check_created_private(self, path):
-        """The file was created once, new, with the private DACL, and reads back as no one else's."""
-        created = [(disposition, sd) for disposition, sd in creations(self.trace(), path) if sd != "{}"]
+        """The file was created once, new, beside the target with the private
+        DACL, marked for deletion until it was moved over the target, and
+        reads back as no one else's."""
+        self.assertEqual([sd for _, sd in creations(self.trace(), path) if sd != "{}"], [],
+                         "the target itself is never created")
+        created = new_file_steps(self.trace(), path)
         self.assertEqual(len(created), 1, created)
-        disposition, descriptor = created[0]
+        disposition, descriptor, marks, moved = created[0]
         self.assertEqual(disposition, FILE_CREATE)
+        self.assertEqual(marks, [1, 0], "deleted on close until just before the move")
+        self.assertTrue(moved, "moved over the target, replacing it")
         control = int(re.match(r"\{control=([0-9a-f]+)", descriptor).group(1), 16)
         self.assertEqual(control & (SE_DACL_PRESENT | SE_DACL_PROTECTED), SE_DACL_PRESENT | SE_DACL_PROTECTED)
         full = ("ACCESS_ALLOWED", 0, FILE_ALL_ACCESS)
@@ -138,20 +194,76 @@ class private_file(unittest.TestCase):
             self.assertEqual(os.listdir(wd), [name])
             self.check_created_private(os.path.join(wd, name))
 
-    def test_an_existing_file_keeps_its_security(self):
+    def test_an_existing_file_is_replaced_by_a_private_one(self):
         with workdir() as wd:
             path = os.path.join(wd, "passwords.txt")
             with open(path, "wb") as f:
                 f.write(b"old contents\r\n")
             os.chmod(path, 0o644)
-            before = self.dacl(path)
-            self.assertIn(";;;WD)", before)  # others may read it, and still may afterwards
+            self.assertIn(";;;WD)", self.dacl(path))  # others may read the old file, not the new one
             result = run([], stdin=b"8 2 0 1 0\n", cwd=wd)
             self.assertEqual(result.returncode, 0, result.stderr)
-            self.assertEqual(self.dacl(path), before)
-            self.assertEqual(stat.S_IMODE(os.stat(path).st_mode), 0o644)
+            self.assertEqual(os.listdir(wd), ["passwords.txt"])
+            self.check_created_private(path)
             with open(path, "rb") as f:
                 self.assertEqual([len(line) for line in f.read().split(b"\r\n")], [8, 8, 0])
+
+    def test_device_names_are_refused(self):
+        for name in ["NUL", "con", "Aux.txt", "PRN", "COM1", "com9.log", "LPT1", "lpt9.txt.bak", "nul "]:
+            with self.subTest(name=name), workdir() as wd:
+                result = run(["--output=" + name, "8", "2", ""], cwd=wd)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stdout, BANNER + b"\r\n", "no password anywhere")
+                self.assertEqual(result.stderr, b"veltrane: " + text("ファイルをオープンできません: ") + b'"' +
+                                 name.encode() + b'" (' + text(DEVICE_NAME) + b")\r\n")
+                self.assertEqual(os.listdir(wd), [])
+                # In the dialogue: the failure message, the finish question, status 1.
+                result = run([], stdin=b"8 2 0 " + name.encode() + b" 0\n", cwd=wd)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertIn(text("ファイルをオープンできません！") + text("-- 終了または再実行 --"), result.stdout)
+                self.assertEqual(os.listdir(wd), [])
+
+    def test_a_target_another_program_holds_open_is_left_as_it_is(self):
+        with workdir() as wd:
+            path = os.path.join(wd, "old.txt")
+            with open(path, "wb") as f:
+                f.write(b"old contents\r\n")
+            holder = subprocess.Popen([os.environ["VELTRANE_WINE"], os.environ["VELTRANE_FILE_FACTS"], "hold",
+                                       "Z:" + path.replace("/", "\\"), "600000"], env=self.prefix.env(),
+                                      stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+            try:
+                self.assertEqual(holder.stdout.readline().strip(), b"held")
+                result = run(["--output=old.txt", "8", "2", ""], cwd=wd)
+            finally:
+                holder.kill()
+                holder.wait()
+                holder.stdout.close()
+            # Tried again for about a second, then given up.
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertTrue(result.stderr.startswith(b"veltrane: " + text("ファイルを置き換えられません: ") +
+                                                     b'"old.txt" ('), result.stderr)
+            self.assertEqual(os.listdir(wd), ["old.txt"])
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), b"old contents\r\n")
+
+    def test_a_run_that_ends_while_it_writes_leaves_the_old_file(self):
+        with workdir() as wd:
+            path = os.path.join(wd, "old.txt")
+            with open(path, "wb") as f:
+                f.write(b"old contents\r\n")
+            process = subprocess.Popen(RUNNER + [PROGRAM, "--output=old.txt", "100", "2147483647", ""], cwd=wd,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            try:
+                self.assertTrue(wait_until(lambda: any(os.path.getsize(os.path.join(wd, n)) >= (1 << 20)
+                                                       for n in os.listdir(wd) if ".veltrane-" in n)),
+                                os.listdir(wd))
+            finally:
+                process.kill()
+                process.wait()
+            # The server closes the new file's handle, which deletes it.
+            self.assertTrue(wait_until(lambda: os.listdir(wd) == ["old.txt"]), os.listdir(wd))
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), b"old contents\r\n")
 
 
 if __name__ == "__main__":

@@ -31,6 +31,8 @@ FINISH_MENU = ["-- 終了または再実行 --", "[0] 終了", "[1] 再実行"]
 OPEN_FAILURE = "ファイルをオープンできません！"
 END_OF_INPUT = "veltrane: 入力が終わりました."
 OUTPUT_FAILURE = "veltrane: 標準出力に書き込めません."
+# What the system says of a file that failed, at the end of a line.
+SYSTEM_REASON = re.compile(rb'" \([^\n]*\)$', re.M)
 
 
 def crlf_lines(*texts):
@@ -117,11 +119,17 @@ class whole_passes(unittest.TestCase):
             password_lines(data, 12, 5, BASE + b"#$%")
 
     def test_a_file_that_does_not_open(self):
-        for name in [b"no_such_directory/passwords.txt", b"no_such_directory\\passwords.txt"]:
+        # The system's reason in English and in Japanese, on the one line of the name.
+        for name, locale in [(b"no_such_directory/passwords.txt", None),
+                             (b"no_such_directory\\passwords.txt", {"LC_ALL": "ja_JP.UTF-8"})]:
             with workdir() as wd:
-                result = run([], stdin=b"12 5 0 " + name + b" 0\r\n", cwd=wd)
+                result = run([], stdin=b"12 5 0 " + name + b" 0\r\n", cwd=wd, locale=locale)
                 self.assertEqual(os.listdir(wd), [])
-            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertTrue(result.stderr.startswith(b"veltrane: " + text("ファイルをオープンできません: ") + b'"' + name +
+                                                     b'" ('), result.stderr)
+            self.assertTrue(result.stderr.endswith(b")" + CRLF), result.stderr)
+            self.assertEqual(result.stderr.count(CRLF), 1, result.stderr)
             self.assertTrue(result.stdout.endswith(
                 crlf_lines(*DESTINATION_MENU) + text(OPEN_FAILURE) + crlf_lines(*FINISH_MENU)),
                 result.stdout)
@@ -149,13 +157,13 @@ class whole_passes(unittest.TestCase):
                 result = run([], stdin=typed, cwd=wd)
                 self.assertEqual(os.listdir(wd), [])
             tail = crlf_lines(*DESTINATION_MENU) + text(OPEN_FAILURE) + crlf_lines(*FINISH_MENU)
-            if typed.endswith(b"\n"):
-                self.assertEqual(result.returncode, 0, result.stderr)
-                self.assertTrue(result.stdout.endswith(tail), result.stdout)
-            else:  # the input ended there, so the finish question meets its end
-                self.assertEqual(result.returncode, 1, result.stderr)
-                self.assertTrue(result.stdout.endswith(tail), result.stdout)
-                self.assertEqual(result.stderr, crlf_lines(END_OF_INPUT))
+            # The empty name is named with the reason; the failed pass ends the run with 1.
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertTrue(result.stdout.endswith(tail), result.stdout)
+            failure = result.stderr.split(CRLF)[0]
+            self.assertTrue(failure.startswith(b"veltrane: " + text("ファイルをオープンできません: ") + b'"" ('), failure)
+            if not typed.endswith(b"\n"):  # the input ended there, so the finish question meets its end
+                self.assertEqual(result.stderr, failure + CRLF + crlf_lines(END_OF_INPUT))
 
     def test_end_of_input_at_a_question(self):
         for typed, last_question in [(b"", LENGTH_QUESTION),
@@ -206,7 +214,9 @@ class same_bytes_as_linux(unittest.TestCase):
             self.assertEqual(windows.returncode, linux.returncode, typed)
             for ours, theirs in [(windows.stdout, linux.stdout), (windows.stderr, linux.stderr)]:
                 self.assertFalse(has_bare_line_feed(ours), typed)
-                self.assertEqual(ours.replace(CRLF, b"\n"), theirs, typed)
+                # The reason of a file that failed is each system's own.
+                self.assertEqual(SYSTEM_REASON.sub(b'" (', ours.replace(CRLF, b"\n")),
+                                 SYSTEM_REASON.sub(b'" (', theirs), typed)
             # Japanese texts were part of what was compared.
             self.assertTrue(re.search(rb"[\x81-\x9f\xe0-\xfc]", linux.stdout + linux.stderr), typed)
 

@@ -3,6 +3,7 @@ built program really writes; the licence, the package's copyright and
 changelog, and the Japanese manual page against their counterparts."""
 import os
 import re
+import resource
 import shlex
 import subprocess
 import tempfile
@@ -14,11 +15,15 @@ from common import (BANNER, BASE, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, LI
 PROGRAM = os.environ["VELTRANE"]
 
 
-def program_output(args, stdin, cwd):
+def program_output(args, stdin, cwd, file_size_limit=None):
     """What the program shows in a UTF-8 locale, as the READMEs and the page quote it."""
+    def limit():
+        resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
+
     result = subprocess.run([PROGRAM] + args, input=stdin, stdout=subprocess.PIPE,
                             stderr=subprocess.PIPE, cwd=cwd, timeout=60,
-                            env=dict(os.environ, LC_ALL="C.UTF-8"))
+                            env=dict(os.environ, LC_ALL="C.UTF-8"),
+                            preexec_fn=limit if file_size_limit is not None else None)
     return result.returncode, result.stdout.decode("utf-8")
 
 
@@ -440,12 +445,13 @@ def refusals():
 def program_texts():
     """What the program shows for every outcome the documents describe."""
     # One pass per destination outcome: a file that cannot be opened, one
-    # that cannot be written, and the default file; with a refused answer.
+    # that cannot be written (past the file-size limit), and the default
+    # file; with a refused answer. The failed passes end the run with 1.
     with tempfile.TemporaryDirectory() as wd:
-        stdin = ("x 12 5 1 #$%% %s 1 12 5 2 #$%% /dev/full 1 12 5 0 1 0\n"
+        stdin = ("x 12 5 1 #$%% %s 1 100 1000 2 #$%% big.txt 1 12 5 0 1 0\n"
                  % os.path.join(wd, "no", "such")).encode()
-        status, out = program_output([], stdin, wd)
-    assert status == 0, out
+        status, out = program_output([], stdin, wd, file_size_limit=4096)
+    assert status == 1, out
     # The policies' own lines: strengths (the second as in the examples),
     # and a length too short for every class.
     for args, typed in [(["--strength", "12", "1", ""], b""),

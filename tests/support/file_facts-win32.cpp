@@ -5,6 +5,9 @@
 //                             (GetFileVersionInfoW), one "name=value" a line
 //   file_facts shortcut LINK  a shortcut's target, arguments and working
 //                             folder (IShellLinkW), one "name=value" a line
+//   file_facts hold FILE MS   holds FILE open for MS milliseconds, sharing
+//                             reading and writing but not its deletion or
+//                             renaming; prints "held" once it has it
 // Prints UTF-8; exits 1, saying why on standard error, when Windows refuses.
 #include <windows.h>
 #include <aclapi.h>
@@ -12,6 +15,7 @@
 #include <shlobj.h>
 
 #include <cstdio>
+#include <cwchar>
 #include <string>
 #include <vector>
 
@@ -120,6 +124,17 @@ int print_shortcut(const wchar_t* file) {
   return 0;
 }
 
+int hold(const wchar_t* file, const wchar_t* milliseconds) {
+  const HANDLE held = CreateFileW(file, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                  FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (held == INVALID_HANDLE_VALUE) return fail("CreateFileW", GetLastError());
+  std::printf("held\n");
+  std::fflush(stdout);
+  Sleep(static_cast<DWORD>(std::wcstoul(milliseconds, nullptr, 10)));
+  CloseHandle(held);
+  return 0;
+}
+
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
@@ -128,6 +143,7 @@ int wmain(int argc, wchar_t** argv) {
   if (argc == 3 && command == L"dacl") return print_dacl(argv[2]);
   if (argc == 3 && command == L"version") return print_version(argv[2]);
   if (argc == 3 && command == L"shortcut") return print_shortcut(argv[2]);
-  std::fprintf(stderr, "usage: file_facts user | dacl FILE | version FILE | shortcut LINK\n");
+  if (argc == 4 && command == L"hold") return hold(argv[2], argv[3]);
+  std::fprintf(stderr, "usage: file_facts user | dacl FILE | version FILE | shortcut LINK | hold FILE MS\n");
   return 2;
 }

@@ -1,0 +1,465 @@
+"""The passwords file against a hostile or failing world (POSIX).
+
+As another user would attack it: whatever is planted at the target (a link,
+dangling or not, a FIFO with a reader, a folder, a socket, a hard link, a
+file of theirs in a folder both may write) receives no byte of a password,
+and is left as it was, or replaced by the user's own 0600 file. The runs as
+two users need root (the victim runs under setpriv as another uid); they
+are skipped otherwise.
+
+As a failing machine would: a full file system, a file-size limit, a random
+source that fails, SIGINT, SIGTERM and SIGHUP while the file is written, two
+runs writing one file, memory that runs out: the old file stays byte for
+byte, no new file is left behind, and the run ends with status 1 (or the
+signal), the dialogue's standard output keeping its bytes.
+"""
+import contextlib
+import ctypes
+import os
+import resource
+import shutil
+import signal
+import socket
+import stat
+import struct
+import subprocess
+import threading
+import time
+import unittest
+
+from harness import (BANNER, BASE, COMPLETION, DESTINATION_MENU, OPEN_FAILURE, PROGRAM, RUNNER, SANITIZED,
+                     SYMBOLS, WRITE_FAILURE, can_script_random, echo_settings, expected_passwords, lines,
+                     question, run, scripted_env, symbols_dialogue, text, workdir)
+
+ATTACKER, VICTIM = 4242, 4343
+AS_ROOT = os.geteuid() == 0 and shutil.which("setpriv") is not None
+OPEN_HEAD = text("veltrane: ファイルをオープンできません: ")
+WRITE_HEAD = text("veltrane: ファイルに書き込めません: ")
+REPLACE_HEAD = text("veltrane: ファイルを置き換えられません: ")
+RANDOM_FAILURE = text("veltrane: OSの乱数源から値を読めません.")
+OUT_OF_MEMORY = text("veltrane: メモリが足りません.")
+REASONS = {"link": text("シンボリックリンクです. たどらず, 置き換えもしません"),
+           "folder": text("ディレクトリです"), "fifo": text("名前付きパイプ (FIFO) です"),
+           "socket": text("ソケットです"), "device": text("デバイスです")}
+
+
+def dialogue_output(length, count, ending):
+    """Standard output of a pass without arguments, all symbols, then `ending` and the finish question."""
+    return (lines(BANNER) + question("length") + question("count") + echo_settings(length, count) +
+            question("symbol_mode") + symbols_dialogue(0, SYMBOLS) + DESTINATION_MENU + ending +
+            question("finish"))
+
+
+def as_user(uid):
+    return ["setpriv", "--reuid=%d" % uid, "--regid=%d" % uid, "--clear-groups"] if uid is not None else []
+
+
+def run_as(uid, args, stdin=b"", cwd=None, env=None, limits=None, timeout=120):
+    """Runs the program as `uid` (None: as this process), with `limits` {resource: value} set."""
+    def set_limits():
+        for which, value in (limits or {}).items():
+            resource.setrlimit(which, (value, value))
+
+    return subprocess.run(as_user(uid) + RUNNER + [PROGRAM] + args, input=stdin, stdout=subprocess.PIPE,
+                          stderr=subprocess.PIPE, cwd=cwd, env=dict(os.environ, **(env or {})),
+                          preexec_fn=set_limits, timeout=timeout)
+
+
+def everything_under(top):
+    """{path: (lstat facts, content or link target)} of every entry below `top`."""
+    found = {}
+    for folder, names, files in os.walk(top):
+        for name in names + files:
+            path = os.path.join(folder, name)
+            facts = os.lstat(path)
+            key = (stat.S_IFMT(facts.st_mode), stat.S_IMODE(facts.st_mode), facts.st_uid, facts.st_ino)
+            if stat.S_ISLNK(facts.st_mode):
+                found[path] = key + (os.readlink(path),)
+            elif stat.S_ISREG(facts.st_mode):
+                with open(path, "rb") as f:
+                    found[path] = key + (f.read(),)
+            else:
+                found[path] = key
+    return found
+
+
+def feed_values(feed, count):
+    """Writes `count` values to the random source's FIFO, for as long as it is read."""
+    with contextlib.suppress(BrokenPipeError):
+        feed.write(struct.pack("<%dI" % count, *range(count)))
+        feed.flush()
+
+
+def temporary_files(folder):
+    return [name for name in os.listdir(folder) if ".veltrane-" in name]
+
+
+@contextlib.contextmanager
+def shared_tree():
+    """A tree that other uids may enter: {"top", "random"} with a random file any uid can read."""
+    with workdir() as top:
+        os.chmod(top, 0o755)
+        yield top
+
+
+class planted_targets(unittest.TestCase):
+    """What the user's own run finds at the target: refused unless it is a regular file."""
+
+    def plant(self, kind, top):
+        """Plants `kind` at top/passwords.txt; returns what must stay as it is, and a FIFO reader."""
+        target = os.path.join(top, "passwords.txt")
+        reader = None
+        if kind == "dangling link":
+            os.mkdir(os.path.join(top, "elsewhere"))
+            os.symlink(os.path.join(top, "elsewhere", "stolen.txt"), target)
+        elif kind == "link to a file":
+            with open(os.path.join(top, "precious.txt"), "wb") as f:
+                f.write(b"precious\n")
+            os.chmod(os.path.join(top, "precious.txt"), 0o644)
+            os.symlink("precious.txt", target)
+        elif kind == "fifo":
+            os.mkfifo(target)
+            reader = os.open(target, os.O_RDONLY | os.O_NONBLOCK)
+        elif kind == "folder":
+            os.mkdir(target)
+        elif kind == "socket":
+            server = socket.socket(socket.AF_UNIX)
+            server.bind(target)
+            self.addCleanup(server.close)
+        return reader
+
+    def test_a_planted_link_fifo_folder_or_socket_is_refused_and_left_as_it_is(self):
+        reasons = {"dangling link": "link", "link to a file": "link", "fifo": "fifo", "folder": "folder",
+                   "socket": "socket"}
+        for kind, reason in reasons.items():
+            for how in ["command line", "dialogue"]:
+                with self.subTest(kind=kind, how=how), shared_tree() as top:
+                    reader = self.plant(kind, top)
+                    values = list(range(1, 25))
+                    env = scripted_env(values, top) if can_script_random() else {}
+                    before = everything_under(top)
+                    if how == "command line":
+                        result = run(["--output=passwords.txt", "8", "3", ""], cwd=top, env=env)
+                        self.assertEqual(result.stdout, lines(BANNER))
+                    else:
+                        result = run([], stdin=b"8 3 0 1 0\n", cwd=top, env=env)
+                        self.assertEqual(result.stdout, dialogue_output(8, 3, OPEN_FAILURE))
+                    self.assertEqual(result.returncode, 1, result.stderr)
+                    self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"passwords.txt" (' + REASONS[reason] + b")"))
+                    self.assertEqual(everything_under(top), before, "nothing planted is changed or added to")
+                    if reader is not None:
+                        # The FIFO's reader gets nothing, and the run did not wait for it.
+                        self.assertEqual(os.read(reader, 100), b"")
+                        os.close(reader)
+
+    def test_the_systems_standard_output_link_is_refused(self):
+        # Run as root, the old writer turned /dev/stdout into a file of passwords.
+        before = os.readlink("/dev/stdout")
+        result = run(["--output=/dev/stdout", "8", "3", ""])
+        self.assertEqual(result.returncode, 1)
+        self.assertEqual(result.stdout, lines(BANNER), "not a password on standard output")
+        self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"/dev/stdout" (' + REASONS["link"] + b")"))
+        self.assertTrue(os.path.islink("/dev/stdout"))
+        self.assertEqual(os.readlink("/dev/stdout"), before)
+
+    def test_a_hard_link_keeps_the_old_content_under_its_other_name(self):
+        with shared_tree() as top:
+            target, other = os.path.join(top, "passwords.txt"), os.path.join(top, "other.txt")
+            with open(target, "wb") as f:
+                f.write(b"old content\n")
+            os.chmod(target, 0o644)
+            os.link(target, other)
+            result = run(["--quiet", "--output=passwords.txt", "8", "3", ""], cwd=top)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            with open(other, "rb") as f:
+                self.assertEqual(f.read(), b"old content\n")
+            self.assertEqual(stat.S_IMODE(os.stat(other).st_mode), 0o644)
+            self.assertEqual(stat.S_IMODE(os.stat(target).st_mode), 0o600)
+            self.assertEqual(os.stat(target).st_nlink, 1)
+            with open(target, "rb") as f:
+                self.assertEqual([len(line) for line in f.read().split(b"\n")], [8, 8, 8, 0])
+            self.assertEqual(sorted(os.listdir(top)), ["other.txt", "passwords.txt"])
+
+    def test_output_names_a_file_even_when_it_is_the_console_sentinels_name(self):
+        with workdir() as wd:
+            result = run(["--output=zon_cout", "8", "3", ""], cwd=wd)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            self.assertEqual(result.stdout, lines(BANNER) + COMPLETION)
+            with open(os.path.join(wd, "zon_cout"), "rb") as f:
+                self.assertEqual([len(line) for line in f.read().split(b"\n")], [8, 8, 8, 0])
+
+
+@unittest.skipUnless(AS_ROOT, "runs the victim as another uid through setpriv, which needs root")
+class another_users_plants(unittest.TestCase):
+    """Another user plants something in a folder both may write; the victim's
+    passwords must reach no one but the victim."""
+
+    def setUp(self):
+        self.tree = shared_tree()
+        self.top = self.tree.__enter__()
+        self.addCleanup(self.tree.__exit__, None, None, None)
+        self.values = list(range(7, 7 + 24))
+        with open(os.path.join(self.top, "random.bin"), "wb") as f:
+            f.write(struct.pack("<%dI" % len(self.values), *self.values))
+        self.passwords = expected_passwords(BASE, 8, 3, self.values)
+
+    def folder(self, name, mode, owner=0):
+        path = os.path.join(self.top, name)
+        os.mkdir(path)
+        os.chown(path, owner, owner)
+        os.chmod(path, mode)
+        return path
+
+    def victim_run(self, cwd):
+        env = {}
+        if can_script_random():
+            env = {"LD_PRELOAD": os.environ["VELTRANE_SCRIPTED_GETRANDOM"],
+                   "VELTRANE_RANDOM_FILE": os.path.join(self.top, "random.bin")}
+        return run_as(VICTIM, ["--output=passwords.txt", "8", "3", ""], cwd=cwd, env=env)
+
+    def no_password_outside(self, allowed, result):
+        for path, facts in everything_under(self.top).items():
+            if path != allowed and stat.S_ISREG(facts[0]) and can_script_random():
+                for password in self.passwords:
+                    self.assertNotIn(password, facts[-1], path)
+        for password in self.passwords:
+            self.assertNotIn(password, result.stdout + result.stderr)
+
+    def test_a_link_into_the_attackers_folder_is_refused(self):
+        shared = self.folder("shared", 0o777)
+        loot = self.folder("loot", 0o777, ATTACKER)
+        os.symlink(os.path.join(loot, "stolen.txt"), os.path.join(shared, "passwords.txt"))
+        os.lchown(os.path.join(shared, "passwords.txt"), ATTACKER, ATTACKER)
+        before = everything_under(self.top)
+        result = self.victim_run(shared)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"passwords.txt" (' + REASONS["link"] + b")"))
+        self.assertEqual(everything_under(self.top), before)
+        self.assertEqual(os.listdir(loot), [])
+        self.no_password_outside(None, result)
+
+    def plant_open_file(self, shared):
+        """The attacker's 0666 passwords.txt, held open by the attacker."""
+        target = os.path.join(shared, "passwords.txt")
+        with open(target, "wb") as f:
+            f.write(b"planted\n")
+        os.chown(target, ATTACKER, ATTACKER)
+        os.chmod(target, 0o666)
+        held = open(target, "rb")
+        self.addCleanup(held.close)
+        return target, held
+
+    def test_a_file_of_the_attacker_in_a_shared_folder_is_replaced_by_the_victims_own(self):
+        shared = self.folder("shared", 0o777)
+        target, held = self.plant_open_file(shared)
+        result = self.victim_run(shared)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        facts = os.stat(target)
+        self.assertEqual((facts.st_uid, stat.S_IMODE(facts.st_mode)), (VICTIM, 0o600))
+        with open(target, "rb") as f:
+            written = f.read()
+        self.assertEqual(len(written), 27)
+        if can_script_random():
+            self.assertEqual(written, b"".join(p + b"\n" for p in self.passwords))
+        self.assertEqual(held.read(), b"planted\n", "what the attacker holds open holds no password")
+        self.assertEqual(os.listdir(shared), ["passwords.txt"])
+        # The attacker, as itself, cannot read the new file.
+        peek = subprocess.run(as_user(ATTACKER) + ["cat", target], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        self.assertNotEqual(peek.returncode, 0)
+        self.assertEqual(peek.stdout, b"")
+        self.no_password_outside(target, result)
+
+    def test_a_file_of_the_attacker_in_a_sticky_folder_is_refused(self):
+        shared = self.folder("sticky", 0o1777)
+        target, held = self.plant_open_file(shared)
+        before = everything_under(self.top)
+        result = self.victim_run(shared)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(result.stderr, lines(REPLACE_HEAD + b'"passwords.txt" (Operation not permitted)'))
+        self.assertEqual(everything_under(self.top), before, "the planted file is untouched, no new file left")
+        self.no_password_outside(None, result)
+
+    def test_a_read_only_folder_fails_the_dialogue_with_status_1(self):
+        folder = self.folder("read-only", 0o555, VICTIM)
+        result = run_as(VICTIM, [], stdin=b"8 3 0 1 0\n", cwd=folder)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(result.stdout, dialogue_output(8, 3, OPEN_FAILURE))
+        self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"passwords.txt" (Permission denied)'))
+        self.assertEqual(os.listdir(folder), [])
+
+
+class failing_machine(unittest.TestCase):
+    """The old file survives whatever fails while the new one is written."""
+
+    OLD = b"the old passwords\n" * 40
+
+    def old_file(self, folder, name="old.txt"):
+        path = os.path.join(folder, name)
+        with open(path, "wb") as f:
+            f.write(self.OLD)
+        return path
+
+    def check_old_file_kept(self, folder, path):
+        with open(path, "rb") as f:
+            self.assertEqual(f.read(), self.OLD)
+        self.assertEqual(sorted(os.listdir(folder)), sorted([os.path.basename(path)] + self.others(folder)))
+
+    def others(self, folder):
+        return [name for name in os.listdir(folder) if name == "random.bin" or name.startswith("random")]
+
+    def check_write_failure(self, folder, limits, reason):
+        path = self.old_file(folder)
+        result = run_as(None, ["--output=" + path, "100", "1000", ""], limits=limits)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(result.stderr, lines(WRITE_HEAD + b'"' + os.fsencode(path) + b'" (' + reason + b")"))
+        self.check_old_file_kept(folder, path)
+        # The dialogue: its failure message, then the finish question; status 1.
+        result = run_as(None, [], stdin=b"100 1000 0 old.txt 0\n", cwd=folder, limits=limits)
+        self.assertEqual(result.returncode, 1, result.stderr)
+        self.assertEqual(result.stdout, dialogue_output(100, 1000, WRITE_FAILURE))
+        self.assertEqual(result.stderr, lines(WRITE_HEAD + b'"old.txt" (' + reason + b")"))
+        self.check_old_file_kept(folder, path)
+
+    @unittest.skipUnless(os.geteuid() == 0, "mounts a small tmpfs")
+    def test_a_full_file_system_keeps_the_old_file(self):
+        with workdir() as wd:
+            mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", wd], capture_output=True)
+            if mounted.returncode != 0:
+                self.skipTest("no tmpfs: %s" % mounted.stderr)
+            try:
+                self.check_write_failure(wd, {}, b"No space left on device")
+            finally:
+                subprocess.run(["umount", wd], check=True)
+
+    @unittest.skipUnless(os.geteuid() == 0, "bind-mounts a file")
+    def test_a_target_that_is_a_mount_point_is_left_as_it_is(self):
+        with workdir() as wd:
+            path = self.old_file(wd)
+            mounted_file = os.path.join(wd, "mounted.txt")
+            with open(mounted_file, "wb") as f:
+                f.write(self.OLD)
+            mounted = subprocess.run(["mount", "--bind", mounted_file, path], capture_output=True)
+            if mounted.returncode != 0:
+                self.skipTest("no bind mount: %s" % mounted.stderr)
+            try:
+                result = run(["--output=old.txt", "8", "3", ""], cwd=wd)
+            finally:
+                subprocess.run(["umount", path], check=True)
+            self.assertEqual(result.returncode, 1, result.stderr)
+            self.assertEqual(result.stderr, lines(REPLACE_HEAD + b'"old.txt" (Device or resource busy)'))
+            os.remove(mounted_file)
+            self.check_old_file_kept(wd, path)
+
+    def test_a_file_size_limit_fails_the_write_and_keeps_the_old_file(self):
+        with workdir() as wd:
+            self.check_write_failure(wd, {resource.RLIMIT_FSIZE: 16384}, b"File too large")
+
+    @unittest.skipUnless(can_script_random(), "needs the scripted random source")
+    def test_a_random_source_that_fails_midway_keeps_the_old_file(self):
+        for args, stdin in [(["--output=old.txt", "10", "100", ""], b""), ([], b"10 100 0 old.txt 0\n")]:
+            with self.subTest(args=args), workdir() as wd:
+                path = self.old_file(wd)
+                result = run(args, stdin=stdin, cwd=wd, env=scripted_env(list(range(200)), wd))
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertTrue(result.stderr.rstrip(b"\n").endswith(RANDOM_FAILURE), result.stderr)
+                self.assertNotIn(COMPLETION, result.stdout)
+                self.check_old_file_kept(wd, path)
+
+    @unittest.skipUnless(can_script_random(), "feeds the scripted random source through a FIFO")
+    def test_a_signal_while_the_file_is_written_keeps_the_old_file(self):
+        # To the process, and to the last of its threads (one of the writer's
+        # when it has them), on which the handler then runs.
+        for stop, to_thread in [(signal.SIGINT, False), (signal.SIGTERM, False), (signal.SIGHUP, False),
+                                (signal.SIGTERM, True)]:
+            with self.subTest(signal=stop, to_thread=to_thread), workdir() as wd:
+                path = self.old_file(wd)
+                source = os.path.join(wd, "random.fifo")
+                os.mkfifo(source)
+                env = dict(os.environ, LD_PRELOAD=os.environ["VELTRANE_SCRIPTED_GETRANDOM"],
+                           VELTRANE_RANDOM_FILE=source)
+                process = subprocess.Popen(RUNNER + [PROGRAM, "--output=old.txt", "100", "1000", ""], cwd=wd,
+                                           env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+                with open(source, "wb") as feed:
+                    # 90 of the 100 thousand values: the run writes most of its file, then waits.
+                    writer = threading.Thread(target=feed_values, args=(feed, 90000))
+                    writer.start()
+                    self.assertTrue(self.wait_for_written_temporary_file(wd), os.listdir(wd))
+                    if to_thread:
+                        thread = max(int(task) for task in os.listdir("/proc/%d/task" % process.pid))
+                        self.assertEqual(ctypes.CDLL(None, use_errno=True).tgkill(process.pid, thread, stop), 0)
+                    else:
+                        process.send_signal(stop)
+                    status = process.wait(timeout=60)
+                    writer.join()
+                process.stdout.close()
+                process.stderr.close()
+                self.assertEqual(status, -stop)
+                self.check_old_file_kept(wd, path)
+
+    def wait_for_written_temporary_file(self, folder):
+        """Whether a new file with something in it appears within a minute."""
+        deadline = time.monotonic() + 60
+        while time.monotonic() < deadline:
+            for name in temporary_files(folder):
+                with contextlib.suppress(FileNotFoundError):
+                    if os.stat(os.path.join(folder, name)).st_size >= 65536:
+                        return True
+            time.sleep(0.01)
+        return False
+
+    def test_two_runs_writing_one_file_each_leave_it_whole(self):
+        with workdir() as wd:
+            runs = [subprocess.Popen(RUNNER + [PROGRAM, "--quiet", "--output=shared.txt", "100", "20000", symbol],
+                                     cwd=wd, stdout=subprocess.PIPE, stderr=subprocess.PIPE) for symbol in "#$"]
+            for process in runs:
+                out, err = process.communicate(timeout=120)
+                self.assertEqual((process.returncode, out, err), (0, b"", b""))
+            self.assertEqual(os.listdir(wd), ["shared.txt"])
+            with open(os.path.join(wd, "shared.txt"), "rb") as f:
+                written = f.read()
+            found = written.split(b"\n")
+            self.assertEqual(found[-1], b"")
+            self.assertEqual(len(found), 20001)
+            self.assertEqual({len(line) for line in found[:-1]}, {100})
+            # All of one run's lines: its symbol and never the other's.
+            self.assertIn(set(written), [set(BASE + b"#\n"), set(BASE + b"$\n")])
+
+    @unittest.skipIf(SANITIZED, "a sanitizer's runtime needs more address space than the limit")
+    def test_memory_that_runs_out_is_reported_and_keeps_the_old_file(self):
+        with workdir() as wd:
+            path = self.old_file(wd)
+            # A length answer of 256 MiB under a 128 MiB address space.
+            result = run_as(None, ["--output=old.txt"], stdin=b"7" * (256 << 20) + b"\n", cwd=wd,
+                            limits={resource.RLIMIT_AS: 128 << 20})
+            self.assertEqual(result.returncode, 1, result.stderr[-200:])
+            self.assertEqual(result.stderr, lines(OUT_OF_MEMORY))
+            self.check_old_file_kept(wd, path)
+
+
+class dialogue_status(unittest.TestCase):
+    """A pass whose file failed ends the run with 1, its output unchanged; a pass that refused its rules does not."""
+
+    def test_the_status_after_passes_that_failed_or_delivered(self):
+        with workdir() as wd:
+            os.mkdir(os.path.join(wd, "folder"))
+            cases = [
+                (b"8 3 0 /dev/full 0\n", 1, [dialogue_output(8, 3, OPEN_FAILURE)]),
+                (b"8 3 0 missing/out.txt 0\n", 1, [dialogue_output(8, 3, OPEN_FAILURE)]),
+                # A pass that failed, then one that delivered.
+                (b"8 3 0 folder 1 8 3 0 ok.txt 0\n", 1,
+                 [dialogue_output(8, 3, OPEN_FAILURE), dialogue_output(8, 3, COMPLETION)]),
+                (b"8 3 0 ok.txt 0\n", 0, [dialogue_output(8, 3, COMPLETION)]),
+            ]
+            for stdin, status, passes in cases:
+                with self.subTest(stdin=stdin):
+                    result = run([], stdin=stdin, cwd=wd)
+                    self.assertEqual(result.returncode, status, result.stderr)
+                    self.assertEqual(result.stdout, b"".join(passes))
+                    self.assertEqual(result.stderr.count(b"\n"), status)
+            # A length too short for every class refuses the pass's rules: nothing was promised.
+            result = run(["--every-class"], stdin=b"3 5 0 0 0\n", cwd=wd)
+            self.assertEqual(result.returncode, 0, result.stderr)
+
+
+if __name__ == "__main__":
+    unittest.main()
