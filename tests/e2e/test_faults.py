@@ -394,10 +394,11 @@ class secrets_in_memory(unittest.TestCase):
     def test_a_dialogue_at_the_finish_question_keeps_no_passphrase_in_memory_nor_in_a_core(self):
         def passphrases(shown, d):
             found = shown.split(NEWLINE)[:-1]
-            self.assertEqual([len(line.split(b"-")) for line in found], [6] * 40)
+            # No word of the list holds a space (some hold a hyphen).
+            self.assertEqual([len(line.split(b" ")) for line in found], [6] * 40)
             return found
 
-        self.check_dialogue(["--words", "--word-list=en"], b"6\n40\n0\n", passphrases)
+        self.check_dialogue(["--words", "--word-list=en", "--separator= "], b"6\n40\n0\n", passphrases)
 
     def check_dialogue(self, args, answers, shown_secrets):
         """Runs the dialogue with `args` and `answers` in a folder `d`;
