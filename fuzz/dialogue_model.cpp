@@ -8,6 +8,7 @@
 
 #include "check.h"
 #include "front/front_texts.h"
+#include "front/passphrase_texts.h"
 #include "output/destination.h"
 #include "output/output_texts.h"
 #include "pool/pool_texts.h"
@@ -187,6 +188,36 @@ void expect_end_of_input(const transcript& t, const session_result& result) {
   require(t.at == t.out.size(), "nothing follows the question that met the end of input");
   require(result.status == 1, "the end of input at a question gives status 1");
   require(result.err.find(veltrane::end_of_input_message()) != std::string::npos, "the end of input is reported");
+}
+
+// What the program ignores after the digits of a command-line number that
+// converts; empty when the text is no number.
+std::string text_after_digits(const std::string& text) {
+  if (!reference_decimal(text)) return std::string();
+  std::size_t at = 0;
+  while (at < text.size() && separates(text[at])) ++at;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+  return text.substr(at);
+}
+
+// The warning lines of the numeric arguments with text after their digits,
+// written once before the first pass.
+std::string after_digits_warnings(const model_command& command) {
+  const char* (*const names[])() = {
+      command.words ? veltrane::word_count_argument_name : veltrane::length_argument_name,
+      command.words ? veltrane::passphrase_count_argument_name : veltrane::count_argument_name};
+  std::string warnings;
+  for (std::size_t k = 0; k < 2 && k < command.positional.size(); ++k) {
+    const std::string& argument = command.positional[k];
+    const std::string rest = text_after_digits(argument);
+    if (rest.empty()) continue;
+    warnings += std::string(veltrane::text_after_digits_head()) + names[k]() + " \"" + argument + "\"" +
+                veltrane::text_after_digits_value() + std::to_string(*reference_decimal(argument)) +
+                veltrane::text_after_digits_ignored() + "\"" + rest + "\"" + veltrane::text_after_digits_tail() +
+                "\n";
+  }
+  return warnings;
 }
 
 std::optional<std::int64_t> argument_or_question(transcript& t, const std::vector<std::string>& arguments,
@@ -423,7 +454,11 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
     if (end == pass_end::finished) {
       require(t.at == t.out.size(), "nothing follows the finish answer 0");
       require(result.status == (failed.empty() ? 0 : 1), "a finished run gives status 0, or 1 after a failed file");
-      std::size_t at = 0;
+      // The warnings of text after digits come first, before the first pass.
+      const std::string warnings = after_digits_warnings(command);
+      require(result.err.compare(0, warnings.size(), warnings) == 0,
+              "the warnings of text after digits open standard error");
+      std::size_t at = warnings.size();
       for (const std::string& name : failed) {
         const std::string head = std::string(veltrane::file_open_error_head()) + "\"" + name + "\" (";
         require(result.err.compare(at, head.size(), head) == 0, "each failed file is named on standard error");

@@ -4,7 +4,9 @@
 # before the first test starts the program.
 find_program(VELTRANE_WINE NAMES wine wine64 REQUIRED)
 find_program(VELTRANE_WINESERVER NAMES wineserver REQUIRED)
-set(VELTRANE_LINUX_PROGRAM "" CACHE FILEPATH
+# The ci preset's build of the same checkout, unless another is named; the
+# comparison is left out while the file does not exist.
+set(VELTRANE_LINUX_PROGRAM "${PROJECT_SOURCE_DIR}/build/ci/src/veltrane" CACHE FILEPATH
   "A Linux build of the program whose texts the Windows one must write byte for byte (optional)")
 
 set(wine_prefix ${CMAKE_BINARY_DIR}/wine-prefix)
@@ -27,6 +29,7 @@ set_tests_properties(wine_prefix PROPERTIES FIXTURES_SETUP wine ENVIRONMENT "${w
 add_test(NAME wine_server_stop COMMAND sh -c "\"$0\" -k || true" ${VELTRANE_WINESERVER})
 set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP wine
   ENVIRONMENT "${wine_environment}")
+veltrane_limit_tests(600 wine_prefix wine_server_stop)
 
 # The suites that hold under Windows; those that script the random source
 # skip their scripted cases themselves.
@@ -36,6 +39,7 @@ foreach(suite cli dialogue policies options windows terminal words)
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
   set_tests_properties(e2e_${suite} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT
     "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_OBJDUMP=${CMAKE_OBJDUMP};VELTRANE_LINUX_PROGRAM=${VELTRANE_LINUX_PROGRAM};${wine_environment}")
+  veltrane_limit_tests(900 e2e_${suite})
 endforeach()
 
 # The passwords file's security, in a prefix of its own whose server traces
@@ -45,3 +49,4 @@ add_test(NAME e2e_private_file
   WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
 set_tests_properties(e2e_private_file PROPERTIES ENVIRONMENT
   "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_WINE=${VELTRANE_WINE};VELTRANE_WINESERVER=${VELTRANE_WINESERVER};VELTRANE_FILE_FACTS=$<TARGET_FILE:veltrane_file_facts>;VELTRANE_PRIVATE_FILE_PREFIX=${CMAKE_BINARY_DIR}/wine-private-file;PYTHONPATH=${CMAKE_CURRENT_SOURCE_DIR}/support")
+veltrane_limit_tests(900 e2e_private_file)

@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "console/program_arguments.h"
+#include "front/decimal_value.h"
 #include "front/front_texts.h"
+#include "front/passphrase_texts.h"
 
 namespace veltrane {
 
@@ -34,6 +36,21 @@ void warn_of_unused_arguments(const command_line& command) {
   }
   for (std::size_t k = 0; k < command.ignored.size(); ++k) {
     std::cerr << ignored_argument_head() << k + 4 << ' ' << quoted(command.ignored[k]) << '\n';
+  }
+  std::cerr << std::flush;
+}
+
+void warn_of_text_after_numbers(const command_line& command) {
+  const bool words = command.passphrase.words;
+  const char* (*const names[])() = {words ? word_count_argument_name : length_argument_name,
+                                     words ? passphrase_count_argument_name : count_argument_name};
+  for (std::size_t k = 0; k < 2 && k < command.settings.size(); ++k) {
+    const std::string& argument = command.settings[k];
+    const std::string rest = text_after_digits(argument);
+    if (rest.empty()) continue;
+    std::cerr << text_after_digits_head() << names[k]() << ' ' << quoted(argument) << text_after_digits_value()
+              << *decimal_value(argument) << text_after_digits_ignored() << quoted(rest) << text_after_digits_tail()
+              << '\n';
   }
   std::cerr << std::flush;
 }

@@ -12,16 +12,19 @@ bool is_white_space(char byte) {
 
 bool is_digit(char byte) { return byte >= '0' && byte <= '9'; }
 
+// Where the digits of a number begin: after the white space and the sign.
+std::size_t digits_begin(const std::string& text) {
+  std::size_t at = 0;
+  while (at < text.size() && is_white_space(text[at])) ++at;
+  if (at < text.size() && (text[at] == '+' || text[at] == '-')) ++at;
+  return at;
+}
+
 }  // namespace
 
 std::optional<std::int32_t> decimal_value(std::string text) {
-  std::size_t at = 0;
-  while (at < text.size() && is_white_space(text[at])) ++at;
-  bool negative = false;
-  if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-    negative = text[at] == '-';
-    ++at;
-  }
+  std::size_t at = digits_begin(text);
+  const bool negative = at > 0 && text[at - 1] == '-';
   if (at == text.size() || !is_digit(text[at])) return std::nullopt;
 
   // The magnitude is kept within 2^31, the largest one either sign can take.
@@ -32,6 +35,13 @@ std::optional<std::int32_t> decimal_value(std::string text) {
     if (magnitude > limit) return std::nullopt;
   }
   return static_cast<std::int32_t>(negative ? -magnitude : magnitude);
+}
+
+std::string text_after_digits(const std::string& text) {
+  if (!decimal_value(text)) return std::string();
+  std::size_t at = digits_begin(text);
+  while (at < text.size() && is_digit(text[at])) ++at;
+  return text.substr(at);
 }
 
 }  // namespace veltrane

@@ -51,5 +51,19 @@ TEST(decimal_value, fails_just_past_2_to_the_64_and_63_and_far_beyond) {
   }
 }
 
+TEST(text_after_digits, is_what_the_value_leaves_out) {
+  const struct {
+    std::string text;
+    std::string rest;
+  } cases[] = {
+      {"1O", "O"},       {"1e3", "e3"},   {"12abc", "abc"}, {"7.9", ".9"},       {"5 6", " 6"},
+      {" -3x", "x"},     {"+0;", ";"},    {"12 ", " "},     {"2147483647!", "!"}, {"42", ""},
+      {"  12", ""},      {"-0", ""},      {std::string(998, '0') + "42z", "z"},
+      // No number: nothing is left out, the argument is refused instead.
+      {"abc", ""},       {"x1", ""},      {"", ""},         {"2147483648x", ""}, {"- 1", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(text_after_digits(c.text), c.rest) << '"' << c.text.substr(0, 40) << '"';
+}
+
 }  // namespace
 }  // namespace veltrane

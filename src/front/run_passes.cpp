@@ -155,6 +155,7 @@ int run_command(int argument_count, char** argument_vector) {
   if (command.kind == command_kind::refused) return report(refusal_message(command) + "\n" + usage_text(), 2);
   if (command.kind != command_kind::passes) return write_information(command.kind);
   warn_of_unused_arguments(command);
+  warn_of_text_after_numbers(command);
   return run_every_pass(with_symbols_in_code_page(command));
 }
 

@@ -14,12 +14,13 @@
 #include <immintrin.h>
 
 #include "shuffle/exact_remainder.h"
+#include "shuffle/mt19937_parameters.h"
 #include "shuffle/planned_shuffles.h"
 
 namespace veltrane {
 namespace {
 
-constexpr std::uint32_t mt_shift = 397;
+constexpr std::uint32_t mt_shift = mt19937::shift_words;
 
 static_assert(planned_shuffle_size_max <= 255, "exact_remainder needs d <= 255");
 
@@ -91,13 +92,6 @@ inline void next_position(plan_lanes<words>& lanes) {
   lanes.position_words += 1u;
 }
 
-// The state word that follows `before` in MT19937's initialisation, at
-// `position` in every lane.
-template <class words>
-inline words next_init_word(const words& before, const words& position) {
-  return 1812433253u * (before ^ (before >> 30)) + position;
-}
-
 // The vectors of a plan's lanes are independent initialisation chains in
 // flight together: each step of one chain waits for the multiplication of the
 // step before.
@@ -105,7 +99,7 @@ template <class words>
 inline void advance_init_words(plan_lanes<words>& lanes) {
 #pragma GCC unroll 8
   for (std::size_t v = 0; v < plan_lanes<words>::vectors; ++v) {
-    lanes.word[v] = next_init_word(lanes.word[v], lanes.position_words);
+    lanes.word[v] = mt19937::next_init_word(lanes.word[v], lanes.position_words);
   }
 }
 
@@ -115,8 +109,8 @@ inline void advance_init_words(plan_lanes<words>& lanes) {
 // as one bit select, and y odd when word k + 1 is.
 template <class words>
 inline words twisted(const words& word_k, const words& word_k1) {
-  const words y = word_k1 ^ ((word_k ^ word_k1) & 0x80000000u);
-  return (y >> 1) ^ (-(word_k1 & 1u) & 0x9908b0dfu);
+  const words y = word_k1 ^ ((word_k ^ word_k1) & mt19937::upper_mask);
+  return (y >> 1) ^ (-(word_k1 & 1u) & mt19937::twist_matrix);
 }
 
 // Works out state word `position` and keeps what it and the word before give
@@ -128,7 +122,7 @@ inline void advance_keeping_twist(plan_lanes<words>& lanes) {
 #pragma GCC unroll 8
   for (std::size_t v = 0; v < shape::vectors; ++v) {
     const words before = lanes.word[v];
-    lanes.word[v] = next_init_word(before, lanes.position_words);
+    lanes.word[v] = mt19937::next_init_word(before, lanes.position_words);
     const words kept = twisted(before, lanes.word[v]);
     std::memcpy(row + v * shape::width, &kept, sizeof kept);
   }
@@ -138,12 +132,7 @@ inline void advance_keeping_twist(plan_lanes<words>& lanes) {
 // gave, before the first twist.
 template <class words>
 inline words tempered_output(const words& twisted_k, const words& word_k397) {
-  words z = word_k397 ^ twisted_k;
-  z ^= z >> 11;
-  z ^= (z << 7) & 0x9d2c5680u;
-  z ^= (z << 15) & 0xefc60000u;
-  z ^= z >> 18;
-  return z;
+  return mt19937::tempered(word_k397 ^ twisted_k);
 }
 
 // Stores byte 2 of every lane, where exact_remainder_high leaves the

@@ -6,18 +6,16 @@
 #include <utility>
 
 #include "os/secret_memory.h"
+#include "shuffle/mt19937_parameters.h"
 
 namespace veltrane {
 
 namespace {
 
-// MT19937's parameters: state words, the distance of the word each new word
-// mixes in, the twist's matrix and its tempering.
-constexpr int state_words = 624;
-constexpr int shift_words = 397;
-constexpr std::uint32_t upper_mask = 0x80000000u;
-constexpr std::uint32_t lower_mask = 0x7fffffffu;
-constexpr std::uint32_t matrix = 0x9908b0dfu;
+using mt19937::lower_mask;
+using mt19937::shift_words;
+using mt19937::state_words;
+using mt19937::upper_mask;
 
 // Four state words side by side (SSE2, on every x86-64).
 typedef std::uint32_t four_words __attribute__((vector_size(16)));
@@ -33,7 +31,7 @@ void store(std::uint32_t* to, four_words words) { std::memcpy(to, &words, sizeof
 template <typename word>
 word twisted(word here, word next, word far) {
   const word y = (here & upper_mask) | (next & lower_mask);
-  return far ^ (y >> 1) ^ ((word{} - (y & 1u)) & matrix);
+  return far ^ (y >> 1) ^ ((word{} - (y & 1u)) & mt19937::twist_matrix);
 }
 
 // The generator's next 624 words, in place: the first 227 mix in words not
@@ -55,12 +53,7 @@ void twist(std::uint32_t* state) {
 
 void temper(const std::uint32_t* state, std::uint32_t* outputs) {
   for (int i = 0; i < state_words; i += 4) {
-    four_words y = load(state + i);
-    y ^= y >> 11;
-    y ^= (y << 7) & 0x9d2c5680u;
-    y ^= (y << 15) & 0xefc60000u;
-    y ^= y >> 18;
-    store(outputs + i, y);
+    store(outputs + i, mt19937::tempered(load(state + i)));
   }
 }
 
@@ -78,7 +71,7 @@ void wide_walk(std::int32_t* first, std::uint32_t size, std::uint32_t seed,
   alignas(16) std::uint32_t outputs[state_words];
   state[0] = seed;
   for (int i = 1; i < state_words; ++i) {
-    state[i] = 1812433253u * (state[i - 1] ^ (state[i - 1] >> 30)) + static_cast<std::uint32_t>(i);
+    state[i] = mt19937::next_init_word(state[i - 1], static_cast<std::uint32_t>(i));
   }
   const std::uint64_t* const reciprocal = reciprocals.data();
   for (std::uint32_t k = 0; k + 1 < size;) {

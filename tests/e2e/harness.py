@@ -6,6 +6,7 @@ Environment:
   VELTRANE_SCRIPTED_GETRANDOM  preload library that scripts the OS random source
   VELTRANE_SANITIZED           set when the program is built with a sanitizer (its runtime's
                                memory then counts in the program's own)
+  VELTRANE_TIME_FACTOR         optional factor for every time limit (see time_limits.py)
 
 The program writes its texts in the character set of the user's locale. The
 suite runs it with LC_ALL=C, so that it sees the code page 932 bytes whatever
@@ -16,7 +17,11 @@ import os
 import shlex
 import struct
 import subprocess
+import sys
 import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from time_limits import time_limit  # noqa: E402
 
 PROGRAM = os.environ["VELTRANE"]
 RUNNER = shlex.split(os.environ.get("VELTRANE_RUNNER", ""))
@@ -45,8 +50,16 @@ def lines(*pieces):
 
 
 def run(args=(), stdin=b"", cwd=None, env=None, timeout=120, stdout=subprocess.PIPE, locale=None):
-    """Runs the program. `locale` maps LC_ALL, LC_CTYPE and LANG to the values
-    of this run; those it leaves out are unset."""
+    """Runs the program in `cwd`, or else in a fresh folder of its own, which
+    it must leave empty. `locale` maps LC_ALL, LC_CTYPE and LANG to the values
+    of this run; those it leaves out are unset. `timeout` is a quiet
+    machine's limit, scaled to this one (time_limit)."""
+    if cwd is None:
+        with workdir() as wd:
+            result = run(args, stdin, wd, env, timeout, stdout, locale)
+            left = sorted(os.listdir(wd))
+        assert not left, "a run given no folder wrote %s into the one it ran in" % left
+        return result
     command = RUNNER + [PROGRAM] + [a if isinstance(a, str) else os.fsdecode(a) for a in args]
     full_env = dict(os.environ)
     if locale is not None:
@@ -55,7 +68,39 @@ def run(args=(), stdin=b"", cwd=None, env=None, timeout=120, stdout=subprocess.P
         full_env.update(locale)
     full_env.update(env or {})
     return subprocess.run(command, input=stdin, stdout=stdout, stderr=subprocess.PIPE,
-                          cwd=cwd, env=full_env, timeout=timeout)
+                          cwd=cwd, env=full_env, timeout=time_limit(timeout))
+
+
+def output_lines(output):
+    """An output as its lines, each with its line end: bytes or text are cut
+    after each line end, a list is taken as its lines."""
+    if isinstance(output, (bytes, str)):
+        return output.splitlines(keepends=True)
+    return list(output)
+
+
+def first_difference(got, expected):
+    """Where `got` first parts from `expected`, in one sentence; None when they
+    are equal. Compares them whole, then finds the first line that differs,
+    as a diff of outputs of thousands of lines would take minutes to build."""
+    if got == expected:
+        return None
+    got_lines, expected_lines = output_lines(got), output_lines(expected)
+    same = 0
+    while same < min(len(got_lines), len(expected_lines)) and got_lines[same] == expected_lines[same]:
+        same += 1
+    end = "(the end)"
+    return "line %d differs (of %d got, %d expected): got %r, expected %r" % (
+        same + 1, len(got_lines), len(expected_lines), got_lines[same] if same < len(got_lines) else end,
+        expected_lines[same] if same < len(expected_lines) else end)
+
+
+def assert_same_lines(test, got, expected, msg=None):
+    """test.assertEqual(got, expected) for outputs of many lines: a failure
+    names the first line that differs."""
+    difference = first_difference(got, expected)
+    if difference is not None:
+        test.fail(difference if msg is None else "%s: %s" % (msg, difference))
 
 
 def password_lines(stdout):

@@ -5,8 +5,9 @@ import subprocess
 import time
 import unittest
 
-from harness import (BANNER, BASE, NEWLINE, PROGRAM, RUNNER, SANITIZED, SYMBOLS, can_script_random,
-                     command_line_pool, expected_passwords, lines, password_lines, run, scripted_env, text, workdir)
+from harness import (BANNER, BASE, NEWLINE, PROGRAM, RUNNER, SANITIZED, SYMBOLS, assert_same_lines, can_script_random,
+                     command_line_pool, expected_passwords, lines, password_lines, run, scripted_env, text, time_limit,
+                     workdir)
 
 HELP = lines(*(text(line) for line in [
     "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]",
@@ -101,10 +102,10 @@ class command_line_run(unittest.TestCase):
     def test_never_reads_standard_input(self):
         # The input pipe stays open and empty: a read would block until the timeout.
         command = RUNNER + [PROGRAM, "3", "2", ""]
-        with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE) as process:
+        with workdir() as wd, subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                               stderr=subprocess.PIPE, cwd=wd) as process:
             try:
-                process.wait(timeout=60)
+                process.wait(timeout=time_limit(60))
             finally:
                 out = process.stdout.read()
                 process.stdin.close()
@@ -141,6 +142,41 @@ class command_line_run(unittest.TestCase):
             result = run(args)
             self.assertEqual(result.returncode, 0, args)
             self.assertEqual([len(p) for p in password_lines(result.stdout)], lengths, args)
+
+    def test_text_after_the_digits_is_ignored_with_a_warning_once(self):
+        def warning(name, argument, value, rest):
+            return lines(text("veltrane: %s " % name) + b'"' + argument.encode() + b'"' +
+                         text(" は %d と読みます (数字の後の " % value) + b'"' + rest.encode() + b'"' +
+                         text(" は無視します)."))
+        length_1, count_2 = "引数1 (パスワード桁数)", "引数2 (生成パスワード数)"
+        for args, stdin, lengths, shown in [
+                (["1O", "5", ""], b"", [1] * 5, warning(length_1, "1O", 1, "O")),
+                (["16", "1e3", ""], b"", [16], warning(count_2, "1e3", 1, "e3")),
+                (["12abc", "2 x", "#"], b"", [12] * 2,
+                 warning(length_1, "12abc", 12, "abc") + warning(count_2, "2 x", 2, " x")),
+                (["--strength", "-3.5", "+1-", ""], b"", [0],
+                 warning(length_1, "-3.5", -3, ".5") + warning(count_2, "+1-", 1, "-") +
+                 lines(text("パスワード 1 個の強さは 0.0 ビットです."))),
+                # Two passes of the dialogue read the argument: one warning.
+                (["2a"], b"3 0 0 1 4 0 0 0\n", None, warning(length_1, "2a", 2, "a")),
+                (["--words", "3x", "2"], b"", None,
+                 warning("引数1 (パスフレーズの単語数)", "3x", 3, "x")),
+                (["--words", "3", "2;"], b"", None,
+                 warning("引数2 (生成パスフレーズ数)", "2;", 2, ";")),
+                # White space before the number is no text after it.
+                (["  12", "\t2", ""], b"", [12, 12], b""),
+        ]:
+            with self.subTest(args=args):
+                result = run(args, stdin=stdin)
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stderr, shown)
+                if lengths is not None:
+                    self.assertEqual([len(p) for p in password_lines(result.stdout)], lengths)
+        dialogue = run(["2a"], stdin=b"3 0 0 1 4 0 0 0\n").stdout
+        self.assertEqual(dialogue.count(BANNER), 2)
+        self.assertEqual(dialogue.count(text("パスワード桁数は 2 です.")), 2)
+        words = run(["--words", "3x", "2"]).stdout.split(NEWLINE)
+        self.assertEqual([len(line.split(b"-")) for line in words[1:-1]], [3, 3])
 
     def test_count_has_no_maximum(self):
         result = run(["3", "1001", "#"])
@@ -194,7 +230,7 @@ class command_line_run(unittest.TestCase):
 def peak_kib(command):
     """The largest resident size seen while `command` runs; it must succeed."""
     peak = 0
-    with subprocess.Popen(command, stdout=subprocess.DEVNULL) as process:
+    with workdir() as wd, subprocess.Popen(command, stdout=subprocess.DEVNULL, cwd=wd) as process:
         while process.poll() is None:
             peak = max(peak, high_water_kib(process.pid))
             time.sleep(0.005)
@@ -256,8 +292,8 @@ class command_line_run_with_scripted_random(unittest.TestCase):
             values = [rng.getrandbits(32) for _ in range(length * count)]
             result = self.run_scripted([str(length), str(count), symbols], values)
             self.assertEqual(result.returncode, 0, result.stderr)
-            self.assertEqual(result.stdout, lines(BANNER, *expected_passwords(pool, length, count, values)),
-                             symbols)
+            assert_same_lines(self, result.stdout, lines(BANNER, *expected_passwords(pool, length, count, values)),
+                              symbols)
 
     def test_a_failing_random_source_ends_with_status_1(self):
         result = self.run_scripted(["12", "5", ""], list(range(59)))
@@ -285,16 +321,14 @@ class large_jobs_with_scripted_random(unittest.TestCase):
                 env = scripted_env(values, wd)
                 with open(env["VELTRANE_RANDOM_FILE"], "rb") as script:
                     reference = subprocess.run([os.environ["VELTRANE_REFERENCE"], str(length), str(count),
-                                                pool.hex()], stdin=script, stdout=subprocess.PIPE, check=True)
+                                                pool.hex()], stdin=script, stdout=subprocess.PIPE, check=True,
+                                               timeout=time_limit(300))
                 result = run([str(length), str(count), symbols], env=env, timeout=300)
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertEqual(len(pool), len(set(symbols) - {ord(" ")}) + 62)
             expected = lines(BANNER) + reference.stdout
-            self.assertTrue(result.stdout == expected,
-                            "%d x %d from %d positions: first difference at byte %d" % (
-                                length, count, len(pool),
-                                next((i for i, (a, b) in enumerate(zip(result.stdout, expected)) if a != b),
-                                     min(len(result.stdout), len(expected)))))
+            assert_same_lines(self, result.stdout, expected,
+                              "%d x %d from %d positions" % (length, count, len(pool)))
 
 
 if __name__ == "__main__":

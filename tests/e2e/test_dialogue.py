@@ -9,7 +9,7 @@ import unittest
 from harness import (BANNER, BASE, COMPLETION, DESTINATION_MENU, DIGITS_MESSAGE, NEWLINE,
                      ON_WINDOWS, OPEN_FAILURE, PROGRAM, RUNNER, SYMBOLS, can_script_random, echo_settings,
                      expected_passwords, lines, question, run, scripted_env, symbols_dialogue, text,
-                     workdir)
+                     assert_same_lines, time_limit, workdir)
 
 
 def random_values(count, seed):
@@ -143,13 +143,13 @@ class dialogue_shape(unittest.TestCase):
 
     def test_each_question_is_shown_before_its_answer_is_read(self):
         command = RUNNER + [PROGRAM]
-        with subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                              stderr=subprocess.PIPE) as process:
+        with workdir() as wd, subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                               stderr=subprocess.PIPE, cwd=wd) as process:
             try:
                 expected = lines(BANNER) + question("length")
                 shown = b""
                 while len(shown) < len(expected):
-                    ready, _, _ = select.select([process.stdout], [], [], 60)
+                    ready, _, _ = select.select([process.stdout], [], [], time_limit(60))
                     self.assertTrue(ready, "the length question did not appear before the answer")
                     chunk = os.read(process.stdout.fileno(), 4096)
                     self.assertTrue(chunk)
@@ -157,7 +157,7 @@ class dialogue_shape(unittest.TestCase):
                 self.assertEqual(shown, expected)
             finally:
                 process.stdin.close()
-                process.wait(timeout=60)
+                process.wait(timeout=time_limit(60))
 
 
 @unittest.skipUnless(can_script_random(), "needs the scripted random source")
@@ -185,7 +185,7 @@ class dialogue_with_scripted_random(unittest.TestCase):
                 saved = f.read()
         self.assertEqual(result.returncode, 0, result.stderr)
         no_tilde = SYMBOLS.replace(b"~", b"")
-        self.assertEqual(saved, lines(*expected_passwords(BASE + no_tilde, 7, 3, values[60:])))
+        assert_same_lines(self, saved, lines(*expected_passwords(BASE + no_tilde, 7, 3, values[60:])))
         self.assertEqual(result.stdout.count(COMPLETION), 2)
 
 

@@ -8,7 +8,7 @@ import time
 import unittest
 
 from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SANITIZED, SYMBOLS, can_script_random,
-                     lines, run, scripted_env, text, workdir)
+                     lines, run, scripted_env, text, time_limit, workdir)
 
 LENGTH_QUESTION = text("パスワード桁数を入力して下さい(100桁以下)")
 COUNT_QUESTION = text("生成パスワード数を入力して下さい(1000個以下)")
@@ -147,19 +147,21 @@ class reader_goes_away(unittest.TestCase):
         def ignore():
             signal.signal(signal.SIGPIPE, signal.SIG_IGN)
 
-        process = subprocess.Popen(command(args), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                   stderr=subprocess.PIPE, preexec_fn=ignore if ignore_sigpipe else None)
-        first = process.stdout.readline()
-        process.stdout.close()
-        started = time.monotonic()
-        try:
-            process.wait(timeout=20)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
-            self.fail("%s kept running after its reader left" % args)
-        stderr = process.stderr.read()
-        process.stderr.close()
+        with workdir() as wd:
+            process = subprocess.Popen(command(args), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, preexec_fn=ignore if ignore_sigpipe else None,
+                                       cwd=wd)
+            first = process.stdout.readline()
+            process.stdout.close()
+            started = time.monotonic()
+            try:
+                process.wait(timeout=time_limit(20))
+            except subprocess.TimeoutExpired:
+                process.kill()
+                process.wait()
+                self.fail("%s kept running after its reader left" % args)
+            stderr = process.stderr.read()
+            process.stderr.close()
         return first, process.returncode, stderr, time.monotonic() - started
 
     def test_stops_when_the_reader_leaves(self):
@@ -211,8 +213,9 @@ class end_of_input(unittest.TestCase):
             self.assertTrue(result.stderr.rstrip(b"\r\n").endswith(END_OF_INPUT), (args, stdin, result.stderr))
 
     def test_closed_standard_input(self):
-        result = subprocess.run(command([]), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, timeout=30)
+        with workdir() as wd:
+            result = subprocess.run(command([]), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                    stderr=subprocess.PIPE, timeout=time_limit(30), cwd=wd)
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout, lines(BANNER, LENGTH_QUESTION))
         self.assertIn(END_OF_INPUT, result.stderr)
@@ -284,29 +287,30 @@ class extreme_numbers(unittest.TestCase):
     def test_largest_numbers_stream_in_constant_memory_until_interrupted(self):
         for args, stop in [(["2147483647", "1", ""], signal.SIGINT),
                            (["1", "2147483647", "#"], signal.SIGTERM)]:
-            process = subprocess.Popen(command(args), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                       stderr=subprocess.DEVNULL)
-            try:
-                self.assertEqual(process.stdout.readline(), BANNER + NEWLINE)
-                self.assertEqual(len(process.stdout.read(1 << 17)), 1 << 17)
-                early = rss_kib(process.pid)
-                # Whatever a few seconds bring, up to 16 MiB.
-                read = b""
-                started = time.monotonic()
-                while time.monotonic() - started < 3 and len(read) < (16 << 20):
-                    read += os.read(process.stdout.fileno(), 1 << 16)
-                late = rss_kib(process.pid)
-                self.assertTrue(read and set(read) <= set(BASE + b"#\n"))
-                # The program holds an output chunk and its pool, never what it wrote.
-                self.assertLess(late - early, 2048, (args, len(read), early, late))
-                self.assertLess(late, 256 << 10, args)
-                process.send_signal(stop)
-                self.assertEqual(process.wait(timeout=10), -stop, args)
-            finally:
-                if process.poll() is None:
-                    process.kill()
-                process.wait()
-                process.stdout.close()
+            with workdir() as wd:
+                process = subprocess.Popen(command(args), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                           stderr=subprocess.DEVNULL, cwd=wd)
+                try:
+                    self.assertEqual(process.stdout.readline(), BANNER + NEWLINE)
+                    self.assertEqual(len(process.stdout.read(1 << 17)), 1 << 17)
+                    early = rss_kib(process.pid)
+                    # Whatever a few seconds bring, up to 16 MiB.
+                    read = b""
+                    started = time.monotonic()
+                    while time.monotonic() - started < 3 and len(read) < (16 << 20):
+                        read += os.read(process.stdout.fileno(), 1 << 16)
+                    late = rss_kib(process.pid)
+                    self.assertTrue(read and set(read) <= set(BASE + b"#\n"))
+                    # The program holds an output chunk and its pool, never what it wrote.
+                    self.assertLess(late - early, 2048, (args, len(read), early, late))
+                    self.assertLess(late, 256 << 10, args)
+                    process.send_signal(stop)
+                    self.assertEqual(process.wait(timeout=time_limit(10)), -stop, args)
+                finally:
+                    if process.poll() is None:
+                        process.kill()
+                    process.wait()
+                    process.stdout.close()
 
 @unittest.skipIf(ON_WINDOWS or not hasattr(os, "sched_setaffinity"), "reads /proc and sets the affinity")
 class processors_allowed(unittest.TestCase):
@@ -314,15 +318,17 @@ class processors_allowed(unittest.TestCase):
 
     def threads_while_writing(self, args, cpus):
         """The threads of the program once it has written 128 KiB, on `cpus` alone."""
-        process = subprocess.Popen(command(args), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                   stderr=subprocess.DEVNULL, preexec_fn=lambda: os.sched_setaffinity(0, cpus))
-        try:
-            self.assertEqual(len(process.stdout.read(1 << 17)), 1 << 17)
-            return len(os.listdir("/proc/%d/task" % process.pid))
-        finally:
-            process.kill()
-            process.wait()
-            process.stdout.close()
+        with workdir() as wd:
+            process = subprocess.Popen(command(args), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                       stderr=subprocess.DEVNULL, preexec_fn=lambda: os.sched_setaffinity(0, cpus),
+                                       cwd=wd)
+            try:
+                self.assertEqual(len(process.stdout.read(1 << 17)), 1 << 17)
+                return len(os.listdir("/proc/%d/task" % process.pid))
+            finally:
+                process.kill()
+                process.wait()
+                process.stdout.close()
 
     def test_a_large_job_on_one_processor_starts_no_thread(self):
         allowed = sorted(os.sched_getaffinity(0))
@@ -442,7 +448,7 @@ class secrets_in_memory(unittest.TestCase):
                     left = len(found - {control})
                     self.assertEqual(left, 0, "%d of %d passwords in memory" % (left, len(passwords)))
                 process.send_signal(signal.SIGABRT)
-                process.wait(timeout=60)
+                process.wait(timeout=time_limit(60))
             finally:
                 if process.poll() is None:
                     process.kill()

@@ -29,7 +29,7 @@ import unittest
 
 from harness import (BANNER, BASE, COMPLETION, DESTINATION_MENU, OPEN_FAILURE, PROGRAM, RUNNER, SANITIZED,
                      SYMBOLS, WRITE_FAILURE, can_script_random, echo_settings, expected_passwords, lines,
-                     question, run, scripted_env, symbols_dialogue, text, workdir)
+                     question, run, scripted_env, symbols_dialogue, text, time_limit, workdir)
 
 ATTACKER, VICTIM = 4242, 4343
 AS_ROOT = os.geteuid() == 0 and shutil.which("setpriv") is not None
@@ -55,14 +55,24 @@ def as_user(uid):
 
 
 def run_as(uid, args, stdin=b"", cwd=None, env=None, limits=None, timeout=120):
-    """Runs the program as `uid` (None: as this process), with `limits` {resource: value} set."""
+    """Runs the program as `uid` (None: as this process), with `limits` {resource: value} set,
+    in `cwd` or else in a fresh folder of its own, which it must leave empty; `timeout` is a
+    quiet machine's limit, scaled to this one (time_limit)."""
     def set_limits():
         for which, value in (limits or {}).items():
             resource.setrlimit(which, (value, value))
 
+    if cwd is None:
+        with workdir() as wd:
+            if uid is not None:
+                os.chown(wd, uid, uid)
+            result = run_as(uid, args, stdin, wd, env, limits, timeout)
+            left = sorted(os.listdir(wd))
+        assert not left, "a run given no folder wrote %s into the one it ran in" % left
+        return result
     return subprocess.run(as_user(uid) + RUNNER + [PROGRAM] + args, input=stdin, stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE, cwd=cwd, env=dict(os.environ, **(env or {})),
-                          preexec_fn=set_limits, timeout=timeout)
+                          preexec_fn=set_limits, timeout=time_limit(timeout))
 
 
 def everything_under(top):
@@ -389,7 +399,7 @@ class failing_machine(unittest.TestCase):
                         self.assertEqual(ctypes.CDLL(None, use_errno=True).tgkill(process.pid, thread, stop), 0)
                     else:
                         process.send_signal(stop)
-                    status = process.wait(timeout=60)
+                    status = process.wait(timeout=time_limit(60))
                     writer.join()
                 process.stdout.close()
                 process.stderr.close()
@@ -397,8 +407,8 @@ class failing_machine(unittest.TestCase):
                 self.check_old_file_kept(wd, path)
 
     def wait_for_written_temporary_file(self, folder):
-        """Whether a new file with something in it appears within a minute."""
-        deadline = time.monotonic() + 60
+        """Whether a new file with something in it appears within a minute of a quiet machine."""
+        deadline = time.monotonic() + time_limit(60)
         while time.monotonic() < deadline:
             for name in temporary_files(folder):
                 with contextlib.suppress(FileNotFoundError):
@@ -412,7 +422,7 @@ class failing_machine(unittest.TestCase):
             runs = [subprocess.Popen(RUNNER + [PROGRAM, "--quiet", "--output=shared.txt", "100", "20000", symbol],
                                      cwd=wd, stdout=subprocess.PIPE, stderr=subprocess.PIPE) for symbol in "#$"]
             for process in runs:
-                out, err = process.communicate(timeout=120)
+                out, err = process.communicate(timeout=time_limit(120))
                 self.assertEqual((process.returncode, out, err), (0, b"", b""))
             self.assertEqual(os.listdir(wd), ["shared.txt"])
             with open(os.path.join(wd, "shared.txt"), "rb") as f:

@@ -5,7 +5,7 @@ import os
 import random
 import unittest
 
-from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, SYMBOLS, can_script_random, completion,
+from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, SYMBOLS, assert_same_lines, can_script_random, completion,
                      destination_menu, digits_message, echo_settings, expected_passwords,
                      limit_message, lines, open_failure, question, run, scripted_env,
                      symbols_dialogue, text, workdir)
@@ -73,8 +73,8 @@ class texts_follow_the_locale(unittest.TestCase):
                 with open(os.path.join(wd, "passwords.txt"), "rb") as f:
                     saved = f.read()
                 if can_script_random():
-                    self.assertEqual(saved, b"".join(p + NEWLINE for p in
-                                                     expected_passwords(BASE + SYMBOLS, 2, 1, values[6:])))
+                    assert_same_lines(self, saved, b"".join(p + NEWLINE for p in
+                                                            expected_passwords(BASE + SYMBOLS, 2, 1, values[6:])))
 
     def test_messages_help_and_version_are_in_the_locales_character_set(self):
         for locale, codec in LOCALES:
@@ -103,7 +103,7 @@ class texts_follow_the_locale(unittest.TestCase):
             with self.subTest(locale=locale), workdir() as wd:
                 result = run(["40", "50", b"\xe0\x81"], env=scripted_env(values, wd), locale=locale)
                 self.assertEqual(result.returncode, 0, result.stderr)
-                self.assertEqual(result.stdout, expected)
+                assert_same_lines(self, result.stdout, expected)
 
     def test_a_typed_utf8_file_name_is_the_name_of_the_file(self):
         name = "pw-テスト.txt".encode("utf-8")

@@ -7,7 +7,7 @@ import stat
 import unittest
 
 from harness import (BANNER, BASE, COMPLETION, DESTINATION_MENU, LOOK_ALIKES, NEWLINE, OPEN_FAILURE, ON_WINDOWS,
-                     SYMBOLS, can_script_random, command_line_pool, echo_settings, expected_every_class_passwords,
+                     SYMBOLS, assert_same_lines, can_script_random, command_line_pool, echo_settings, expected_every_class_passwords,
                      expected_passwords, kinds, lines, password_lines, question, run, scripted_env, symbols_dialogue,
                      text, workdir)
 
@@ -252,7 +252,7 @@ class exact_pools_with_scripted_random(unittest.TestCase):
                 self.assertEqual(result.returncode, 0, result.stderr)
                 expected = (expected_every_class_passwords(pool, length, count, values) if "--every-class" in options
                             else expected_passwords(pool, length, count, values))
-                self.assertEqual(result.stdout, lines(BANNER, *expected))
+                assert_same_lines(self, result.stdout, lines(BANNER, *expected))
 
     def test_warnings_leave_standard_output_and_the_status_as_they_were(self):
         values = [random.Random(26).getrandbits(32) for _ in range(12 * 5)]

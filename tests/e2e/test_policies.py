@@ -8,9 +8,9 @@ import subprocess
 import unittest
 
 from harness import (BANNER, BASE, DESTINATION_MENU, LOOK_ALIKES, NEWLINE, ON_WINDOWS, SANITIZED, SYMBOLS,
-                     can_script_random, command_line_pool, echo_settings, entropy, expected_every_class_passwords,
-                     expected_passwords, kinds, lines, password_lines, question, run, scripted_env, shortfall_message,
-                     strength_line, symbols_dialogue, text, workdir)
+                     assert_same_lines, can_script_random, command_line_pool, echo_settings, entropy,
+                     expected_every_class_passwords, expected_passwords, kinds, lines, password_lines, question, run,
+                     scripted_env, shortfall_message, strength_line, symbols_dialogue, text, time_limit, workdir)
 
 USAGE_START = text("使い方: veltrane [オプション...]")
 
@@ -117,7 +117,7 @@ class command_line_policies_with_scripted_random(unittest.TestCase):
                 self.assertEqual(result.returncode, 0, result.stderr)
                 expected = (expected_every_class_passwords(pool, length, count, values) if every_class
                             else expected_passwords(pool, length, count, values))
-                self.assertEqual(result.stdout, lines(BANNER, *expected))
+                assert_same_lines(self, result.stdout, lines(BANNER, *expected))
                 shown = lines(strength_line(entropy(pool, length, every_class))) if "--strength" in options else b""
                 self.assertEqual(result.stderr, shown)
 
@@ -134,10 +134,10 @@ class command_line_policies_with_scripted_random(unittest.TestCase):
                     with open(env["VELTRANE_RANDOM_FILE"], "rb") as script:
                         reference = subprocess.run(
                             [os.environ["VELTRANE_REFERENCE"], str(length), str(count), pool.hex(), "every-class"],
-                            stdin=script, stdout=subprocess.PIPE, check=True)
+                            stdin=script, stdout=subprocess.PIPE, check=True, timeout=time_limit(300))
                     result = run(options + [str(length), str(count), symbols], env=env, timeout=300)
                 self.assertEqual(result.returncode, 0, result.stderr)
-                self.assertTrue(result.stdout == lines(BANNER) + reference.stdout, "the passwords differ")
+                assert_same_lines(self, result.stdout, lines(BANNER) + reference.stdout)
 
 
 class dialogue_policies(unittest.TestCase):

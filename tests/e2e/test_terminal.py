@@ -16,9 +16,11 @@ import time
 import unittest
 
 from harness import (BANNER, BASE, LOCALE_VARIABLES, LOOK_ALIKES, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, entropy,
-                     kinds, workdir)
+                     kinds, time_limit, workdir)
 
-TIMEOUT = 60
+# How long a quiet machine takes at most to show what a step shows, and to end.
+STEP_SECONDS = 60
+END_SECONDS = 10
 
 # What the user types after each prompt, and the screen lines up to the next one.
 # Every typed answer is echoed by the terminal.
@@ -74,7 +76,7 @@ class terminal_session:
 
     def wait_until(self, shown):
         """Reads until shown(screen text) holds; False on timeout or close."""
-        deadline = time.monotonic() + TIMEOUT
+        deadline = time.monotonic() + time_limit(STEP_SECONDS)
         while not shown(self.text()):
             if self.closed or time.monotonic() > deadline:
                 return False
@@ -86,12 +88,12 @@ class terminal_session:
 
     def finish(self):
         """Waits a little for the program to end, else kills it; its exit status or None."""
-        deadline = time.monotonic() + 10
+        deadline = time.monotonic() + time_limit(END_SECONDS)
         while not self.closed and time.monotonic() < deadline:
             self._read(deadline)
         os.close(self.master)
         try:
-            return self.process.wait(timeout=10)
+            return self.process.wait(timeout=time_limit(END_SECONDS))
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()

@@ -13,7 +13,7 @@ import re
 import subprocess
 import unittest
 
-from harness import BASE, BANNER, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, run, text, workdir
+from harness import BASE, BANNER, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, run, text, time_limit, workdir
 
 CRLF = b"\r\n"
 OBJDUMP = os.environ.get("VELTRANE_OBJDUMP", "")
@@ -182,12 +182,13 @@ class whole_passes(unittest.TestCase):
 
     def test_a_closed_standard_output_ends_the_run_with_status_1(self):
         # Windows has no SIGPIPE: the write fails and the program says so.
-        program = subprocess.Popen(RUNNER + [PROGRAM, "100", "1000", "x"], stdin=subprocess.DEVNULL,
-                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE)
-        self.assertEqual(program.stdout.read(len(BANNER) + 2), BANNER + CRLF)
-        program.stdout.close()
-        error = program.stderr.read()
-        self.assertEqual(program.wait(timeout=60), 1)
+        with workdir() as wd:
+            program = subprocess.Popen(RUNNER + [PROGRAM, "100", "1000", "x"], stdin=subprocess.DEVNULL,
+                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=wd)
+            self.assertEqual(program.stdout.read(len(BANNER) + 2), BANNER + CRLF)
+            program.stdout.close()
+            error = program.stderr.read()
+            self.assertEqual(program.wait(timeout=time_limit(60)), 1)
         self.assertEqual(error, crlf_lines(OUTPUT_FAILURE))
 
 
@@ -210,7 +211,7 @@ class same_bytes_as_linux(unittest.TestCase):
                 windows = run(args, stdin=typed, cwd=wd)
             with workdir() as wd:
                 linux = subprocess.run([LINUX_PROGRAM] + args, input=typed, capture_output=True,
-                                       cwd=wd, timeout=60)
+                                       cwd=wd, timeout=time_limit(60))
             self.assertEqual(windows.returncode, linux.returncode, typed)
             for ours, theirs in [(windows.stdout, linux.stdout), (windows.stderr, linux.stderr)]:
                 self.assertFalse(has_bare_line_feed(ours), typed)
@@ -226,7 +227,7 @@ class random_source(unittest.TestCase):
     @unittest.skipUnless(OBJDUMP, "needs the mingw-w64 objdump")
     def test_imports_bcryptgenrandom_and_system_dlls_only(self):
         listing = subprocess.run([OBJDUMP, "-p", PROGRAM], capture_output=True, check=True,
-                                 timeout=60).stdout.decode("ascii", "replace")
+                                 timeout=time_limit(60)).stdout.decode("ascii", "replace")
         imports = collections.defaultdict(set)
         dll = None
         for line in listing.splitlines():

@@ -11,7 +11,8 @@ import threading
 import unittest
 
 from harness import (BANNER, COMPLETION, DESTINATION_MENU, NEWLINE, ON_WINDOWS, OPEN_FAILURE, PROGRAM, RUNNER,
-                     SANITIZED, can_script_random, lines, password_lines, question, run, scripted_env, text, workdir)
+                     SANITIZED, assert_same_lines, can_script_random, lines, password_lines, question, run,
+                     scripted_env, text, time_limit, workdir)
 from test_options import USAGE_START, umask_of
 from test_terminal import ESCAPES, shows_in_order, terminal_session
 
@@ -67,7 +68,8 @@ def reference(words, separator, length, count, values, workdir_name):
     values_path = os.path.join(workdir_name, "random.bin")
     with open(values_path, "rb") as f:
         done = subprocess.run([os.environ["VELTRANE_REFERENCE"], "words", str(length), str(count),
-                               separator.hex(), list_path], stdin=f, stdout=subprocess.PIPE, check=True)
+                               separator.hex(), list_path], stdin=f, stdout=subprocess.PIPE, check=True,
+                              timeout=time_limit(300))
     return done.stdout.split(b"\n")[:-1]
 
 
@@ -80,7 +82,7 @@ class exactness(unittest.TestCase):
             self.assertEqual(done.returncode, 0, done.stderr)
             self.assertEqual(done.stderr, b"")
             got = password_lines(done.stdout)
-            self.assertEqual(got, reference(words, separator, length, count, values, d))
+            assert_same_lines(self, got, reference(words, separator, length, count, values, d))
         return got
 
     def test_each_list_and_option_matches_the_reference_word_for_word(self):
@@ -309,7 +311,7 @@ class scripts(unittest.TestCase):
                 done = self.scripted(["--words"] + options + ["6", "5"], values, wd)
                 self.assertEqual(done.stdout, lines(BANNER) + COMPLETION)
                 path = os.path.join(wd, "out.txt")
-                self.assertEqual(self.file_lines(path), reference(JA, b"-", 6, 5, values, wd))
+                assert_same_lines(self, self.file_lines(path), reference(JA, b"-", 6, 5, values, wd))
                 if not ON_WINDOWS:
                     self.assertEqual(stat.S_IMODE(os.stat(path).st_mode), 0o600)
 
@@ -319,10 +321,10 @@ class scripts(unittest.TestCase):
         with workdir() as wd:
             done = self.scripted(["--words", "--word-list=en", "--quiet", "4", "3"], values, wd)
             expected = reference(EN, b"-", 4, 3, values, wd)
-            self.assertEqual(bare_lines(done.stdout), expected)
+            assert_same_lines(self, bare_lines(done.stdout), expected)
             done = self.scripted(["--words", "--word-list=en", "--quiet", "--output=q.txt", "4", "3"], values, wd)
             self.assertEqual(done.stdout, b"")
-            self.assertEqual(self.file_lines(os.path.join(wd, "q.txt")), expected)
+            assert_same_lines(self, self.file_lines(os.path.join(wd, "q.txt")), expected)
 
     def test_the_dialogue_with_output_and_quiet_asks_no_destination_and_shows_no_banner(self):
         with workdir() as wd:

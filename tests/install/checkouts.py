@@ -6,6 +6,8 @@ import shutil
 import subprocess
 import tempfile
 
+from common import time_limit
+
 GIT = shutil.which("git")
 
 
@@ -14,7 +16,7 @@ def run_checked(test, command, cwd, env, umask):
         os.umask(umask)
 
     result = subprocess.run(command, cwd=cwd, env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                            timeout=900, preexec_fn=set_umask)
+                            timeout=time_limit(900), preexec_fn=set_umask)
     test.assertEqual(result.returncode, 0, "%s\n%s" % (command, result.stdout.decode(errors="replace")[-3000:]))
     return result.stdout
 
@@ -84,7 +86,7 @@ def build_debian_packages(source, env, umask):
     parent = os.path.dirname(source)
     before = set(os.listdir(parent))
     result = subprocess.run(["dpkg-buildpackage", "-us", "-uc", "-b"], cwd=source, env=env, stdout=subprocess.PIPE,
-                            stderr=subprocess.STDOUT, timeout=900, preexec_fn=lambda: os.umask(umask))
+                            stderr=subprocess.STDOUT, timeout=time_limit(900), preexec_fn=lambda: os.umask(umask))
     log = result.stdout.decode(errors="replace")[-3000:]
     if result.returncode != 0:
         return None, log

@@ -1,6 +1,11 @@
 """What the install, package and documentation checks share."""
 import os
 import subprocess
+import sys
+import tempfile
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from time_limits import time_limit  # noqa: E402,F401
 
 BUILD_DIR = os.environ["VELTRANE_BUILD_DIR"]
 SOURCE_DIR = os.environ["VELTRANE_SOURCE_DIR"]
@@ -19,8 +24,9 @@ BASE = b"0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"
 BANNER = b"-*- Veltrane ver.1.0.0 -*-"
 
 
-def run(command, **kwargs):
-    return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=300,
+def run(command, timeout=300, **kwargs):
+    """Runs `command`, given `timeout` seconds of a quiet machine (time_limit)."""
+    return subprocess.run(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=time_limit(timeout),
                           **kwargs)
 
 
@@ -38,7 +44,9 @@ def check_gzip_n(test, compressed):
 
 def check_runs(test, program):
     """`program 8 2 ''` prints the banner and two passwords of digits and letters."""
-    result = run([program, "8", "2", ""])
+    with tempfile.TemporaryDirectory(prefix="veltrane-run-") as folder:
+        result = run([program, "8", "2", ""], cwd=folder)
+        test.assertEqual(os.listdir(folder), [])
     test.assertEqual(result.returncode, 0, result.stderr)
     lines = result.stdout.split(b"\n")
     test.assertEqual(lines[0], BANNER)

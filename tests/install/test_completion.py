@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 import unittest
 
-from common import SOURCE_DIR
+from common import SOURCE_DIR, time_limit
 
 BASH = shutil.which("bash")
 FRAMEWORK = "/usr/share/bash-completion/bash_completion"
@@ -69,7 +69,7 @@ class completion(unittest.TestCase):
             result = subprocess.run([BASH, "--norc", "--noprofile", "-c", "exec 3>&%d; %s" % (write_end, DRIVER),
                                      "bash", FRAMEWORK, SCRIPT, line] + bash_words(line),
                                     cwd=self._dir.name, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
-                                    pass_fds=[write_end], timeout=60)
+                                    pass_fds=[write_end], timeout=time_limit(60))
             os.close(write_end)
             asked = options.read().decode()
         self.assertEqual((result.returncode, result.stderr), (0, b""), line)

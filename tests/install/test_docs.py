@@ -10,7 +10,7 @@ import tempfile
 import unittest
 
 from common import (BANNER, BASE, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, LICENSE, MAINTAINER, MANUAL_PAGE,
-                    SOURCE_DIR, VERSION, read)
+                    SOURCE_DIR, VERSION, read, time_limit)
 
 PROGRAM = os.environ["VELTRANE"]
 
@@ -21,16 +21,23 @@ def program_output(args, stdin, cwd, file_size_limit=None):
         resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
 
     result = subprocess.run([PROGRAM] + args, input=stdin, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, cwd=cwd, timeout=60,
+                            stderr=subprocess.PIPE, cwd=cwd, timeout=time_limit(60),
                             env=dict(os.environ, LC_ALL="C.UTF-8"),
                             preexec_fn=limit if file_size_limit is not None else None)
     return result.returncode, result.stdout.decode("utf-8")
 
 
 def terminal_output(args, stdin=b"", cwd=None):
-    """What a UTF-8 terminal shows for a run: standard error in the same stream."""
+    """What a UTF-8 terminal shows for a run: standard error in the same
+    stream. Without `cwd` the run has a folder of its own, which it must
+    leave empty."""
+    if cwd is None:
+        with tempfile.TemporaryDirectory(prefix="veltrane-docs-") as folder:
+            shown = terminal_output(args, stdin, folder)
+            assert not os.listdir(folder), "%s wrote %s" % (args, os.listdir(folder))
+        return shown
     result = subprocess.run([PROGRAM] + args, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                            cwd=cwd, timeout=60, env=dict(os.environ, LC_ALL="C.UTF-8"))
+                            cwd=cwd, timeout=time_limit(60), env=dict(os.environ, LC_ALL="C.UTF-8"))
     return result.returncode, result.stdout.decode("utf-8")
 
 
@@ -212,7 +219,7 @@ class option_examples(unittest.TestCase):
         args = shlex.split(command)[1:]
         with tempfile.TemporaryDirectory() as wd:
             for step in setup:
-                subprocess.run(["bash", "-c", step], cwd=wd, check=True, timeout=60)
+                subprocess.run(["bash", "-c", step], cwd=wd, check=True, timeout=time_limit(60))
             status, out = terminal_output(args, cwd=wd)
             is_secret = line_rule(args, wd)
             count = int(args[len([a for a in args if a.startswith("--")]) + 1])
@@ -292,7 +299,7 @@ class provisioning_pipeline(unittest.TestCase):
                 shell = command.replace("chpasswd", "cat")
                 shell = shell.replace("veltrane ", shlex.quote(PROGRAM) + " ", 1)
                 result = subprocess.run(["bash", "-c", shell], cwd=wd, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, timeout=60)
+                                        stderr=subprocess.PIPE, timeout=time_limit(60))
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(result.stderr, b"")
                 pairs = [line.split(":") for line in result.stdout.decode().split("\n")[:-1]]
@@ -325,11 +332,17 @@ class readme_translation(unittest.TestCase):
         self.assertIn("$ ./build/release/src/veltrane", english[1])
 
 
+def without_joins(page):
+    """The page without the escapes that join a line to the next (\\c) and
+    mark a break point (\\:), which write nothing."""
+    return page.replace("\\:", "").replace("\\c", "")
+
+
 def quoted_japanese(page):
     """The pieces of the manual page that quote the program's Japanese texts;
     the romaji rules quote the kana of the word list instead."""
     pieces, romaji = [], False
-    for line in page.replace("\\-", "-").split("\n"):
+    for line in without_joins(page).replace("\\-", "-").split("\n"):
         if line.startswith((".SH", ".SS")):
             romaji = line == ".SS Romaji"
         if line.isascii() or romaji:
@@ -347,7 +360,7 @@ def bold_japanese(page):
     ASCII: how either manual page sets the program's texts apart from its own
     words, which in the Japanese page are Japanese too."""
     pieces = []
-    for line in page.replace("\\-", "-").replace("\\(lq", "\u201c").replace("\\(rq", "\u201d").split("\n"):
+    for line in without_joins(page).replace("\\-", "-").replace("\\(lq", "\u201c").replace("\\(rq", "\u201d").split("\n"):
         request = re.match(r"\.(B|BR|RB)\s+(.*)$", line)
         if not request:
             continue

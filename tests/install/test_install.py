@@ -1,4 +1,6 @@
-"""`cmake --install` into a fresh prefix, and the manual page it installs."""
+"""`cmake --install` into a fresh prefix, and the manual page it installs;
+the build's tests and their time limits."""
+import json
 import os
 import re
 import shutil
@@ -129,6 +131,26 @@ def hyphen_broken_words(text, source):
     return broken
 
 
+# Japanese characters and the full-width punctuation.
+JAPANESE = re.compile("[\u3000-\u30ff\u3400-\u9fff\uff00-\uffef]")
+
+
+def spaces_added(text, source):
+    """The spaces of a Japanese page's rendering that its source does not
+    write: between Japanese characters, after 、 。 「 ( or before 」 ) 、 。,
+    where groff puts one for a line's end. Each with a few characters around."""
+    added = []
+    for line in text.split("\n"):
+        body = line.strip()
+        for space in re.finditer(" +", body):
+            before, after = body[space.start() - 1], body[space.end()]
+            if not ((JAPANESE.match(before) and JAPANESE.match(after)) or before in "、。「(" or after in "」)、。"):
+                continue
+            if before + space.group() + after not in source:
+                added.append(body[max(space.start() - 6, 0):space.end() + 6])
+    return added
+
+
 def justification_runs(text):
     """The runs of spaces a justified page puts between words: the lines but
     the head and the foot, without their indentation and a tag's padding."""
@@ -161,6 +183,20 @@ class manual_pages(unittest.TestCase):
                     self.assertEqual(hyphen_broken_words(text, read(page).decode()), [])
                     if page == JAPANESE_MANUAL_PAGE:
                         self.assertEqual(justification_runs(text), [])
+                        self.assertEqual(spaces_added(text, read(page).decode()), [])
+
+
+class test_time_limits(unittest.TestCase):
+    def test_ctest_ends_every_test_of_the_build_that_hangs(self):
+        ctest = os.path.join(os.path.dirname(os.environ["CMAKE_COMMAND"]), "ctest")
+        listing = run([ctest, "--test-dir", BUILD_DIR, "--show-only=json-v1"])
+        self.assertEqual(listing.returncode, 0, listing.stderr)
+        tests = json.loads(listing.stdout)["tests"]
+        self.assertGreater(len(tests), 50)
+        limits = {test["name"]: {p["name"]: p["value"] for p in test.get("properties", [])}.get("TIMEOUT", 0)
+                  for test in tests}
+        self.assertEqual([name for name, limit in limits.items() if not float(limit) > 0], [],
+                         "tests without a TIMEOUT (veltrane_limit_tests)")
 
 
 if __name__ == "__main__":

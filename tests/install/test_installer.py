@@ -27,7 +27,7 @@ import time
 import unittest
 
 import pe_resources
-from common import BASE, BANNER, LICENSE, SOURCE_DIR, VERSION, read, run
+from common import BASE, BANNER, LICENSE, SOURCE_DIR, VERSION, read, run, time_limit
 from fresh_wine_prefix import fresh_wine_prefix
 from test_terminal import shows_in_order, terminal_session, type_dialogue
 
@@ -98,7 +98,9 @@ class installer(unittest.TestCase):
         cls.path_installed = cls.path()
         cls.uninstall_entry = cls.registry_values(UNINSTALL_KEY)
         cls.shortcut = cls.shortcut_facts()
-        cls.console_run = cls.prefix.wine(["cmd", "/c", "veltrane 12 3 #"])
+        with tempfile.TemporaryDirectory(prefix="veltrane-console-") as folder:
+            cls.console_run = cls.prefix.wine(["cmd", "/c", "veltrane 12 3 #"], cwd=folder)
+            cls.console_run_left = os.listdir(folder)
         cls.second_install = cls.install()
         cls.files_reinstalled = cls.installed_files()
         cls.path_reinstalled = cls.path()
@@ -189,7 +191,7 @@ class installer(unittest.TestCase):
         program, arguments = re.match(r'"([^"]+)" (.*)', command).groups()
         result = cls.prefix.wine([program] + arguments.split())
         assert result.returncode == 0, result.stderr
-        deadline = time.monotonic() + 120
+        deadline = time.monotonic() + time_limit(120)
         while cls.registry_values(UNINSTALL_KEY) is not None or os.path.exists(cls.unix_path(folder)):
             assert time.monotonic() < deadline, "the uninstaller did not finish"
             time.sleep(0.5)
@@ -251,6 +253,7 @@ class installer(unittest.TestCase):
 
     def test_a_new_console_finds_veltrane_through_the_path(self):
         self.assertEqual(self.console_run.returncode, 0, self.console_run.stderr)
+        self.assertEqual(self.console_run_left, [], "a run from the command line writes no file")
         lines = self.console_run.stdout.split(b"\r\n")
         self.assertEqual(lines[0], BANNER)
         self.assertEqual(lines[4:], [b""])

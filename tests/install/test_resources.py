@@ -8,7 +8,7 @@ import unittest
 import xml.etree.ElementTree as ElementTree
 
 import pe_resources
-from common import LICENSE, SOURCE_DIR, VERSION, read
+from common import LICENSE, SOURCE_DIR, VERSION, read, time_limit
 
 PROGRAM = os.environ["VELTRANE"]
 FILE_FACTS = os.environ["VELTRANE_FILE_FACTS"]
@@ -74,7 +74,7 @@ class resources(unittest.TestCase):
     def test_windows_reads_the_same_version(self):
         # What Explorer's Properties -> Details shows comes from these calls.
         result = subprocess.run([WINE, FILE_FACTS, "version", PROGRAM], stdout=subprocess.PIPE,
-                                stderr=subprocess.PIPE, timeout=120)
+                                stderr=subprocess.PIPE, timeout=time_limit(120))
         self.assertEqual(result.returncode, 0, result.stderr)
         shown = dict(line.split("=", 1) for line in result.stdout.decode().splitlines())
         expected = {"fixed.FileVersion": VERSION + ".0", "fixed.ProductVersion": VERSION + ".0"}
@@ -92,7 +92,7 @@ class resources(unittest.TestCase):
     def test_the_checked_in_icon_is_what_the_script_draws(self):
         with tempfile.TemporaryDirectory(prefix="veltrane-icon-") as directory:
             drawn = os.path.join(directory, "veltrane.ico")
-            subprocess.run(["python3", DRAW_ICON, drawn], check=True, timeout=300)
+            subprocess.run(["python3", DRAW_ICON, drawn], check=True, timeout=time_limit(300))
             self.assertTrue(read(drawn) == read(ICON), "packaging/windows/veltrane.ico is not what draw_icon.py draws")
 
     def test_the_manifest_runs_as_invoker_on_windows_7_to_11_in_the_system_code_page(self):

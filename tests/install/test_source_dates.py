@@ -9,7 +9,7 @@ import tempfile
 import unittest
 from email.utils import parsedate_to_datetime
 
-from common import SOURCE_DIR
+from common import SOURCE_DIR, time_limit
 
 CMAKE = os.environ["CMAKE_COMMAND"]
 SCRIPTS = os.path.join(SOURCE_DIR, "cmake", "source_dates.cmake")
@@ -25,7 +25,7 @@ def cmake_answers(calls):
             f.write('include("%s")\n' % SCRIPTS.replace("\\", "/"))
             for call in calls:
                 f.write('%s\nmessage("answer=[${answer}]")\n' % call)
-        result = subprocess.run([CMAKE, "-P", script], stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=60)
+        result = subprocess.run([CMAKE, "-P", script], stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=time_limit(60))
     lines = result.stderr.decode().splitlines()
     assert result.returncode == 0, lines
     return [line[len("answer=["):-1] for line in lines if line.startswith("answer=[")]

@@ -8,6 +8,8 @@ import shutil
 import subprocess
 import tempfile
 
+from time_limits import time_limit
+
 WINE = os.environ.get("VELTRANE_WINE", "wine")
 WINESERVER = os.environ.get("VELTRANE_WINESERVER", "wineserver")
 
@@ -32,19 +34,20 @@ class fresh_wine_prefix:
         return env
 
     def wine(self, args, timeout=300, **kwargs):
-        """Runs a Windows program of the prefix; its CompletedProcess."""
+        """Runs a Windows program of the prefix, given `timeout` seconds of a
+        quiet machine (time_limit); its CompletedProcess."""
         kwargs.setdefault("stdin", subprocess.DEVNULL)
         kwargs.setdefault("stdout", subprocess.PIPE)
         kwargs.setdefault("stderr", subprocess.PIPE)
         env = kwargs.pop("env", None) or self.env()
-        return subprocess.run([WINE] + list(args), env=env, timeout=timeout, **kwargs)
+        return subprocess.run([WINE] + list(args), env=env, timeout=time_limit(timeout), **kwargs)
 
     def _quiet(self, command):
         # Into a file, not a pipe: Wine's background processes inherit the
         # output and keep it open as long as the server runs.
         with tempfile.TemporaryFile() as log:
             status = subprocess.run(command, env=self.env(), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
-                                    timeout=600).returncode
+                                    timeout=time_limit(600)).returncode
             if status != 0:
                 log.seek(0)
                 raise RuntimeError("%s failed:\n%s" % (command, log.read().decode(errors="replace")[-3000:]))
@@ -69,4 +72,4 @@ class fresh_wine_prefix:
     def __exit__(self, *exc):
         subprocess.run([WINESERVER, "-k"], env=self.env(), stderr=subprocess.DEVNULL)
         if self._server:
-            self._server.wait(timeout=60)
+            self._server.wait(timeout=time_limit(60))
