@@ -32,8 +32,8 @@ _veltrane()
             fi
             return
             ;;
-        --exclude | --separator)
-            # Free text.
+        --exclude | --separator | --separator-from | --min-digits | --min-upper | --min-lower | --min-symbols)
+            # Free text, or a number.
             $split && return
             ;;
     esac
@@ -42,8 +42,9 @@ _veltrane()
     if [[ -z $cur || $cur == -* ]]; then
         COMPREPLY=($(compgen -W '--no-look-alikes --every-class --strength
             --help -h --version -V --output= --quiet --no-digits --no-upper
-            --no-lower --exclude= --all-symbols --words --word-list=
-            --separator= --capitalize' -- "$cur"))
+            --no-lower --exclude= --all-symbols --min-digits= --min-upper=
+            --min-lower= --min-symbols= --words --word-list= --separator=
+            --separator-from= --capitalize' -- "$cur"))
         [[ ${COMPREPLY-} == *= ]] && compopt -o nospace
     fi
 } &&

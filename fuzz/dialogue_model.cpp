@@ -1,6 +1,7 @@
 #include "dialogue_model.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -22,6 +23,7 @@ using veltrane::prompt_kind;
 const std::string base_set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 const std::string all_symbols = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 const std::string banner = "-*- Veltrane ver.1.0.0 -*-\n";
+const char* const minimum_names[] = {"--min-digits", "--min-upper", "--min-lower", "--min-symbols"};
 
 bool separates(char byte) { return byte == ' ' || (byte >= 0x09 && byte <= 0x0d); }
 
@@ -115,20 +117,73 @@ int bits_set(int bits) {
   return count;
 }
 
-// `count` lines of `length` bytes, each one of the pool's, from `t.at` on;
-// with `every_class` each holding every kind of byte the pool holds.
+// The place of a byte's kind: 0 digit, 1 upper-case, 2 lower-case, 3 other.
+int kind_place(char byte) {
+  const int kind = kinds_in(std::string(1, byte));
+  return kind == 1 ? 0 : kind == 2 ? 1 : kind == 4 ? 2 : 3;
+}
+
+using kind_counts = std::array<int, 4>;
+
+// The least count of each kind every password must hold: the minimums, and
+// 1 for each kind of the pool where --every-class asks for it.
+kind_counts wanted_counts(const model_command& command, const std::string& pool) {
+  kind_counts wanted = command.minimums;
+  for (int place = 0; place < 4; ++place) {
+    if (command.every_class && (kinds_in(pool) >> place & 1) != 0) wanted[place] = std::max(wanted[place], 1);
+  }
+  return wanted;
+}
+
+bool any_rule(const kind_counts& wanted) {
+  return std::any_of(wanted.begin(), wanted.end(), [](int n) { return n > 0; });
+}
+
+// `count` lines of `length` bytes, each one of the pool's, from `t.at` on,
+// each holding at least `wanted` bytes of each kind.
 void expect_passwords(const std::string& text, std::size_t& at, std::int64_t length, std::int64_t count,
-                      const std::string& pool, bool every_class) {
+                      const std::string& pool, const kind_counts& wanted) {
   const std::size_t width = static_cast<std::size_t>(std::max<std::int64_t>(length, 0));
   for (std::int64_t line = 0; line < count; ++line) {
     require(text.size() >= at + width + 1, "every password is complete");
+    kind_counts held{};
     for (std::size_t k = 0; k < width; ++k) {
       require(pool.find(text[at + k]) != std::string::npos, "every password byte is a pool byte");
+      ++held[kind_place(text[at + k])];
     }
     require(text[at + width] == '\n', "every password has the chosen length");
-    require(!every_class || kinds_in(text.substr(at, width)) == kinds_in(pool), "every password holds every class");
+    for (int place = 0; place < 4; ++place) require(held[place] >= wanted[place], "every password meets the rules");
     at += width + 1;
   }
+}
+
+// The probability that a password drawn from the pool's positions meets
+// `wanted`, character by character over the counts seen so far, each
+// counted no higher than its minimum; nothing where that is more work than
+// the model affords.
+std::optional<double> meeting_probability(const std::string& pool, std::int64_t length, const kind_counts& wanted) {
+  std::array<double, 4> share{};
+  for (char byte : pool) share[kind_place(byte)] += 1.0 / static_cast<double>(pool.size());
+  std::size_t states = 1;
+  for (int n : wanted) states *= static_cast<std::size_t>(n + 1);
+  if (static_cast<double>(length) * static_cast<double>(states) > 2e7) return std::nullopt;
+  // A state's index: the capped counts in mixed radix.
+  std::vector<double> now(states, 0.0), next(states);
+  now[0] = 1;
+  for (std::int64_t step = 0; step < length; ++step) {
+    std::fill(next.begin(), next.end(), 0.0);
+    for (std::size_t state = 0; state < states; ++state) {
+      if (now[state] == 0) continue;
+      std::size_t radix = 1;
+      for (int place = 0; place < 4; ++place) {
+        const int held = static_cast<int>(state / radix % static_cast<std::size_t>(wanted[place] + 1));
+        next[held < wanted[place] ? state + radix : state] += now[state] * share[place];
+        radix *= static_cast<std::size_t>(wanted[place] + 1);
+      }
+    }
+    now.swap(next);
+  }
+  return now[states - 1];
 }
 
 std::string without(const std::string& text, const std::string& removed) {
@@ -157,7 +212,7 @@ std::string options_pool(const model_command& command, const std::string& symbol
 // The strength line: the entropy with one decimal. For a pool of distinct
 // bytes under the plain rule it is length * log2(pool size); under the class
 // rule only its form is checked here.
-void expect_strength(transcript& t, const std::string& pool, std::int64_t length, bool every_class) {
+void expect_strength(transcript& t, const std::string& pool, std::int64_t length, bool ruled) {
   expect(t, veltrane::strength_head(), "the strength is shown");
   const std::size_t end = t.out.find(veltrane::strength_tail(), t.at);
   require(end != std::string::npos, "the strength line is whole");
@@ -165,7 +220,7 @@ void expect_strength(transcript& t, const std::string& pool, std::int64_t length
   require(figure.size() >= 3 && figure[figure.size() - 2] == '.' &&
               figure.find_first_not_of("0123456789.") == std::string::npos,
           "the strength has one decimal");
-  if (!every_class) {
+  if (!ruled) {
     char expected[64];
     std::snprintf(expected, sizeof expected, "%.1f",
                   length > 0 ? double(length) * std::log2(double(pool.size())) : 0.0);
@@ -179,7 +234,7 @@ struct file_written {
   std::int64_t length;
   std::int64_t count;
   std::string pool;
-  bool every_class;
+  kind_counts wanted;
 };
 
 enum class pass_end { finished, again, end_of_input, bad_argument };
@@ -228,6 +283,35 @@ std::optional<std::int64_t> argument_or_question(transcript& t, const std::vecto
   return value;
 }
 
+// Why the rules of a pass cannot be met, in the program's order, but for
+// their odds: a minimum of a kind the pool lacks, then a length shorter than
+// the rules take.
+std::optional<std::string> rules_refused(const model_command& command, const std::string& pool, std::int64_t length) {
+  for (int place = 0; place < 4; ++place) {
+    if (command.minimums[place] > 0 && (kinds_in(pool) >> place & 1) == 0) {
+      return std::string(minimum_names[place]) + veltrane::missing_class_head() + veltrane::class_name(place) +
+             veltrane::missing_class_tail();
+    }
+  }
+  const kind_counts wanted = wanted_counts(command, pool);
+  int sum = 0;
+  for (int n : wanted) sum += n;
+  if (sum <= std::max<std::int64_t>(length, 0)) return std::nullopt;
+  if (!any_rule(command.minimums)) {
+    const int kinds = kinds_in(pool);
+    return veltrane::shortfall_head() + std::to_string(bits_set(kinds)) + veltrane::shortfall_middle() +
+           ((kinds & 8) != 0 ? veltrane::shortfall_other() : "") + veltrane::shortfall_tail();
+  }
+  std::string listed;
+  for (int place = 0; place < 4; ++place) {
+    if (wanted[place] == 0) continue;
+    if (!listed.empty()) listed += veltrane::rules_shortfall_separator();
+    listed += std::string(veltrane::class_name(place)) + " " + std::to_string(wanted[place]);
+  }
+  return veltrane::rules_shortfall_head() + std::to_string(sum) + veltrane::rules_shortfall_middle() + listed +
+         veltrane::rules_shortfall_tail();
+}
+
 // `failed` gathers the names of the files that failed, as typed.
 pass_end one_pass(transcript& t, const model_command& command, std::map<std::string, file_written>& files,
                   std::vector<std::string>& failed) {
@@ -268,8 +352,23 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
   expect(t, std::string(veltrane::symbols_echo_head()) + shown + veltrane::symbols_echo_tail() + "\n",
          "the symbols used are echoed");
   const std::string pool = options_pool(command, chosen);
-  const bool can_be_met = !pool.empty() && (!command.every_class || *length >= bits_set(kinds_in(pool)));
-  if (command.strength && can_be_met) expect_strength(t, pool, *length, command.every_class);
+  const kind_counts wanted = wanted_counts(command, pool);
+  const std::optional<std::string> refused = pool.empty() ? std::nullopt : rules_refused(command, pool, *length);
+  // Whether a drawn password meets the rules too seldom, when the model can tell.
+  std::optional<bool> seldom = false;
+  if (!pool.empty() && !refused && any_rule(wanted)) {
+    const std::optional<double> p = meeting_probability(pool, *length, wanted);
+    if (p && std::fabs(*p / 1e-4 - 1) > 1e-9) {
+      seldom = *p < 1e-4;
+    } else {
+      seldom = std::nullopt;
+    }
+  }
+  if (!seldom && command.strength && !pool.empty() && !refused) {
+    seldom = t.out.compare(t.at, std::string(veltrane::strength_head()).size(), veltrane::strength_head()) != 0;
+  }
+  const bool can_be_met = !pool.empty() && !refused && seldom.has_value() && !*seldom;
+  if (command.strength && can_be_met) expect_strength(t, pool, *length, any_rule(wanted));
 
   if (!command.output) {
     expect(t,
@@ -282,14 +381,24 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
   // typed; --output always names a file.
   if (pool.empty()) {
     expect(t, std::string(veltrane::empty_pool_message()) + "\n", "an empty pool is said in place of the passwords");
-  } else if (!can_be_met) {
-    const int kinds = kinds_in(pool);
-    expect(t,
-           veltrane::shortfall_head() + std::to_string(bits_set(kinds)) + veltrane::shortfall_middle() +
-               ((kinds & 8) != 0 ? veltrane::shortfall_other() : "") + veltrane::shortfall_tail() + "\n",
-           "a length too short for every class is refused in place of the passwords");
+  } else if (refused) {
+    expect(t, *refused + "\n", "rules that cannot be met are refused in place of the passwords");
+  } else if (!seldom.has_value() ? t.out.compare(t.at, std::string(veltrane::seldom_met_head()).size(),
+                                                 veltrane::seldom_met_head()) == 0
+                                 : *seldom) {
+    const std::size_t end = t.out.find(std::string(veltrane::seldom_met_tail()) + "\n", t.at);
+    require(t.out.compare(t.at, std::string(veltrane::seldom_met_head()).size(), veltrane::seldom_met_head()) == 0 &&
+                end != std::string::npos,
+            "rules seldom met are refused in place of the passwords");
+    const std::string odds = t.out.substr(t.at + std::string(veltrane::seldom_met_head()).size(),
+                                          end - t.at - std::string(veltrane::seldom_met_head()).size());
+    require(!odds.empty() && odds.find_first_not_of("0123456789") == std::string::npos, "the odds are a number");
+    const std::optional<double> p = meeting_probability(pool, *length, wanted);
+    const double n = std::stod(odds);
+    require(!p || (n * *p <= 1 + 1e-9 && (n + 1) * *p > 1 - 1e-9), "the odds are 1 in N, N rounded down");
+    t.at = end + std::string(veltrane::seldom_met_tail()).size() + 1;
   } else if (!command.output && (name == "0" || name == veltrane::console_sentinel)) {
-    expect_passwords(t.out, t.at, *length, std::max<std::int64_t>(*count, 0), pool, command.every_class);
+    expect_passwords(t.out, t.at, *length, std::max<std::int64_t>(*count, 0), pool, wanted);
   } else {
     if (!command.output && name == "1") name = veltrane::default_file_name;
     const std::string given = name;
@@ -300,7 +409,7 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
       failed.push_back(given);
     } else {
       if (!command.quiet) expect(t, std::string(veltrane::completion_message()) + "\n", "the file is written");
-      files[name] = {*length, std::max<std::int64_t>(*count, 0), pool, command.every_class};
+      files[name] = {*length, std::max<std::int64_t>(*count, 0), pool, wanted};
     }
   }
 
@@ -340,20 +449,51 @@ bool take_value(const std::string& argument, const std::string& name, std::optio
 std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The refusals of options that do not go together, in the program's order.
-std::optional<std::string> combination_refused(const model_command& command) {
+std::optional<std::string> combination_refused(const model_command& command,
+                                               const std::array<std::optional<std::string>, 4>& minimums) {
   if (!command.words) {
     const char* lone = command.word_list ? "--word-list" : command.separator ? "--separator"
+                                                         : command.separator_from ? "--separator-from"
                                                          : command.capitalize ? "--capitalize" : nullptr;
     if (lone == nullptr) return std::nullopt;
     return veltrane::needs_words_head() + quoted(lone);
   }
+  if (command.separator && command.separator_from) return veltrane::two_separators_head() + quoted("--separator-from");
   const std::pair<bool, const char*> characters_only[] = {
       {command.every_class, "--every-class"}, {command.no_digits, "--no-digits"},
       {command.no_upper, "--no-upper"},       {command.no_lower, "--no-lower"},
-      {command.exclude_given, "--exclude"},   {command.all_symbols, "--all-symbols"}};
+      {command.exclude_given, "--exclude"},   {command.all_symbols, "--all-symbols"},
+      {minimums[0].has_value(), minimum_names[0]}, {minimums[1].has_value(), minimum_names[1]},
+      {minimums[2].has_value(), minimum_names[2]}, {minimums[3].has_value(), minimum_names[3]}};
   for (const auto& [given, name] : characters_only) {
     if (given) return veltrane::not_with_words_head() + quoted(name);
   }
+  return std::nullopt;
+}
+
+// The minimums' values (decimal digits, 0 to 100) and the separator
+// characters (the space to ~, some left), in the program's order.
+std::optional<std::string> value_refused(model_command& command,
+                                         const std::array<std::optional<std::string>, 4>& minimums) {
+  for (int place = 0; place < 4; ++place) {
+    if (!minimums[place]) continue;
+    const std::string& text = *minimums[place];
+    const std::string significant = text.substr(std::min(text.find_first_not_of('0'), text.size()));
+    const bool number = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos &&
+                        significant.size() <= 3 && std::stoi("0" + significant) <= 100;
+    if (!number) return veltrane::not_a_minimum_head() + quoted(std::string(minimum_names[place]) + "=" + text);
+    command.minimums[place] = std::stoi("0" + significant);
+  }
+  if (!command.separator_from) return std::nullopt;
+  for (char byte : *command.separator_from) {
+    if (byte < ' ' || byte > '~') {
+      char name[8];
+      std::snprintf(name, sizeof name, "0x%02X", static_cast<unsigned char>(byte));
+      return veltrane::separator_character_head() + std::string(name);
+    }
+  }
+  const std::string left = command.no_look_alikes ? without_look_alikes(*command.separator_from) : *command.separator_from;
+  if (left.empty()) return veltrane::no_separator_characters_head() + quoted("--separator-from");
   return std::nullopt;
 }
 
@@ -362,6 +502,7 @@ std::optional<std::string> combination_refused(const model_command& command) {
 model_command model_command_line(const std::vector<std::string>& arguments) {
   model_command command;
   std::optional<std::string> exclude;
+  std::array<std::optional<std::string>, 4> minimums;
   std::size_t at = 0;
   for (; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
@@ -388,14 +529,20 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
     }
     if (known || take_value(argument, "--output", command.output) || take_value(argument, "--exclude", exclude) ||
         take_value(argument, "--word-list", command.word_list) ||
-        take_value(argument, "--separator", command.separator)) {
+        take_value(argument, "--separator", command.separator) ||
+        take_value(argument, "--separator-from", command.separator_from)) {
       continue;
     }
+    bool minimum = false;
+    for (int place = 0; place < 4 && !minimum; ++place) minimum = take_value(argument, minimum_names[place], minimums[place]);
+    if (minimum) continue;
     if (argument == "--output" && at + 1 < arguments.size()) {
       command.output = arguments[++at];
       continue;
     }
-    if (argument == "--output" || argument == "--exclude" || argument == "--word-list" || argument == "--separator") {
+    if (argument == "--output" || argument == "--exclude" || argument == "--word-list" || argument == "--separator" ||
+        argument == "--separator-from" || std::find(std::begin(minimum_names), std::end(minimum_names), argument) !=
+                                              std::end(minimum_names)) {
       command.refused = veltrane::missing_value_head() + quoted(argument);
       return command;
     }
@@ -408,7 +555,8 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
   }
   command.exclude_given = exclude.has_value();
   command.exclude = exclude.value_or("");
-  command.refused = combination_refused(command);
+  command.refused = combination_refused(command, minimums);
+  if (!command.refused) command.refused = value_refused(command, minimums);
   if (command.refused) return command;
   for (; at < arguments.size() && command.positional.size() < 3; ++at) command.positional.push_back(arguments[at]);
   return command;
@@ -476,7 +624,7 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
     const auto file = result.files.find(name);
     require(file != result.files.end(), "a file reported written exists");
     std::size_t at = 0;
-    expect_passwords(file->second, at, written.length, written.count, written.pool, written.every_class);
+    expect_passwords(file->second, at, written.length, written.count, written.pool, written.wanted);
     require(at == file->second.size(), "a file holds the passwords and nothing else");
     require(result.modes.at(name) == 0600, "a file the writer creates is owner-only");
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -37,6 +38,9 @@ struct model_command {
   std::optional<std::string> output;  // the file every pass writes
   std::optional<std::string> word_list;
   std::optional<std::string> separator;
+  std::optional<std::string> separator_from;
+  // --min-digits, --min-upper, --min-lower, --min-symbols, as given.
+  std::array<int, 4> minimums{};
   std::vector<std::string> positional;
 };
 model_command model_command_line(const std::vector<std::string>& arguments);

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "policy/look_alikes.h"
+
 namespace veltrane {
 
 namespace {
@@ -9,7 +11,12 @@ namespace {
 bool is_ascii_letter(char byte) { return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z'); }
 
 // The options that take a value after "=".
-constexpr const char* valued_options[] = {"--output", "--exclude", "--word-list", "--separator"};
+constexpr const char* valued_options[] = {"--output",     "--exclude",    "--word-list",  "--separator",
+                                           "--min-digits", "--min-upper",  "--min-lower",  "--min-symbols",
+                                           "--separator-from"};
+// Where the minimums begin among them, in the order of their classes' places.
+constexpr std::size_t first_minimum = 4;
+constexpr std::size_t separator_from = 8;
 constexpr std::size_t valued_count = sizeof valued_options / sizeof valued_options[0];
 
 bool is_help_or_version(const std::string& option) {
@@ -45,22 +52,72 @@ bool value_of(const std::string& option, const std::string& name, std::string& v
   return true;
 }
 
-// Where each valued option of the command line keeps its value.
-std::string* valued_slot(const std::string& name, command_line& command) {
-  if (name == "--output") return &command.output;
-  if (name == "--exclude") return &command.pool.exclude;
-  if (name == "--word-list") return &command.passphrase.word_list;
-  return &command.passphrase.separator;
+// Where each valued option of the command line keeps its value; the
+// minimums and the separator characters keep their texts in `texts` until
+// they are checked.
+std::string* valued_slot(std::size_t option, command_line& command, std::string (&texts)[valued_count]) {
+  switch (option) {
+    case 0: return &command.output;
+    case 1: return &command.pool.exclude;
+    case 2: return &command.passphrase.word_list;
+    case 3: return &command.passphrase.separator;
+    default: return &texts[option];
+  }
+}
+
+// A minimum: a number of 0 to 100 in decimal digits alone; -1 for any other text.
+std::int32_t minimum_of(const std::string& text) {
+  std::int32_t value = 0;
+  if (text.empty()) return -1;
+  for (char digit : text) {
+    if (digit < '0' || digit > '9') return -1;
+    value = value * 10 + (digit - '0');
+    if (value > 100) return -1;
+  }
+  return value;
+}
+
+// The characters of --separator-from: each byte once, at its first place,
+// without the look-alikes when asked.
+std::string separator_characters_of(const std::string& text, bool no_look_alikes) {
+  std::string distinct;
+  for (char byte : text) {
+    if (distinct.find(byte) == std::string::npos) distinct.push_back(byte);
+  }
+  return no_look_alikes ? without_look_alikes(distinct) : distinct;
 }
 
 bool looks_like_option(const std::string& argument) {
   return argument.size() >= 2 && argument[0] == '-' && (argument[1] == '-' || is_ascii_letter(argument[1]));
 }
 
-void refuse(command_line& command, refusal why, const std::string& option) {
+void refuse(command_line& command, refusal why, const std::string& option, const std::string& argument = "") {
   command.kind = command_kind::refused;
   command.refused = why;
   command.refused_option = option;
+  command.refused_argument = argument;
+}
+
+// Takes the minimums and the separator characters from their texts.
+void check_values(command_line& command, const bool (&given)[valued_count],
+                  const std::string (&texts)[valued_count]) {
+  for (std::size_t k = first_minimum; k < first_minimum + 4; ++k) {
+    if (!given[k]) continue;
+    const std::int32_t minimum = minimum_of(texts[k]);
+    if (minimum < 0) return refuse(command, refusal::not_a_minimum, valued_options[k], texts[k]);
+    command.policy.minimums[k - first_minimum] = minimum;
+  }
+  if (!given[separator_from]) return;
+  for (char byte : texts[separator_from]) {
+    if (byte < ' ' || byte > '~') {
+      return refuse(command, refusal::separator_character, valued_options[separator_from], std::string(1, byte));
+    }
+  }
+  command.passphrase.separator_characters =
+      separator_characters_of(texts[separator_from], command.policy.no_look_alikes);
+  if (command.passphrase.separator_characters.empty()) {
+    refuse(command, refusal::no_separator_characters, valued_options[separator_from]);
+  }
 }
 
 // The options that are given and make no sense together.
@@ -68,10 +125,12 @@ void check_combinations(command_line& command, const bool (&given)[valued_count]
   const passphrase_options& passphrase = command.passphrase;
   if (!passphrase.words) {
     const char* lone = given[2] ? "--word-list" : given[3] ? "--separator"
+                                                : given[separator_from] ? "--separator-from"
                                                 : passphrase.capitalize ? "--capitalize" : nullptr;
     if (lone != nullptr) refuse(command, refusal::needs_words, lone);
     return;
   }
+  if (given[3] && given[separator_from]) return refuse(command, refusal::two_separators, "--separator-from");
   const struct {
     bool given;
     const char* name;
@@ -80,6 +139,8 @@ void check_combinations(command_line& command, const bool (&given)[valued_count]
       {command.pool.no_upper, "--no-upper"},         {command.pool.no_lower, "--no-lower"},
       {given[1], "--exclude"},
       {command.pool.all_symbols, "--all-symbols"},
+      {given[first_minimum], "--min-digits"},        {given[first_minimum + 1], "--min-upper"},
+      {given[first_minimum + 2], "--min-lower"},     {given[first_minimum + 3], "--min-symbols"},
   };
   for (const auto& option : characters_only) {
     if (option.given) {
@@ -92,6 +153,7 @@ void check_combinations(command_line& command, const bool (&given)[valued_count]
 }  // namespace
 
 bool names_known_option(const std::string& text) {
+  if (!looks_like_option(text)) return false;
   command_line scratch;
   if (is_help_or_version(text) || take_flag(text, scratch)) return true;
   std::string value;
@@ -104,6 +166,7 @@ bool names_known_option(const std::string& text) {
 command_line read_command_line(int argument_count, char** argument_vector) {
   command_line command;
   bool given[valued_count] = {};  // which valued options were written
+  std::string texts[valued_count];
   int at = 1;
   for (; at < argument_count && looks_like_option(argument_vector[at]); ++at) {
     const std::string option = argument_vector[at];
@@ -115,7 +178,7 @@ command_line read_command_line(int argument_count, char** argument_vector) {
     bool valued = false;
     for (std::size_t k = 0; k < valued_count && !valued; ++k) {
       const std::string name = valued_options[k];
-      std::string* const slot = valued_slot(name, command);
+      std::string* const slot = valued_slot(k, command, texts);
       if (value_of(option, name, *slot)) {
         valued = given[k] = true;
       } else if (option == name) {
@@ -139,6 +202,8 @@ command_line read_command_line(int argument_count, char** argument_vector) {
     return command;
   }
   check_combinations(command, given);
+  if (command.kind != command_kind::passes) return command;
+  check_values(command, given, texts);
   if (command.kind != command_kind::passes) return command;
   const bool two_at_most = command.passphrase.words || command.pool.all_symbols;
   for (; at < argument_count; ++at) {

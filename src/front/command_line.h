@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,9 @@ struct password_policy {
   bool no_look_alikes = false;  // --no-look-alikes
   bool every_class = false;     // --every-class
   bool show_strength = false;   // --strength
+  // --min-digits, --min-upper, --min-lower, --min-symbols, by the place of
+  // their class (policy/class_rules.h).
+  std::array<std::int32_t, 4> minimums{};
 };
 
 // The passphrase options: words instead of characters.
@@ -19,6 +24,10 @@ struct passphrase_options {
   bool words = false;             // --words
   std::string word_list = "ja";   // --word-list=NAME
   std::string separator = "-";    // --separator=TEXT, empty allowed
+  // --separator-from=CHARS: the characters each separator is drawn from,
+  // distinct, in their first places, without the look-alikes when those are
+  // left out; empty for the fixed separator.
+  std::string separator_characters;
   bool capitalize = false;        // --capitalize
 };
 
@@ -34,6 +43,10 @@ enum class refusal {
   needs_words,         // a passphrase option without --words
   not_with_words,      // an option for characters with --words
   third_argument,      // a third positional argument with --words or --all-symbols
+  not_a_minimum,       // a --min-* value that is no number from 0 to 100
+  two_separators,      // --separator with --separator-from
+  no_separator_characters,  // --separator-from with no characters, or none left
+  separator_character,      // --separator-from with a byte it does not take
 };
 
 struct command_line {
@@ -48,7 +61,8 @@ struct command_line {
   std::string unknown_option;         // the option that was not understood
   refusal refused = refusal::none;
   std::string refused_option;
-  std::string refused_argument;       // for third_argument: that argument
+  std::string refused_argument;       // for third_argument: that argument; for
+                                      // not_a_minimum the value, for separator_character the byte
 };
 
 // Reads the options that come before the first positional argument (an

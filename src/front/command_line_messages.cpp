@@ -14,6 +14,13 @@ namespace {
 
 std::string quoted(const std::string& text) { return "\"" + argument_in_texts(text) + "\""; }
 
+// A byte as 0x and two hexadecimal digits.
+std::string byte_name(const std::string& byte) {
+  constexpr char digits[] = "0123456789ABCDEF";
+  const unsigned char value = byte.empty() ? 0 : static_cast<unsigned char>(byte[0]);
+  return std::string("0x") + digits[value >> 4] + digits[value & 15];
+}
+
 }  // namespace
 
 std::string refusal_message(const command_line& command) {
@@ -25,6 +32,11 @@ std::string refusal_message(const command_line& command) {
     case refusal::third_argument:
       return third_argument_head() + command.refused_option + third_argument_tail() +
              quoted(command.refused_argument);
+    case refusal::not_a_minimum:
+      return not_a_minimum_head() + quoted(command.refused_option + "=" + command.refused_argument);
+    case refusal::two_separators: return two_separators_head() + option;
+    case refusal::no_separator_characters: return no_separator_characters_head() + option;
+    case refusal::separator_character: return separator_character_head() + byte_name(command.refused_argument);
     case refusal::none: break;
   }
   return std::string();

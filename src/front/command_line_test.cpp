@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -176,6 +178,23 @@ TEST(read_command_line, refuses_what_cannot_go_together_naming_the_option) {
       {{"--words", "6", "10", "x"}, refusal::third_argument, "--words", "x"},
       {{"--all-symbols", "16", "200", ""}, refusal::third_argument, "--all-symbols", ""},
       {{"--all-symbols", "16", "200", "#", "more"}, refusal::third_argument, "--all-symbols", "#"},
+      {{"--min-digits=101", "16"}, refusal::not_a_minimum, "--min-digits", "101"},
+      {{"--min-upper=-1"}, refusal::not_a_minimum, "--min-upper", "-1"},
+      {{"--min-lower="}, refusal::not_a_minimum, "--min-lower", ""},
+      {{"--min-symbols=2x"}, refusal::not_a_minimum, "--min-symbols", "2x"},
+      {{"--min-symbols= 2"}, refusal::not_a_minimum, "--min-symbols", " 2"},
+      {{"--min-digits=1000"}, refusal::not_a_minimum, "--min-digits", "1000"},
+      {{"--min-digits"}, refusal::missing_value, "--min-digits", ""},
+      {{"--words", "--min-digits=2"}, refusal::not_with_words, "--min-digits", ""},
+      {{"--min-symbols=1", "--words"}, refusal::not_with_words, "--min-symbols", ""},
+      {{"--separator-from=0123"}, refusal::needs_words, "--separator-from", ""},
+      {{"--words", "--separator=-", "--separator-from=0123"}, refusal::two_separators, "--separator-from", ""},
+      {{"--words", "--separator-from="}, refusal::no_separator_characters, "--separator-from", ""},
+      {{"--words", "--separator-from=01Il|O", "--no-look-alikes"}, refusal::no_separator_characters,
+       "--separator-from", ""},
+      {{"--words", "--separator-from=12\t"}, refusal::separator_character, "--separator-from", "\t"},
+      {{"--words", "--separator-from=a\x7f"}, refusal::separator_character, "--separator-from", "\x7f"},
+      {{"--words", "--separator-from=\xe3\x83\xbb"}, refusal::separator_character, "--separator-from", "\xe3"},
   };
   for (const auto& c : cases) {
     const command_line command = read(c.arguments);
@@ -191,11 +210,35 @@ TEST(read_command_line, refuses_what_cannot_go_together_naming_the_option) {
   EXPECT_EQ(read({"--separator", "--help"}).kind, command_kind::refused);
 }
 
+TEST(read_command_line, reads_the_minimums_and_the_separator_characters) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::array<std::int32_t, 4> minimums;
+    const char* separator_characters;
+  } cases[] = {
+      {{"--min-digits=2", "--min-symbols=1", "12"}, {2, 0, 0, 1}, ""},
+      {{"--min-upper=0", "--min-lower=100", "--min-upper=3"}, {0, 3, 100, 0}, ""},
+      {{"--min-digits=007"}, {7, 0, 0, 0}, ""},
+      {{"--words", "--separator-from=0123456789"}, {0, 0, 0, 0}, "0123456789"},
+      // A repeated character keeps its first place; D N B Y stay as they are.
+      {{"--words", "--separator-from=9a9 DNBY~a "}, {0, 0, 0, 0}, "9a DNBY~"},
+      {{"--no-look-alikes", "--words", "--separator-from=0123456789O"}, {0, 0, 0, 0}, "23456789"},
+  };
+  for (const auto& c : cases) {
+    const command_line command = read(c.arguments);
+    const std::string shown = testing::PrintToString(c.arguments);
+    EXPECT_EQ(command.kind, command_kind::passes) << shown;
+    EXPECT_EQ(command.policy.minimums, c.minimums) << shown;
+    EXPECT_EQ(command.passphrase.separator_characters, c.separator_characters) << shown;
+  }
+}
+
 TEST(names_known_option, knows_every_option_and_nothing_close) {
   for (const char* known : {"--help", "-h", "--version", "-V", "--no-look-alikes", "--every-class", "--strength",
                             "--quiet", "--no-digits", "--no-upper", "--no-lower", "--all-symbols", "--words",
                             "--capitalize", "--output", "--output=a", "--exclude=", "--word-list=en",
-                            "--separator=-", "--exclude"}) {
+                            "--separator=-", "--exclude", "--min-digits=2", "--min-upper=1", "--min-lower=0",
+                            "--min-symbols=3", "--separator-from=01"}) {
     EXPECT_TRUE(names_known_option(known)) << known;
   }
   for (const char* other : {"", "-", "--", "-x", "--quiet=1", "--Quiet", "--no-digit", "--outputs=a", "#$%",

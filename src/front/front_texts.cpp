@@ -68,11 +68,18 @@ const char usage_text[] =
     "  記号の D N B Y は \" % & \\ を表します.\n"
     "  オプション: --no-look-alikes --every-class --strength --quiet --output=ファイル\n"
     "    --no-digits --no-upper --no-lower --exclude=文字 --all-symbols\n"
-    "    --words --word-list=名前 --separator=文字列 --capitalize --help --version";
+    "    --min-digits=N --min-upper=N --min-lower=N --min-symbols=N\n"
+    "    --words --word-list=名前 --separator=文字列 --separator-from=文字\n"
+    "    --capitalize --help --version";
 const char unknown_option_head[] = "veltrane: 知らないオプションです: ";
 const char missing_value_head[] = "veltrane: 値が必要なオプションです: ";
 const char needs_words_head[] = "veltrane: --words と一緒にだけ使えるオプションです: ";
 const char not_with_words_head[] = "veltrane: --words と一緒には使えないオプションです: ";
+const char not_a_minimum_head[] = "veltrane: 0 から 100 までの数が必要なオプションです: ";
+const char two_separators_head[] = "veltrane: --separator と一緒には使えないオプションです: ";
+const char no_separator_characters_head[] = "veltrane: 区切りに使える文字が残っていないオプションです: ";
+const char separator_character_head[] =
+    "veltrane: --separator-from に使えない文字です (スペースから ~ までの ASCII 文字だけ): ";
 const char third_argument_head[] = "veltrane: 引数は 2 つまでです (";
 const char third_argument_tail[] = " のとき): 引数3 ";
 const char ignored_argument_head[] = "veltrane: 使われない引数です (無視します): 引数";
@@ -89,6 +96,22 @@ const char shortfall_head[] = "--every-class には ";
 const char shortfall_middle[] = " 桁以上のパスワード桁数が必要です (数字、英大文字、英小文字";
 const char shortfall_other[] = "、記号";
 const char shortfall_tail[] = "を 1 文字ずつ含めるため).";
+const char missing_class_head[] = " を満たせません: 使える文字に";
+const char* class_name(int place) {
+  switch (place) {
+    case 0: return "数字";
+    case 1: return "英大文字";
+    case 2: return "英小文字";
+    default: return "記号";
+  }
+}
+const char missing_class_tail[] = "がありません.";
+const char rules_shortfall_head[] = "文字の種類の規則には ";
+const char rules_shortfall_middle[] = " 桁以上のパスワード桁数が必要です (";
+const char rules_shortfall_separator[] = "、";
+const char rules_shortfall_tail[] = " 文字以上を含めるため).";
+const char seldom_met_head[] = "規則を満たすパスワードは引いたものの 1 in ";
+const char seldom_met_tail[] = " ほどしかないため生成しません (桁数を長くするか、規則をゆるめてください).";
 const char end_of_input_message[] = "veltrane: 入力が終わりました.";
 const char output_failure_message[] = "veltrane: 標準出力に書き込めません.";
 const char out_of_memory_message[] = "veltrane: メモリが足りません.";
@@ -113,9 +136,17 @@ const char help_text[] =
     "                    ほかの文字 (記号) を使うときはそれも 1 文字以上含めます\n"
     "                    (使う文字に残っている種類だけ).\n"
     "                    足りないパスワードは捨てて、次のパスワードと同じように引き直します\n"
+    "  --min-digits=N, --min-upper=N, --min-lower=N, --min-symbols=N\n"
+    "                    どのパスワードにも数字、英大文字、英小文字、記号 (数字でも英字でも\n"
+    "                    ない文字) を N 文字以上含めます (N は 0 から 100). 足りない\n"
+    "                    パスワードは --every-class と同じく引き直します. プールにない\n"
+    "                    種類、最小数の合計より短い桁数、満たす確率が 1 万回に 1 回\n"
+    "                    より低い規則 (--every-class も) は断ります\n"
     "  --strength        パスワード 1 個の強さ (エントロピー) をビットで表示します\n"
-    "                    (コマンドラインでは標準エラー出力へ). パスフレーズでは\n"
-    "                    単語数 × log2(異なる単語の数): ja の 6 語で 66.0 ビット\n"
+    "                    (コマンドラインでは標準エラー出力へ). 規則があれば規則を満たす\n"
+    "                    パスワードのエントロピー. パスフレーズでは単語数 ×\n"
+    "                    log2(異なる単語の数): ja の 6 語で 66.0 ビット. 区切りを引くと\n"
+    "                    (単語数 - 1) × log2(区切りの文字の数) を加えます\n"
     "  --quiet           バナーと完了メッセージを表示しません\n"
     "                    (標準出力にはパスワードだけが 1 行に 1 個)\n"
     "  --output=ファイル, --output ファイル\n"
@@ -132,8 +163,8 @@ const char help_text[] =
     "                    つないだもの) を生成します. 引数は単語数と生成パスフレーズ数の\n"
     "                    2 つまでで、対話は単語数 (100 以下) と個数 (1000 以下) を尋ね、\n"
     "                    リストとその単語数を表示し、記号は尋ねません. --every-class、\n"
-    "                    --no-digits、--no-upper、--no-lower、--exclude、--all-symbols\n"
-    "                    とは一緒に使えません\n"
+    "                    --no-digits、--no-upper、--no-lower、--exclude、--all-symbols、\n"
+    "                    --min-digits などとは一緒に使えません\n"
     "  --word-list=名前  単語リスト (既定は ja):\n"
     "                      ja  BIP-39 の日本語リスト 2048 語 (MIT) のヘボン式ローマ字\n"
     "                      en  EFF の長いリスト 7776 語 (CC BY 3.0 US)\n"
@@ -146,6 +177,10 @@ const char help_text[] =
     "                    はっぴょう happyou. ライセンスはファイル NOTICE にあります\n"
     "  --separator=文字列\n"
     "                    単語をつなぐ文字列 (既定は -. 空でもよく、与えたとおりに使います)\n"
+    "  --separator-from=文字\n"
+    "                    単語の間の区切りを 1 つずつ、その文字 (スペースから ~ までの\n"
+    "                    ASCII 文字) から単語と同じように引きます. --separator とは\n"
+    "                    一緒に使えません\n"
     "  --capitalize      どの単語も最初の英字を大文字にします\n"
     "  --help, -h        この説明を表示します\n"
     "  --version, -V     バージョンとライセンスを表示します\n"
@@ -153,8 +188,12 @@ const char help_text[] =
     "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ、またはパイプへ):\n"
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n"
     "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd\n"
+    "例 (数字 2 文字と記号 1 文字を求めるサイトには):\n"
+    "  veltrane --all-symbols --min-digits=2 --min-symbols=1 12 5\n"
     "例 (数字と大文字を求める規則には、大文字で始めた単語を数字でつなぎます):\n"
-    "  veltrane --words --capitalize --separator=7 5 3\n"
+    "  veltrane --words --capitalize --separator-from=0123456789 --strength 5 3\n"
+    "  (規則は今もそれを求めるサイトのためのもの. NIST SP 800-63B-4 は長さ (単独で使う\n"
+    "  パスワードなら 15 文字) を求め、種類の規則は求めません)\n"
     "例 (英語のリストの 6 語と、その強さ):\n"
     "  veltrane --words --word-list=en --strength 6 2\n"
     "\n"
@@ -165,7 +204,8 @@ const char help_text[] =
     "     (対話ではその回の終了の質問の後で)\n"
     "  2  パスワード桁数または生成パスワード数が 32 ビットの範囲の数値ではない、\n"
     "     知らないオプション、値のないオプション、一緒に使えないオプション、\n"
-    "     --every-class を満たせないパスワード桁数、使える文字が残らない、\n"
+    "     --every-class や最小数を満たせない (短すぎる、プールにない種類、\n"
+    "     満たす確率が 1 万回に 1 回より低い)、使える文字が残らない、\n"
     "     単語リストのファイルを読めない、単語リストになっていない、\n"
     "     または --output のファイルと同じ";
 const char licence_line[] = "ライセンス: MIT (Copyright (c) 2026 the Veltrane authors)";

@@ -1,5 +1,6 @@
 #include "front/passphrase_pass.h"
 
+#include <algorithm>
 #include <iostream>
 
 #include "console/program_arguments.h"
@@ -32,7 +33,7 @@ void echo_list(const passphrase_source& source) {
 
 passphrase_source passphrase_source_for(const passphrase_options& options, bool no_look_alikes) {
   return {options.word_list, printed_words(words_of_list(options.word_list), options.capitalize, no_look_alikes),
-          options.separator};
+          options.separator, options.separator_characters};
 }
 
 pass_end run_passphrase_pass(const command_line& command, const passphrase_source& source) {
@@ -50,10 +51,11 @@ pass_end run_passphrase_pass(const command_line& command, const passphrase_sourc
     echo_list(source);
   }
   if (command.policy.show_strength) {
-    show_passphrase_strength(command_line_run ? std::cerr : std::cout, source.words.size(), words);
+    show_passphrase_strength(command_line_run ? std::cerr : std::cout, source.words.size(), words,
+                             std::max<std::size_t>(source.separator_characters.size(), 1));
   }
-  const bool delivered =
-      write_passphrases(pass_delivery(command, command_line_run), source.words, source.separator, words, count) == 0;
+  const bool delivered = write_passphrases(pass_delivery(command, command_line_run), source.words, source.separator,
+                                           source.separator_characters, words, count) == 0;
   return {command_line_run ? 0 : ask_number(prompt_kind::finish), delivered};
 }
 

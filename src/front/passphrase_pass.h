@@ -15,6 +15,7 @@ struct passphrase_source {
   std::string list_name;
   std::vector<std::string> words;
   std::string separator;
+  std::string separator_characters;  // those each separator is drawn from; empty for the fixed one
 };
 
 // The source the passphrase options ask for (a built-in list or a file),

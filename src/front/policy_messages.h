@@ -1,22 +1,34 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <ostream>
 #include <string>
 
+#include "policy/class_rules.h"
+
 namespace veltrane {
 
 // Writes the strength of one password of `length` characters from `pool`
 // (its entropy in bits, with one decimal) to `sink`, as a line.
-void show_strength(std::ostream& sink, const std::string& pool, std::int32_t length, bool every_class);
+void show_strength(std::ostream& sink, const std::string& pool, std::int32_t length, const class_rules& rules);
 
 // Writes the strength of one passphrase of `length` words drawn from
-// `words` distinct words to `sink`, as a line of the same form.
-void show_passphrase_strength(std::ostream& sink, std::size_t words, std::int32_t length);
+// `words` distinct words, joined by separators drawn from `separators`
+// characters (1 for a fixed separator), to `sink`, as a line of the same form.
+void show_passphrase_strength(std::ostream& sink, std::size_t words, std::int32_t length, std::size_t separators);
 
 // The message for a length too short to hold every class of `pool`: the
 // length it takes, and the classes.
 std::string class_shortfall(const std::string& pool);
+
+// Why passwords of `length` characters from `pool` cannot be drawn under
+// --every-class (`every_class`) and the minimums of --min-* (by their
+// classes' places); empty when they can. In this order: a minimum of a class
+// the pool lacks, a length shorter than the rules take, and rules that a
+// drawn password meets less often than least_rule_probability ("1 in N").
+std::string rules_shortfall(const std::string& pool, std::int32_t length, bool every_class,
+                            const std::array<std::int32_t, 4>& minimums);
 
 }  // namespace veltrane

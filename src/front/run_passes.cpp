@@ -22,7 +22,7 @@
 #include "front/show_information.h"
 #include "front/symbol_arguments.h"
 #include "output/write_passwords.h"
-#include "policy/char_classes.h"
+#include "policy/class_rules.h"
 #include "pool/compose_pool.h"
 #include "pool/pool_rules.h"
 #include "pool/symbols.h"
@@ -52,8 +52,7 @@ std::string dialogue_pool(const command_line& command) {
 // Why the pool cannot give the passwords asked for; empty when it can.
 std::string pool_shortfall(const std::string& pool, const command_line& command, std::int32_t length) {
   if (pool.empty()) return empty_pool_message();
-  if (command.policy.every_class && !can_hold_every_class(pool, length)) return class_shortfall(pool);
-  return std::string();
+  return rules_shortfall(pool, length, command.policy.every_class, command.policy.minimums);
 }
 
 // One pass; returns its finish value and whether it delivered.
@@ -76,13 +75,14 @@ pass_end run_pass(const command_line& command) {
   // in place of the passwords.
   const std::string shortfall = pool_shortfall(pool, command, length);
   if (!shortfall.empty() && command_line_run) throw std::invalid_argument(std::string(program_prefix) + shortfall);
+  const class_rules rules = rules_for(pool, policy.every_class, policy.minimums);
   if (shortfall.empty() && policy.show_strength) {
-    show_strength(command_line_run ? std::cerr : std::cout, pool, length, policy.every_class);
+    show_strength(command_line_run ? std::cerr : std::cout, pool, length, rules);
   }
   const delivery where = pass_delivery(command, command_line_run);
   bool delivered = true;
   if (shortfall.empty()) {
-    delivered = write_passwords(where, pool, length, count, policy.every_class) == 0;
+    delivered = write_passwords(where, pool, length, count, rules) == 0;
   } else {
     std::cout << shortfall << std::endl;
   }

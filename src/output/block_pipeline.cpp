@@ -1,6 +1,7 @@
 #include "output/block_pipeline.h"
 
 #include <algorithm>
+#include <numeric>
 #include <system_error>
 
 #include "os/os_random.h"
@@ -17,10 +18,49 @@ void read_block(password_block& block, const block_job& job, std::uint64_t index
   block.columns = {job.length, static_cast<std::uint32_t>(first % job.length)};
   block.values.resize(size);
   block.composition.resize(job.pool_size);
+  block.separator_composition.resize(job.separator_pool_size);
   fill_os_random(block.values.data(), size);
 }
 
-void walk(password_block& block, std::uint32_t pool_size, walk_scratch& scratch) {
+namespace {
+
+// Parts the seeds of a block of words and separators (a line of L words
+// being 2L - 1 characters, the separators at odd places), walks each part
+// over its own pool and leaves their sources in the same places.
+void walk_words_and_separators(password_block& block, std::uint32_t pool_size, std::uint32_t separator_pool_size,
+                               walk_scratch& scratch) {
+  const std::uint32_t line = block.columns.length;
+  const std::uint32_t first = block.columns.first_column;
+  const std::uint32_t words_per_line = (line + 1) / 2;
+  std::uint32_t* const values = block.values.data();
+  block.separator_values.clear();
+  std::size_t words = 0;
+  std::uint32_t column = first;
+  for (std::size_t at = 0; at < block.values.size(); ++at) {
+    if (column % 2 == 0) {
+      values[words++] = values[at];
+    } else {
+      block.separator_values.push_back(values[at]);
+    }
+    column = column + 1 == line ? 0 : column + 1;
+  }
+  block.words = words;
+  walk_block(values, words, pool_size, {words_per_line, (first + 1) / 2 % words_per_line}, values,
+             block.composition.data(), scratch);
+  std::uint32_t* const separators = block.separator_values.data();
+  if (block.separator_values.empty()) {
+    std::iota(block.separator_composition.begin(), block.separator_composition.end(), 0u);
+  } else {
+    walk_block(separators, block.separator_values.size(), separator_pool_size,
+               {words_per_line - 1, first / 2 % (words_per_line - 1)},
+               separators, block.separator_composition.data(), scratch);
+  }
+}
+
+}  // namespace
+
+void walk(password_block& block, std::uint32_t pool_size, std::uint32_t separator_pool_size, walk_scratch& scratch) {
+  if (separator_pool_size != 0) return walk_words_and_separators(block, pool_size, separator_pool_size, scratch);
   walk_block(block.values.data(), block.values.size(), pool_size, block.columns, block.values.data(),
              block.composition.data(), scratch);
 }
@@ -29,11 +69,14 @@ block_pipeline::block_pipeline(const block_job& job, std::size_t workers, std::s
     : job_(job),
       blocks_end_(block_count(job)),
       pool_size_(job.pool_size),
+      separator_pool_size_(job.separator_pool_size),
       ring_(std::max<std::size_t>(blocks_in_flight, 1)) {
   const std::size_t largest = static_cast<std::size_t>(std::min<std::uint64_t>(job.block_characters, job.characters));
   for (slot& each : ring_) {
     each.block.values.resize(largest);
     each.block.composition.resize(job.pool_size);
+    each.block.separator_composition.resize(job.separator_pool_size);
+    if (job.separator_pool_size != 0) each.block.separator_values.reserve(largest);
   }
   try {
     for (std::size_t started = 0; started < workers; ++started) workers_.emplace_back([this] { work(); });
@@ -158,7 +201,7 @@ void block_pipeline::work() {
     // reader, whose thread the woken one would often take over for a while.
     if (wake_another) work_.notify_one();
     slot& taken = slot_of(index);
-    walk(taken.block, pool_size_, scratch);
+    walk(taken.block, pool_size_, separator_pool_size_, scratch);
     hand_on(taken, slot_state::walked);
     walked = true;
   }

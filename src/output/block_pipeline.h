@@ -14,25 +14,37 @@
 
 namespace veltrane {
 
-// The characters of a job, cut into blocks of consecutive characters.
+// The characters of a job, cut into blocks of consecutive characters. With
+// a separator pool, a line's characters are its words and the separators
+// between them, drawn in turn: a word, a separator, a word, and so on, the
+// separators walking a vector of their own over `separator_pool_size`
+// positions.
 struct block_job {
   std::uint64_t characters;
   std::uint32_t length;            // characters per password, >= 1
   std::size_t block_characters;    // >= 1
   std::uint32_t pool_size;
+  std::uint32_t separator_pool_size = 0;  // 0: no separators drawn
 };
 
 // A block on its way through the writer: one value per character, first the
 // seed read for it, then, once walked, its source; and the block's
-// composition. Both are wiped when freed.
+// composition. Where separators are drawn, the walk moves their seeds to
+// `separator_values`, the words' to the front of `values` (`words` of them),
+// and each becomes its source, over the separators' composition and the
+// words' as the walk leaves them. All are wiped when freed.
 struct password_block {
   block_columns columns{1, 0};
   wiped_vector<std::uint32_t> values;
   wiped_vector<std::uint32_t> composition;
+  std::size_t words = 0;
+  wiped_vector<std::uint32_t> separator_values;
+  wiped_vector<std::uint32_t> separator_composition;
 };
 
-// Walks the block: replaces its seeds by their sources and fills its composition.
-void walk(password_block& block, std::uint32_t pool_size, walk_scratch& scratch);
+// Walks the block: replaces its seeds by their sources and fills its
+// composition, the separators' apart where `separator_pool_size` is not 0.
+void walk(password_block& block, std::uint32_t pool_size, std::uint32_t separator_pool_size, walk_scratch& scratch);
 
 // Reads the seeds of block `index` of the job from the OS random source and
 // readies the block for walk_block.
@@ -48,7 +60,7 @@ bool walk_blocks_here(const block_job& job, password_block& block, walk_scratch&
   const std::uint64_t blocks = block_count(job);
   for (std::uint64_t index = 0; index < blocks; ++index) {
     read_block(block, job, index);
-    walk(block, job.pool_size, scratch);
+    walk(block, job.pool_size, job.separator_pool_size, scratch);
     if (!emit(block)) return false;
   }
   return true;
@@ -109,6 +121,7 @@ class block_pipeline {
   std::uint64_t job_start_ = 0;
   std::uint64_t blocks_end_;
   const std::uint32_t pool_size_;
+  const std::uint32_t separator_pool_size_;
   std::vector<slot> ring_;
   std::uint64_t next_emitted_ = 0;  // the caller's only, as is
   bool holding_ = false;            // whether it holds block next_emitted_ - 1

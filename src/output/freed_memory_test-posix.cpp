@@ -18,6 +18,7 @@
 
 #include "output/passphrase_stream.h"
 #include "output/password_stream.h"
+#include "policy/class_rules.h"
 #include "pool/symbols.h"
 #include "scripted_random.h"
 
@@ -174,7 +175,7 @@ TEST(freed_memory, holds_no_password_nor_random_value_once_the_writer_is_done) {
     EXPECT_EQ(blocks_left_with_secrets(values, each.limit, static_cast<std::size_t>(each.length),
                                        [&](std::ostream& sink) {
                                          stream_passwords(sink, pool, each.length, each.count, each.shape,
-                                                          each.every_class);
+                                                          rules_for(pool, each.every_class, {}));
                                        }),
               0u)
         << each.length << " x " << each.count << " on " << each.shape.threads << " threads";
@@ -187,19 +188,25 @@ TEST(freed_memory, holds_no_passphrase_nor_random_value_once_the_writer_is_done)
   const struct {
     stream_shape shape;
     std::size_t limit;
+    const char* separator_characters;  // drawn between the words, when not empty
   } cases[] = {
-      {{1, 64, 1}, std::size_t(1) << 24},
-      {{4, 32, 24}, std::size_t(1) << 24},
-      {{4, 32, 24}, 9000},
+      {{1, 64, 1}, std::size_t(1) << 24, ""},
+      {{4, 32, 24}, std::size_t(1) << 24, ""},
+      {{4, 32, 24}, 9000, ""},
+      {{1, 64, 1}, std::size_t(1) << 24, "!#%&*+=?@^~"},
+      {{4, 32, 24}, std::size_t(1) << 24, "!#%&*+=?@^~"},
   };
   for (const auto& each : cases) {
-    const std::vector<std::uint32_t> values = arbitrary_values(6 * 400, each.shape.threads);
+    // Six words and, when drawn, five separators a line.
+    const std::vector<std::uint32_t> values = arbitrary_values(11 * 400, each.shape.threads);
     EXPECT_EQ(blocks_left_with_secrets(values, each.limit, 20,
                                        [&](std::ostream& sink) {
-                                         stream_passphrases(sink, words, "-", 6, 400, each.shape);
+                                         stream_passphrases(sink, words, "-", each.separator_characters, 6, 400,
+                                                            each.shape);
                                        }),
               0u)
-        << each.shape.threads << " threads, output cut at " << each.limit;
+        << each.shape.threads << " threads, output cut at " << each.limit << ", separators "
+        << each.separator_characters;
   }
 }
 

@@ -1,6 +1,7 @@
 #include "output/password_stream.h"
 
 #include <algorithm>
+#include <array>
 #include <vector>
 
 #include "console/console_streams.h"
@@ -33,9 +34,9 @@ constexpr std::size_t blocks_memory = std::size_t(3) << 20;
 
 // Gathers the password bytes into chunks for write_data, ending each password
 // with a line end, and holds the arrangement of the pool the next character
-// reads from. Under a class rule a password is held back until it holds
-// every class, and dropped when it ends short of one; the next password is
-// then drawn as any next password would be.
+// reads from. Under class rules a password is held back until it holds as
+// many of each class as they ask, and dropped when it ends short; the next
+// password is then drawn as any next password would be.
 struct password_lines {
   std::ostream& sink;
   std::uint32_t length;
@@ -43,8 +44,10 @@ struct password_lines {
   wiped_vector<char> chunk;
   wiped_string arrangement;
   wiped_string scratch;
-  class_set wanted;             // the classes each password must hold, or none
-  class_set missing;            // those the current password lacks so far
+  class_rules rules;            // what each password must hold
+  std::int64_t deficit;         // the characters the current password still lacks
+  std::array<std::int32_t, 4> held;  // its characters of each class so far
+  std::array<std::uint8_t, 256> place;  // the place of each byte's class
   std::size_t password_start;   // where the current password begins in the chunk
   std::uint64_t accepted;       // passwords emitted
 };
@@ -52,7 +55,7 @@ struct password_lines {
 // Delivers what the chunk holds once that is `at_least` bytes, all but a
 // password still held back.
 bool spill(password_lines& lines, std::size_t at_least) {
-  const std::size_t ready = lines.missing == 0 ? lines.chunk.size() : lines.password_start;
+  const std::size_t ready = lines.deficit == 0 ? lines.chunk.size() : lines.password_start;
   if (ready < at_least) return true;
   const bool delivered = write_data(lines.sink, lines.chunk.data(), ready);
   lines.chunk.erase(lines.chunk.begin(), lines.chunk.begin() + static_cast<std::ptrdiff_t>(ready));
@@ -62,14 +65,16 @@ bool spill(password_lines& lines, std::size_t at_least) {
 
 // Notes the classes of the characters just added at `from`.
 void note_classes(password_lines& lines, std::size_t from) {
-  for (std::size_t at = from; at < lines.chunk.size() && lines.missing != 0; ++at) {
-    lines.missing &= static_cast<class_set>(~class_of(lines.chunk[at]));
+  const char* const end = lines.chunk.data() + lines.chunk.size();
+  for (const char* at = lines.chunk.data() + from; at != end && lines.deficit != 0; ++at) {
+    const int c = lines.place[static_cast<unsigned char>(*at)];
+    if (lines.held[c]++ < lines.rules.at_least[c]) --lines.deficit;
   }
 }
 
-// Ends the current password: keeps it, or drops it when it lacks a class.
+// Ends the current password: keeps it, or drops it when it falls short.
 void end_password(password_lines& lines) {
-  if (lines.missing == 0) {
+  if (lines.deficit == 0) {
     lines.chunk.push_back('\n');
     ++lines.accepted;
   } else {
@@ -77,7 +82,8 @@ void end_password(password_lines& lines) {
   }
   lines.column = 0;
   lines.password_start = lines.chunk.size();
-  lines.missing = lines.wanted;
+  lines.deficit = rules_length(lines.rules);
+  lines.held = {};
 }
 
 // Emits the block's characters from the arrangement (the pool bytes in the
@@ -93,7 +99,7 @@ bool emit_block(password_lines& lines, const password_block& block) {
     lines.chunk.resize(at + piece);
     char* const out = lines.chunk.data() + at;
     for (std::size_t i = 0; i < piece; ++i) out[i] = arrangement[source[i]];
-    if (lines.missing != 0) note_classes(lines, at);
+    if (lines.deficit != 0) note_classes(lines, at);
     source += piece;
     lines.column += static_cast<std::uint32_t>(piece);
     if (lines.column == lines.length) end_password(lines);
@@ -122,28 +128,42 @@ bool draw_rounds(password_lines& lines, std::uint64_t count, const draw_round& d
   return true;
 }
 
+// Reads, walks and emits one round's blocks on the calling thread.
+bool walk_round_here(password_lines& lines, std::uint32_t pool_size, std::uint64_t passwords,
+                     std::size_t block_characters, password_block& block, walk_scratch& scratch) {
+  return walk_blocks_here(job_of(lines, passwords, block_characters, pool_size), block, scratch,
+                          [&](const password_block& walked) { return emit_block(lines, walked); });
+}
+
 bool stream_alone(password_lines& lines, std::uint32_t pool_size, std::uint64_t count, stream_shape shape) {
   password_block block;
   walk_scratch scratch_walk;
   return draw_rounds(lines, count, [&](std::uint64_t passwords, bool) {
-    const block_job job = job_of(lines, passwords, shape.block_characters, pool_size);
-    return walk_blocks_here(job, block, scratch_walk,
-                            [&](const password_block& walked) { return emit_block(lines, walked); });
+    return walk_round_here(lines, pool_size, passwords, shape.block_characters, block, scratch_walk);
   });
 }
 
 // A reader thread and the workers move the blocks along, every round on the
 // same threads; the calling thread emits them in order. A round must end
 // before the next can start, so a smaller round takes smaller blocks, as
-// many for each thread as a job of its size.
+// many for each thread as a job of its size; a round too small to gain from
+// threads (the last few of many redraws) the calling thread walks itself,
+// sparing it the hand-offs between threads.
 bool stream_on_threads(password_lines& lines, std::uint32_t pool_size, std::uint64_t count, stream_shape shape) {
   block_pipeline pipeline(job_of(lines, count, shape.block_characters, pool_size), shape.threads,
                           shape.blocks_in_flight);
   if (!pipeline.running()) return stream_alone(lines, pool_size, count, shape);
+  password_block block_here;
+  walk_scratch scratch_here;
   return draw_rounds(lines, count, [&](std::uint64_t passwords, bool first) {
     if (!first) {
-      const std::size_t block = std::min(
-          shape.block_characters, shape_for(pool_size, std::uint64_t(lines.length) * passwords, shape.threads).block_characters);
+      const std::uint64_t characters = std::uint64_t(lines.length) * passwords;
+      const stream_shape round = shape_for(pool_size, characters, shape.threads);
+      // A round's first block is walked before any of it is emitted: blocks
+      // of a sixteenth of the round's share of each thread keep that short.
+      const std::size_t block = static_cast<std::size_t>(std::clamp<std::uint64_t>(
+          characters / (16 * shape.threads), smallest_block, std::min(shape.block_characters, round.block_characters)));
+      if (round.threads <= 1) return walk_round_here(lines, pool_size, passwords, block, block_here, scratch_here);
       pipeline.follow_with(job_of(lines, passwords, block, pool_size));
     }
     while (const password_block* block = pipeline.next_walked()) {
@@ -173,13 +193,15 @@ stream_shape shape_for(std::size_t pool_size, std::uint64_t characters, std::siz
 }
 
 bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length, std::int32_t count,
-                      stream_shape shape, bool every_class) {
-  const class_set wanted = every_class ? classes_in(pool) : 0;
+                      stream_shape shape, const class_rules& rules) {
   const wiped_string arrangement(pool.begin(), pool.end());
   password_lines lines{sink, length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}, arrangement, arrangement,
-                       wanted, wanted, 0, 0};
-  // A rule that no password of this length can meet gives none.
-  if (count <= 0 || (every_class && !can_hold_every_class(pool, length))) return spill(lines, 0);
+                       rules, rules_length(rules), {}, {}, 0, 0};
+  for (int byte = 0; byte < 256 && lines.deficit != 0; ++byte) {
+    lines.place[byte] = static_cast<std::uint8_t>(place_of(class_of(static_cast<char>(byte))));
+  }
+  // Rules that no password of this length can meet give none.
+  if (count <= 0 || !can_meet(pool, length, rules)) return spill(lines, 0);
   if (length <= 0) {
     for (std::int32_t password = 0; password < count; ++password) {
       lines.chunk.push_back('\n');

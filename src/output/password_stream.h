@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "policy/class_rules.h"
+
 namespace veltrane {
 
 // How the writer splits a job: the threads that walk blocks (1: the calling
@@ -24,14 +26,14 @@ stream_shape shape_for(std::size_t pool_size, std::uint64_t characters, std::siz
 
 // Writes `count` lines of `length` pool bytes to `sink`, every character read
 // at the pick position of an index vector shuffled afresh for it with one OS
-// random value, the values read in the order of the characters. With
-// `every_class`, a password that lacks one of the classes of the pool
-// (digits, upper-case and lower-case letters, other bytes) is dropped and the
-// next one drawn in its place, from the next values and the index vector as
-// it stands; a length below the number of those classes gives no password.
-// Memory stays bounded whatever the length and count. Returns false, after
-// stopping the workers, once the sink fails.
+// random value, the values read in the order of the characters. A password
+// that holds fewer characters of a class (digits, upper-case and lower-case
+// letters, other bytes) than `rules` ask is dropped and the next one drawn in
+// its place, from the next values and the index vector as it stands; rules
+// that no password of the length can meet give no password. Memory stays
+// bounded whatever the length and count. Returns false, after stopping the
+// workers, once the sink fails.
 bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length, std::int32_t count,
-                      stream_shape shape, bool every_class = false);
+                      stream_shape shape, const class_rules& rules = {});
 
 }  // namespace veltrane

@@ -178,7 +178,49 @@ TEST(stream_passwords, draws_a_password_that_lacks_a_class_again_as_the_next_one
     for (const auto& [threads, in_flight] : threads_and_blocks) {
       script_random(values);
       std::ostringstream sink;
-      EXPECT_TRUE(stream_passwords(sink, c.pool, c.length, c.count, {threads, c.block, in_flight}, true));
+      EXPECT_TRUE(stream_passwords(sink, c.pool, c.length, c.count, {threads, c.block, in_flight}, rules_for(c.pool, true, {})));
+      EXPECT_EQ(sink.str(), expected) << "pool of " << c.pool.size() << ", length " << c.length << ", "
+                                      << threads << " threads";
+      EXPECT_EQ(values.size() - scripted_values_left(), dropped.size() * c.length + std::size_t(c.length) * c.count)
+          << "one OS value per character drawn, none ahead";
+    }
+  }
+}
+
+TEST(stream_passwords, draws_a_password_that_falls_short_of_a_minimum_again_as_the_next_one) {
+  const std::string all = alphanumerics() + symbol_list;
+  const std::string no_digits = alphanumerics().substr(10) + "#$";
+  const struct {
+    std::string pool;
+    std::int32_t length;
+    std::int32_t count;
+    std::vector<int> at_least;
+    bool every_class;
+    std::size_t block;
+  } cases[] = {
+      {all, 6, 60, {2, 0, 0, 0}, false, 7},
+      {all, 6, 60, {0, 2, 0, 0}, false, 11},
+      {all, 5, 60, {0, 0, 3, 0}, false, 9},
+      {all, 6, 60, {0, 0, 0, 2}, false, 13},
+      {all, 8, 50, {2, 0, 0, 2}, false, 37},
+      {all, 6, 50, {2, 0, 0, 1}, true, 8},                 // at least 2 digits, 1 of every other kind
+      {alphanumerics() + "#$%&", 7, 40, {0, 0, 0, 2}, true, 6},
+      {no_digits, 5, 50, {0, 2, 0, 1}, true, 12},          // a pool without digits asks none
+      {"0123aAbB#$", 6, 40, {2, 1, 1, 2}, false, 5},
+  };
+  std::uint64_t seed = 140;
+  for (const auto& c : cases) {
+    std::vector<std::size_t> dropped;
+    const std::vector<std::uint32_t> values = arbitrary_values(std::size_t(c.length) * c.count * 200, seed++);
+    const std::string expected = as_lines(veltrane_test::reference_counted_passwords(
+        c.pool, c.length, c.count, values, c.at_least, c.every_class, &dropped));
+    ASSERT_FALSE(dropped.empty()) << "pool of " << c.pool.size();
+    const class_rules rules = rules_for(c.pool, c.every_class, {c.at_least[0], c.at_least[1], c.at_least[2], c.at_least[3]});
+    const std::pair<std::size_t, std::size_t> threads_and_blocks[] = {{1, 1}, {3, 2}, {7, 28}};
+    for (const auto& [threads, in_flight] : threads_and_blocks) {
+      script_random(values);
+      std::ostringstream sink;
+      EXPECT_TRUE(stream_passwords(sink, c.pool, c.length, c.count, {threads, c.block, in_flight}, rules));
       EXPECT_EQ(sink.str(), expected) << "pool of " << c.pool.size() << ", length " << c.length << ", "
                                       << threads << " threads";
       EXPECT_EQ(values.size() - scripted_values_left(), dropped.size() * c.length + std::size_t(c.length) * c.count)
@@ -198,7 +240,7 @@ TEST(stream_passwords, redraws_alike_when_a_dropped_password_ends_at_a_block_end
   for (const std::size_t threads : {1, 5}) {
     script_random(values);
     std::ostringstream sink;
-    EXPECT_TRUE(stream_passwords(sink, pool, 4, 30, {threads, 4, 3 * threads}, true));
+    EXPECT_TRUE(stream_passwords(sink, pool, 4, 30, {threads, 4, 3 * threads}, rules_for(pool, true, {})));
     EXPECT_EQ(sink.str(), expected) << threads << " threads";
   }
 }
@@ -208,7 +250,7 @@ TEST(stream_passwords, writes_nothing_for_a_length_that_cannot_hold_every_class)
                                      {alphanumerics() + "#", 3}, {alphanumerics(), 0}, {alphanumerics(), -4}}) {
     script_random({});
     std::ostringstream sink;
-    EXPECT_TRUE(stream_passwords(sink, pool, length, 5, {1, 512, 1}, true));
+    EXPECT_TRUE(stream_passwords(sink, pool, length, 5, {1, 512, 1}, rules_for(pool, true, {})));
     EXPECT_EQ(sink.str(), "") << "length " << length;
   }
 }
@@ -222,7 +264,7 @@ TEST(stream_passwords, holds_back_a_long_password_only_until_it_has_every_class)
   script_random(values);
   full_after room(100000);
   std::ostream sink(&room);
-  EXPECT_FALSE(stream_passwords(sink, pool, length, 1, {1, 8192, 1}, true));
+  EXPECT_FALSE(stream_passwords(sink, pool, length, 1, {1, 8192, 1}, rules_for(pool, true, {})));
   EXPECT_GT(scripted_values_left(), values.size() - 200000) << "the sink failed long before the password's end";
 }
 
@@ -239,7 +281,7 @@ TEST(stream_passwords, delivers_no_held_back_password_where_an_output_chunk_ends
   for (const auto& [threads, block] : {std::pair<std::size_t, std::size_t>{1, 7}, {4, 50}}) {
     script_random(values);
     std::ostringstream sink;
-    EXPECT_TRUE(stream_passwords(sink, pool, length, count, {threads, block, 4 * threads}, true));
+    EXPECT_TRUE(stream_passwords(sink, pool, length, count, {threads, block, 4 * threads}, rules_for(pool, true, {})));
     const std::size_t drawn = values.size() - scripted_values_left();
     EXPECT_GT(drawn, std::size_t(length) * count * 3 / 2) << "a third of the passwords or more dropped";
     const std::string written = sink.str();

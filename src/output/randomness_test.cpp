@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "console_capture.h"
+#include "output/passphrase_stream.h"
 #include "output/write_passwords.h"
+#include "policy/class_rules.h"
 #include "pool/symbols.h"
 
 namespace veltrane {
@@ -43,10 +45,10 @@ double chi_square(const std::vector<double>& observed, const std::vector<double>
 }
 
 std::vector<std::string> passwords_from_os(const std::string& pool, std::int32_t length, std::int32_t count,
-                                           bool every_class = false) {
+                                           const class_rules& rules = {}) {
   std::int32_t status = -1;
   const std::string shown = veltrane_test::with_console(
-      "", [&] { status = write_passwords("zon_cout", pool, length, count, every_class); });
+      "", [&] { status = write_passwords("zon_cout", pool, length, count, rules); });
   EXPECT_EQ(status, 0);
   std::vector<std::string> passwords;
   std::istringstream lines(shown);
@@ -148,7 +150,7 @@ TEST(randomness, drawing_again_makes_every_password_that_holds_every_class_equal
   const std::string pool = "01aA#";
   std::map<std::string, double> counts;
   const std::int32_t count = 48 * 400;
-  for (const std::string& password : passwords_from_os(pool, 4, count, true)) counts[password] += 1;
+  for (const std::string& password : passwords_from_os(pool, 4, count, rules_for(pool, true, {}))) counts[password] += 1;
   ASSERT_EQ(counts.size(), 48u) << "only the passwords that hold every class, each of them";
   for (const auto& [password, times] : counts) {
     ASSERT_EQ(password.size(), 4u);
@@ -160,6 +162,76 @@ TEST(randomness, drawing_again_makes_every_password_that_holds_every_class_equal
   for (const auto& [password, times] : counts) observed.push_back(times);
   // About 400 a cell, 47 degrees of freedom; false failure about 1e-7.
   EXPECT_LT(chi_square(observed, uniform(48, count)), chi_square_critical(47.0));
+}
+
+TEST(randomness, the_digits_of_passwords_with_a_minimum_fall_on_every_arrangement_as_often_as_they_should) {
+  // Length 4 from the 62 letters and digits, at least 2 digits: the places
+  // of the digits form 11 patterns (6 with two, 4 with three, 1 with four),
+  // each as likely as 10^k 52^(4-k), k its digits. Placing the required
+  // digits and shuffling, or keeping part of a dropped password, would skew
+  // them: two digits would come too often against three and four.
+  const std::string pool = alphanumerics();
+  const std::int32_t count = 20000;
+  std::map<int, double> observed_by_pattern;
+  for (const std::string& password : passwords_from_os(pool, 4, count, class_rules{{2, 0, 0, 0}})) {
+    ASSERT_EQ(password.size(), 4u);
+    int pattern = 0;
+    for (std::size_t at = 0; at < 4; ++at) pattern |= (password[at] >= '0' && password[at] <= '9' ? 1 : 0) << at;
+    observed_by_pattern[pattern] += 1;
+  }
+  std::vector<double> observed, expected;
+  double weights = 0;
+  for (int pattern = 0; pattern < 16; ++pattern) {
+    int digits = 0;
+    for (int at = 0; at < 4; ++at) digits += pattern >> at & 1;
+    if (digits >= 2) weights += std::pow(10.0, digits) * std::pow(52.0, 4 - digits);
+  }
+  for (int pattern = 0; pattern < 16; ++pattern) {
+    int digits = 0;
+    for (int at = 0; at < 4; ++at) digits += pattern >> at & 1;
+    if (digits < 2) {
+      ASSERT_EQ(observed_by_pattern.count(pattern), 0u) << "a password with fewer than 2 digits";
+      continue;
+    }
+    observed.push_back(observed_by_pattern[pattern]);
+    expected.push_back(count * std::pow(10.0, digits) * std::pow(52.0, 4 - digits) / weights);
+  }
+  // 11 cells: about 2940 for each of two digits, 565 of three, 109 of four;
+  // 10 degrees of freedom, false failure about 1e-7.
+  EXPECT_LT(chi_square(observed, expected), chi_square_critical(10.0));
+}
+
+TEST(randomness, drawn_separators_are_uniform_at_every_place) {
+  // Passphrases of 4 words from a small list, the 3 separators drawn from
+  // 10 digits: each place alike over the digits, and the pairs of the first
+  // two places independent.
+  const std::vector<std::string> words = {"a", "b", "c"};
+  const std::string digits = "0123456789";
+  const std::int32_t count = 10000;
+  std::int32_t status = -1;
+  const std::string shown = veltrane_test::with_console(
+      "", [&] { status = write_passphrases(delivery_to("zon_cout"), words, "-", digits, 4, count); });
+  ASSERT_EQ(status, 0);
+  std::vector<std::vector<double>> places(3, std::vector<double>(10));
+  std::vector<double> pairs(100);
+  std::istringstream lines(shown);
+  std::int32_t read = 0;
+  for (std::string line; std::getline(lines, line); ++read) {
+    ASSERT_EQ(line.size(), 7u) << line;
+    for (std::size_t place = 0; place < 3; ++place) {
+      const std::size_t at = digits.find(line[2 * place + 1]);
+      ASSERT_NE(at, std::string::npos) << line;
+      places[place][at] += 1;
+    }
+    pairs[digits.find(line[1]) * 10 + digits.find(line[3])] += 1;
+  }
+  ASSERT_EQ(read, count);
+  // About 1000 a cell, 9 degrees of freedom, three statistics; the pairs
+  // about 100 a cell, 99 degrees of freedom: false failure below 4e-7.
+  for (std::size_t place = 0; place < 3; ++place) {
+    EXPECT_LT(chi_square(places[place], uniform(10, count)), chi_square_critical(9.0)) << "place " << place;
+  }
+  EXPECT_LT(chi_square(pairs, uniform(100, count)), chi_square_critical(99.0));
 }
 
 }  // namespace

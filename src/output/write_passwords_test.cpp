@@ -152,7 +152,7 @@ TEST(write_passwords, keeps_to_every_class_when_asked) {
   const std::vector<std::uint32_t> values = arbitrary_values(4 * 40 * 80, 31);
   script_random(values);
   std::int32_t result = -1;
-  const std::string shown = with_console("", [&] { result = write_passwords("zon_cout", pool, 4, 40, true); });
+  const std::string shown = with_console("", [&] { result = write_passwords("zon_cout", pool, 4, 40, rules_for(pool, true, {})); });
   EXPECT_EQ(shown, as_lines(veltrane_test::reference_every_class_passwords(pool, 4, 40, values)));
   EXPECT_EQ(result, 0);
 }
@@ -215,7 +215,7 @@ const std::string completed = std::string(completion_message()) + "\n";
 TEST_F(write_passwords_file, touches_no_file_for_a_length_that_cannot_hold_every_class) {
   script_random({});
   std::int32_t result = -1;
-  EXPECT_EQ(with_console("", [&] { result = write_passwords(path("out.txt"), alphanumerics(), 2, 5, true); }), "");
+  EXPECT_EQ(with_console("", [&] { result = write_passwords(path("out.txt"), alphanumerics(), 2, 5, rules_for(alphanumerics(), true, {})); }), "");
   EXPECT_EQ(result, 1);
   EXPECT_EQ(permissions(path("out.txt")), 07777) << "no file was made";
 }
@@ -302,7 +302,7 @@ TEST_F(write_passwords_file, quiet_leaves_out_the_completion_message_only) {
   script_random(values);
   std::int32_t result = -1;
   const delivery quiet{path("quiet.txt"), true, true};
-  EXPECT_EQ(with_console("", [&] { result = write_passwords(quiet, alphanumerics(), 10, 3, false); }), "");
+  EXPECT_EQ(with_console("", [&] { result = write_passwords(quiet, alphanumerics(), 10, 3, class_rules{}); }), "");
   EXPECT_EQ(result, 0);
   EXPECT_EQ(file_text(path("quiet.txt")), as_lines(reference_passwords(alphanumerics(), 10, 3, values)));
   EXPECT_EQ(permissions(path("quiet.txt")), mode_t(0600));
@@ -327,7 +327,7 @@ TEST_F(write_passwords_file, a_failing_file_ends_a_command_line_run_naming_the_f
     const file_size_limit limit(4096);
     const std::string shown = with_console("", [&] {
       try {
-        write_passwords(delivery{c.name, true, false}, alphanumerics(), 100, 1000, false);
+        write_passwords(delivery{c.name, true, false}, alphanumerics(), 100, 1000, class_rules{});
       } catch (const std::runtime_error& failure) {
         message = failure.what();
       }

@@ -14,14 +14,18 @@ constexpr std::size_t output_chunk = 1 << 16;
 }  // namespace
 
 passphrase_lines::passphrase_lines(std::ostream& sink, const std::vector<std::string>& words, std::string separator,
-                                   std::uint32_t length)
+                                   std::uint32_t length, std::string separator_characters)
     : sink_(sink),
       words_(words),
       separator_(std::move(separator)),
       length_(length),
       arrangement_(words.size()),
-      scratch_(words.size()) {
+      scratch_(words.size()),
+      separator_characters_(std::move(separator_characters)),
+      separator_arrangement_(separator_characters_.size()),
+      separator_scratch_(separator_characters_.size()) {
   std::iota(arrangement_.begin(), arrangement_.end(), 0u);
+  std::iota(separator_arrangement_.begin(), separator_arrangement_.end(), 0u);
 }
 
 bool passphrase_lines::spill(std::size_t at_least) {
@@ -42,8 +46,37 @@ bool passphrase_lines::emit_block(const std::uint32_t* sources, std::size_t coun
       if (!spill(output_chunk)) return false;
     }
   }
-  for (std::size_t p = 0; p < arrangement_.size(); ++p) scratch_[p] = arrangement_[composition[p]];
-  arrangement_.swap(scratch_);
+  move_on(arrangement_, scratch_, composition);
+  return true;
+}
+
+void passphrase_lines::move_on(wiped_vector<std::uint32_t>& arrangement, wiped_vector<std::uint32_t>& scratch,
+                               const std::uint32_t* composition) {
+  for (std::size_t p = 0; p < arrangement.size(); ++p) scratch[p] = arrangement[composition[p]];
+  arrangement.swap(scratch);
+}
+
+bool passphrase_lines::emit_joined_block(const std::uint32_t* word_sources, std::size_t words,
+                                         const std::uint32_t* word_composition,
+                                         const std::uint32_t* separator_sources, std::size_t separators,
+                                         const std::uint32_t* separator_composition) {
+  const std::uint32_t line = 2 * length_ - 1;
+  std::size_t word = 0, separator = 0;
+  while (word < words || separator < separators) {
+    if (drawn_column_ % 2 == 0) {
+      const std::string& drawn = words_[arrangement_[word_sources[word++]]];
+      chunk_.append(drawn.data(), drawn.size());
+    } else {
+      chunk_ += separator_characters_[separator_arrangement_[separator_sources[separator++]]];
+    }
+    if (++drawn_column_ == line) {
+      drawn_column_ = 0;
+      chunk_ += '\n';
+      if (!spill(output_chunk)) return false;
+    }
+  }
+  move_on(arrangement_, scratch_, word_composition);
+  move_on(separator_arrangement_, separator_scratch_, separator_composition);
   return true;
 }
 

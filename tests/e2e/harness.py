@@ -193,6 +193,62 @@ def expected_every_class_passwords(pool, length, count, values):
     raise AssertionError("the values ran out before %d passwords were kept" % count)
 
 
+KIND_ORDER = ("digit", "upper", "lower", "other")
+
+
+def kind_counts(data):
+    """How many bytes of each kind `data` holds, in the order digit, upper, lower, other."""
+    found = [0, 0, 0, 0]
+    for b in data:
+        found[KIND_ORDER.index(next(iter(kinds(bytes([b])))))] += 1
+    return found
+
+
+def wanted_counts(pool, at_least, every_class):
+    """The least count of each kind: the minimums, and 1 for each kind of the
+    pool where --every-class asks for it."""
+    held = kinds(pool)
+    return [max(n, 1 if every_class and kind in held else 0) for kind, n in zip(KIND_ORDER, at_least)]
+
+
+def expected_counted_passwords(pool, length, count, values, at_least, every_class=False):
+    """The passwords kept when each must hold at least at_least[k] bytes of
+    each kind (digit, upper, lower, other), and every kind of the pool with
+    --every-class: drawn one after another, those that fall short left out."""
+    wanted = wanted_counts(pool, at_least, every_class)
+    kept = []
+    for password in drawn_passwords(pool, length, values):
+        if all(h >= w for h, w in zip(kind_counts(password), wanted)):
+            kept.append(password)
+            if len(kept) == count:
+                return kept
+    raise AssertionError("the values ran out before %d passwords were kept" % count)
+
+
+def counted_entropy(pool, length, wanted):
+    """Bits of one password that holds at least wanted[k] bytes of each kind,
+    worked out character by character over the counts seen so far (each
+    counted no higher than its minimum), and the share of the drawn
+    passwords that do."""
+    probability = {}
+    for byte in pool:
+        probability[byte] = probability.get(byte, 0) + 1 / len(pool)
+    states = {(0, 0, 0, 0): (1.0, 0.0)}
+    for _ in range(length):
+        following = {}
+        for seen, (p_seen, information) in states.items():
+            for byte, p in probability.items():
+                k = KIND_ORDER.index(next(iter(kinds(bytes([byte])))))
+                now = list(seen)
+                now[k] = min(now[k] + 1, wanted[k])
+                now = tuple(now)
+                q, i = following.get(now, (0.0, 0.0))
+                following[now] = (q + p_seen * p, i + p * information - p_seen * p * math.log2(p))
+        states = following
+    p_kept, information = states.get(tuple(wanted), (0.0, 0.0))
+    return math.log2(p_kept) + information / p_kept, p_kept
+
+
 def command_line_pool(symbols, no_look_alikes=False):
     """The pool of a command line: the base set, then the distinct bytes of
     SYMBOLS but the space in signed byte order, D N B Y turned into " % & \\;

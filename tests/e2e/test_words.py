@@ -5,6 +5,7 @@ words, and the dialogue through a pipe and in a pseudo-terminal."""
 import math
 import os
 import stat
+import struct
 import subprocess
 import sys
 import threading
@@ -60,17 +61,108 @@ def values_for(count, seed):
     return values
 
 
-def reference(words, separator, length, count, values, workdir_name):
-    """The passphrases of the step-by-step reference (words as bytes)."""
+def run_reference(mode, words, joints, length, count, values_path, workdir_name):
+    """Lines of the step-by-step reference program over these words (as bytes)."""
     list_path = os.path.join(workdir_name, "reference-words.txt")
     with open(list_path, "wb") as f:
         f.write(b"".join((w if isinstance(w, bytes) else w.encode()) + b"\n" for w in words))
-    values_path = os.path.join(workdir_name, "random.bin")
     with open(values_path, "rb") as f:
-        done = subprocess.run([os.environ["VELTRANE_REFERENCE"], "words", str(length), str(count),
-                               separator.hex(), list_path], stdin=f, stdout=subprocess.PIPE, check=True,
+        done = subprocess.run([os.environ["VELTRANE_REFERENCE"], mode, str(length), str(count),
+                               joints.hex(), list_path], stdin=f, stdout=subprocess.PIPE, check=True,
                               timeout=time_limit(300))
     return done.stdout.split(b"\n")[:-1]
+
+
+def reference(words, separator, length, count, values, workdir_name):
+    """The passphrases of the step-by-step reference (words as bytes), on the
+    values the scripted source of `workdir_name` holds."""
+    return run_reference("words", words, separator, length, count, os.path.join(workdir_name, "random.bin"),
+                         workdir_name)
+
+
+def drawn_reference(words, characters, length, count, values, workdir_name):
+    """The passphrases of the step-by-step reference with each separator
+    drawn from `characters`, one value per word and per separator."""
+    values_path = os.path.join(workdir_name, "reference-values.bin")
+    with open(values_path, "wb") as f:
+        f.write(struct.pack("<%dI" % len(values), *values))
+    return run_reference("drawn", words, characters, length, count, values_path, workdir_name)
+
+
+@unittest.skipUnless(can_script_random(), "the random source cannot be scripted here")
+class drawn_separators(unittest.TestCase):
+    def check(self, options, words, characters, length, count, seed):
+        values = values_for((2 * length - 1) * count, seed)
+        with workdir() as d:
+            done = run(list(options) + [str(length), str(count)], env=scripted_env(values, d))
+            self.assertEqual(done.returncode, 0, done.stderr)
+            got = password_lines(done.stdout)
+            self.assertEqual(got, drawn_reference(words, characters, length, count, values, d))
+        return done, got
+
+    def test_each_list_and_option_matches_the_reference_word_and_separator_for_separator(self):
+        with workdir() as d:
+            listed = os.path.join(d, "list.txt")
+            with open(listed, "wb") as f:
+                f.write(b"kiwi\nlime\nmango\nberry\npear\n")
+            file_words = [b"kiwi", b"lime", b"mango", b"berry", b"pear"]
+            cases = [
+                (["--words", "--separator-from=0123456789"], JA, b"0123456789", 6, 5),
+                (["--words", "--word-list=en", "--separator-from=!#%"], EN, b"!#%", 5, 8),
+                (["--words", "--word-list=" + listed, "--separator-from=-+"], file_words, b"-+", 4, 20),
+                (["--capitalize", "--words", "--separator-from=0123456789"], printed(JA, capitalize=True),
+                 b"0123456789", 5, 4),
+                # A repeated character keeps its first place, D N B Y are themselves, and so is the space.
+                (["--words", "--separator-from=7D 7N~"], JA, b"7D N~", 3, 30),
+                # A line of more separators than the characters: the pick position wraps.
+                (["--words", "--separator-from=12"], JA, b"12", 7, 6),
+                (["--words", "--no-look-alikes", "--separator-from=0123456789|"],
+                 printed(JA, no_look_alikes=True), b"23456789", 6, 4),
+                (["--words", "--word-list=en", "--capitalize", "--no-look-alikes", "--separator-from=Il1!"],
+                 printed(EN, True, True), b"!", 4, 4),
+                (["--words", "--separator-from=0123456789"], JA, b"0123456789", 1, 5),
+            ]
+            for seed, (options, words, characters, length, count) in enumerate(cases, 40):
+                with self.subTest(options=options):
+                    done, got = self.check(options, words, characters, length, count, seed)
+                    self.assertEqual(done.stderr, b"")
+                    for line in got:
+                        separators = [line[i:i + 1] for i in range(len(line)) if line[i:i + 1] in characters]
+                        self.assertGreaterEqual(len(separators), length - 1, line)
+
+    def test_a_job_for_several_threads_matches_the_reference(self):
+        for options, words in ((["--words", "--separator-from=0123456789"], JA),
+                               (["--words", "--word-list=en", "--separator-from=0123456789!@#$%"], EN)):
+            with self.subTest(options=options):
+                characters = options[-1].split("=", 1)[1].encode()
+                self.check(options, words, characters, 6, 1000, 77)
+
+    def test_a_dialogue_of_two_passes_draws_on_from_where_the_first_ended(self):
+        values = values_for(2000, 78)
+        with workdir() as d:
+            done = run(["--words", "--separator-from=0123456789"], stdin=b"4 3 0 1 2 5 0 0\n",
+                       env=scripted_env(values, d))
+            self.assertEqual(done.returncode, 0, done.stderr)
+            first = drawn_reference(JA, b"0123456789", 4, 3, values, d)
+            second = drawn_reference(JA, b"0123456789", 2, 5, values[7 * 3:], d)
+        for passphrase in first + second:
+            self.assertIn(passphrase + NEWLINE, done.stdout)
+        at = [done.stdout.index(p + NEWLINE) for p in first + second]
+        self.assertEqual(at, sorted(at), "in the order drawn, pass after pass")
+
+    def test_the_strength_counts_the_separators(self):
+        for options, length, bits in [(["--separator-from=0123456789"], 5, 5 * 11 + 4 * math.log2(10)),
+                                      (["--word-list=en", "--separator-from=0123456789!@#$%^&*"], 6,
+                                       6 * math.log2(7776) + 5 * math.log2(18)),
+                                      (["--separator-from=0123456789"], 1, 11.0),
+                                      (["--no-look-alikes", "--separator-from=0O1lI|2"], 3,
+                                       3 * math.log2(len(printed(JA, no_look_alikes=True))) + 2 * 0)]:
+            with self.subTest(options=options), workdir() as d:
+                done = run(["--words", "--strength"] + options + [str(length), "1"],
+                           env=scripted_env(values_for(2 * length, 3), d))
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(done.stderr, lines(text("パスフレーズ 1 個の強さは %.1f ビットです." % bits)))
+        self.assertEqual("%.1f" % (5 * 11 + 4 * math.log2(10)), "68.3")
 
 
 @unittest.skipUnless(can_script_random(), "the random source cannot be scripted here")
@@ -270,6 +362,22 @@ class bad_input(unittest.TestCase):
             (["--words", missing, "--every-class", "4", "2"],
              'veltrane: --words と一緒には使えないオプションです: "--every-class"'),
             (["--words", missing, "--separator", "4", "2"], 'veltrane: 値が必要なオプションです: "--separator"'),
+            (["--words", missing, "--min-digits=2", "4", "2"],
+             'veltrane: --words と一緒には使えないオプションです: "--min-digits"'),
+            (["--min-symbols=1", "--words", missing, "4", "2"],
+             'veltrane: --words と一緒には使えないオプションです: "--min-symbols"'),
+            (["--separator-from=0123", "4", "2", "x"],
+             'veltrane: --words と一緒にだけ使えるオプションです: "--separator-from"'),
+            (["--words", missing, "--separator=-", "--separator-from=0123", "4", "2"],
+             'veltrane: --separator と一緒には使えないオプションです: "--separator-from"'),
+            (["--words", missing, "--separator-from=", "4", "2"],
+             'veltrane: 区切りに使える文字が残っていないオプションです: "--separator-from"'),
+            (["--words", missing, "--separator-from=0O1lI|o", "--no-look-alikes", "4", "2"],
+             'veltrane: 区切りに使える文字が残っていないオプションです: "--separator-from"'),
+            (["--words", missing, "--separator-from=12\t3", "4", "2"],
+             "veltrane: --separator-from に使えない文字です (スペースから ~ までの ASCII 文字だけ): 0x09"),
+            (["--words", missing, "--separator-from=ab\x7f", "4", "2"],
+             "veltrane: --separator-from に使えない文字です (スペースから ~ までの ASCII 文字だけ): 0x7F"),
             (["--separator=-", "4", "2", "x"], 'veltrane: --words と一緒にだけ使えるオプションです: "--separator"'),
             (["--capitalize", "8", "2", "x"], 'veltrane: --words と一緒にだけ使えるオプションです: "--capitalize"'),
             ([missing, "8", "2", "x"], 'veltrane: --words と一緒にだけ使えるオプションです: "--word-list"'),

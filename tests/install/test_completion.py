@@ -16,8 +16,9 @@ FRAMEWORK = "/usr/share/bash-completion/bash_completion"
 SCRIPT = os.path.join(SOURCE_DIR, "completion", "veltrane.bash")
 
 OPTIONS = ["--no-look-alikes", "--every-class", "--strength", "--help", "-h", "--version", "-V", "--output=",
-           "--quiet", "--no-digits", "--no-upper", "--no-lower", "--exclude=", "--all-symbols", "--words",
-           "--word-list=", "--separator=", "--capitalize"]
+           "--quiet", "--no-digits", "--no-upper", "--no-lower", "--exclude=", "--all-symbols", "--min-digits=",
+           "--min-upper=", "--min-lower=", "--min-symbols=", "--words", "--word-list=", "--separator=",
+           "--separator-from=", "--capitalize"]
 # The files of the folder the completions run in.
 FILES = ["en-words.txt", "notes.txt", "sub"]
 
@@ -98,6 +99,9 @@ class completion(unittest.TestCase):
             # Free text: nothing to offer.
             ("veltrane --exclude=", []),
             ("veltrane --words --separator=", []),
+            ("veltrane --words --separator-from=", []),
+            ("veltrane --min-digits=", []),
+            ("veltrane --min-", ["--min-digits=", "--min-upper=", "--min-lower=", "--min-symbols="]),
             # After the first positional argument, options are symbols or
             # errors: nothing is offered.
             ("veltrane 16 ", []),

@@ -128,11 +128,15 @@ def password_rule(args):
         pool -= set(b"0Oo1Il|")
     pool -= {b for o in options if o.startswith("--exclude=") for b in o[len("--exclude="):].encode()}
     every_class = "--every-class" in options
+    minimums = {kind: int(option_value(options, "--min-%s=" % name, "0"))
+                for kind, name in [("digit", "digits"), ("upper", "upper"), ("lower", "lower"), ("other", "symbols")]}
 
     def is_password(line):
         data = line.encode()
+        held = {kind: sum(1 for b in data if kinds(bytes([b])) == {kind}) for kind in minimums}
         return (len(data) == int(length) and set(data) <= pool and
-                (not every_class or kinds(data) == kinds(bytes(pool))))
+                (not every_class or kinds(data) == kinds(bytes(pool))) and
+                all(held[kind] >= n for kind, n in minimums.items()))
     return is_password
 
 
@@ -163,6 +167,11 @@ def passphrase_rule(args, wd):
     # Longer words first, so that a word that begins another does not end the match early.
     word = "(?:%s)" % "|".join(re.escape(w) for w in sorted(words, key=len, reverse=True))
     separator = re.escape(option_value(options, "--separator=", "-"))
+    drawn = option_value(options, "--separator-from=", None)
+    if drawn is not None:
+        if "--no-look-alikes" in options:
+            drawn = "".join(c for c in drawn if c not in "0Oo1Il|")
+        separator = "[%s]" % "".join(re.escape(c) for c in drawn)
     pattern = re.compile("%s(?:%s%s){%d}" % (word, separator, word, length - 1))
     return lambda line: bool(pattern.fullmatch(line))
 
@@ -266,7 +275,7 @@ class option_examples(unittest.TestCase):
             for option in ["--no-look-alikes", "--every-class", "--strength", "--quiet", "--output=initial.txt",
                            "--no-digits", "--no-upper", "--no-lower", "--exclude=XYZ", "--all-symbols",
                            "--words", "--word-list=en", "--word-list=fruit.txt", "--separator=7", "--separator=",
-                           "--capitalize"]:
+                           "--capitalize", "--min-digits=2", "--min-symbols=1", "--separator-from=0123456789"]:
                 self.assertIn((where, option), seen, "an example of %s in %s" % (option, where))
 
     def test_the_examples_of_the_help_do_what_they_say(self):
@@ -472,7 +481,9 @@ def program_texts():
                         (["--every-class"], b"3 5 0 0 0\n"),
                         # The passphrases' dialogue with each built-in list, and their strengths.
                         (["--words", "--strength"], b"6 1 0 0\n"),
-                        (["--words", "--word-list=en", "--strength"], b"6 1 0 0\n")]:
+                        (["--words", "--word-list=en", "--strength"], b"6 1 0 0\n"),
+                        # Five words joined by digits drawn.
+                        (["--words", "--separator-from=0123456789", "--strength"], b"5 1 0 0\n")]:
         status, shown = terminal_output(args, typed)
         assert status == 0, args
         out += shown

@@ -16,4 +16,14 @@ std::vector<std::string> reference_passphrases(const std::vector<std::string>& w
                                                std::int32_t length, std::int32_t count,
                                                const std::vector<std::uint32_t>& seeds);
 
+// The same with each separator drawn from `characters`: before every
+// separator a walk of a second index vector 0..m-1 over the m characters,
+// with the outputs of an MT19937 seeded with the separator's value, the
+// character named by the entry at the separator's pick position (0 at each
+// passphrase's first separator, wrapping after m - 1). The values are taken
+// in the order the passphrase reads: word, separator, word, ...
+std::vector<std::string> reference_passphrases_drawn(const std::vector<std::string>& words,
+                                                     const std::string& characters, std::int32_t length,
+                                                     std::int32_t count, const std::vector<std::uint32_t>& seeds);
+
 }  // namespace veltrane_test

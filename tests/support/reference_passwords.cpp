@@ -1,5 +1,6 @@
 #include "reference_passwords.h"
 
+#include <algorithm>
 #include <numeric>
 #include <utility>
 
@@ -88,15 +89,29 @@ std::vector<std::string> reference_every_class_passwords(const std::string& pool
                                                          std::int32_t count,
                                                          const std::vector<std::uint32_t>& seeds,
                                                          std::vector<std::size_t>* dropped) {
-  const std::vector<bool> wanted = kinds_in(pool);
+  return reference_counted_passwords(pool, length, count, seeds, {0, 0, 0, 0}, true, dropped);
+}
+
+std::vector<std::string> reference_counted_passwords(const std::string& pool, std::int32_t length,
+                                                     std::int32_t count, const std::vector<std::uint32_t>& seeds,
+                                                     const std::vector<int>& at_least, bool every_class,
+                                                     std::vector<std::size_t>* dropped) {
+  const std::vector<bool> in_pool = kinds_in(pool);
   reference_drawer drawer(pool, seeds);
   std::vector<std::string> passwords;
   while (passwords.size() < static_cast<std::size_t>(count)) {
     const std::size_t start = drawer.next_seed;
     const std::string password = drawer.next_password(length);
-    const std::vector<bool> held = kinds_in(password);
+    std::vector<int> held(4, 0);
+    for (char byte : password) {
+      const std::vector<bool> kind = kinds_in(std::string(1, byte));
+      for (std::size_t k = 0; k < 4; ++k) held[k] += kind[k] ? 1 : 0;
+    }
     bool kept = true;
-    for (std::size_t kind = 0; kind < wanted.size(); ++kind) kept = kept && (held[kind] || !wanted[kind]);
+    for (std::size_t k = 0; k < 4; ++k) {
+      const int wanted = std::max(at_least.at(k), every_class && in_pool[k] ? 1 : 0);
+      kept = kept && held[k] >= wanted;
+    }
     if (kept) {
       passwords.push_back(password);
     } else if (dropped != nullptr) {

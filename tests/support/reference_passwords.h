@@ -28,6 +28,16 @@ std::vector<std::string> reference_every_class_passwords(const std::string& pool
                                                          const std::vector<std::uint32_t>& seeds,
                                                          std::vector<std::size_t>* dropped = nullptr);
 
+// The passwords the writer must produce with minimum counts: drawn one after
+// another as above, those that hold fewer than at_least[0] digits,
+// at_least[1] upper-case letters, at_least[2] lower-case letters or
+// at_least[3] other bytes left out (with `every_class`, also those that lack
+// a kind of byte the pool has), until `count` have been kept.
+std::vector<std::string> reference_counted_passwords(const std::string& pool, std::int32_t length,
+                                                     std::int32_t count, const std::vector<std::uint32_t>& seeds,
+                                                     const std::vector<int>& at_least, bool every_class,
+                                                     std::vector<std::size_t>* dropped = nullptr);
+
 // The passwords as the writer puts them out: each followed by a line feed.
 std::string as_lines(const std::vector<std::string>& passwords);
 
