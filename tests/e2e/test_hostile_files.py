@@ -54,8 +54,8 @@ def as_user(uid):
     return ["setpriv", "--reuid=%d" % uid, "--regid=%d" % uid, "--clear-groups"] if uid is not None else []
 
 
-def run_as(uid, args, stdin=b"", cwd=None, env=None, limits=None, timeout=120):
-    """Runs the program as `uid` (None: as this process), with `limits` {resource: value} set,
+def run_as(uid, args, stdin=b"", cwd=None, env=None, limits=None, timeout=120, program=PROGRAM):
+    """Runs `program` as `uid` (None: as this process), with `limits` {resource: value} set,
     in `cwd` or else in a fresh folder of its own, which it must leave empty; `timeout` is a
     quiet machine's limit, scaled to this one (time_limit)."""
     def set_limits():
@@ -66,11 +66,11 @@ def run_as(uid, args, stdin=b"", cwd=None, env=None, limits=None, timeout=120):
         with workdir() as wd:
             if uid is not None:
                 os.chown(wd, uid, uid)
-            result = run_as(uid, args, stdin, wd, env, limits, timeout)
+            result = run_as(uid, args, stdin, wd, env, limits, timeout, program)
             left = sorted(os.listdir(wd))
         assert not left, "a run given no folder wrote %s into the one it ran in" % left
         return result
-    return subprocess.run(as_user(uid) + RUNNER + [PROGRAM] + args, input=stdin, stdout=subprocess.PIPE,
+    return subprocess.run(as_user(uid) + RUNNER + [program] + args, input=stdin, stdout=subprocess.PIPE,
                           stderr=subprocess.PIPE, cwd=cwd, env=dict(os.environ, **(env or {})),
                           preexec_fn=set_limits, timeout=time_limit(timeout))
 
@@ -212,6 +212,13 @@ class another_users_plants(unittest.TestCase):
         with open(os.path.join(self.top, "random.bin"), "wb") as f:
             f.write(struct.pack("<%dI" % len(self.values), *self.values))
         self.passwords = expected_passwords(BASE, 8, 3, self.values)
+        # The build may sit in a folder only root may enter (a package build's
+        # temporary folder): the victim runs copies of the program and of the
+        # random source's replacement from the shared tree.
+        self.program = shutil.copy2(PROGRAM, os.path.join(self.top, "veltrane"))
+        if can_script_random():
+            self.getrandom = shutil.copy2(os.environ["VELTRANE_SCRIPTED_GETRANDOM"],
+                                          os.path.join(self.top, "scripted_getrandom.so"))
 
     def folder(self, name, mode, owner=0):
         path = os.path.join(self.top, name)
@@ -223,9 +230,8 @@ class another_users_plants(unittest.TestCase):
     def victim_run(self, cwd):
         env = {}
         if can_script_random():
-            env = {"LD_PRELOAD": os.environ["VELTRANE_SCRIPTED_GETRANDOM"],
-                   "VELTRANE_RANDOM_FILE": os.path.join(self.top, "random.bin")}
-        return run_as(VICTIM, ["--output=passwords.txt", "8", "3", ""], cwd=cwd, env=env)
+            env = {"LD_PRELOAD": self.getrandom, "VELTRANE_RANDOM_FILE": os.path.join(self.top, "random.bin")}
+        return run_as(VICTIM, ["--output=passwords.txt", "8", "3", ""], cwd=cwd, env=env, program=self.program)
 
     def no_password_outside(self, allowed, result):
         for path, facts in everything_under(self.top).items():
@@ -291,7 +297,7 @@ class another_users_plants(unittest.TestCase):
 
     def test_a_read_only_folder_fails_the_dialogue_with_status_1(self):
         folder = self.folder("read-only", 0o555, VICTIM)
-        result = run_as(VICTIM, [], stdin=b"8 3 0 1 0\n", cwd=folder)
+        result = run_as(VICTIM, [], stdin=b"8 3 0 1 0\n", cwd=folder, program=self.program)
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertEqual(result.stdout, dialogue_output(8, 3, OPEN_FAILURE))
         self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"passwords.txt" (Permission denied)'))
