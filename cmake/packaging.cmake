@@ -4,7 +4,8 @@
 # debian/ by dpkg-buildpackage, which installs through these rules.
 install(FILES README.md README.ja.md NOTICE DESTINATION ${CMAKE_INSTALL_DOCDIR})
 if(WIN32)
-  install(FILES LICENSE DESTINATION ${CMAKE_INSTALL_DOCDIR})
+  # The PowerShell completion, which a profile loads (the READMEs say how).
+  install(FILES LICENSE completion/veltrane.ps1 DESTINATION ${CMAKE_INSTALL_DOCDIR})
 else()
   install(FILES man/veltrane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
   install(FILES man/ja/veltrane.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/ja/man1)
@@ -12,10 +13,7 @@ else()
   # package, debhelper installs the same two files and compresses the
   # changelog).
   install(FILES debian/copyright debian/changelog DESTINATION ${CMAKE_INSTALL_DOCDIR})
-  # Where bash-completion looks under every prefix of XDG_DATA_DIRS, by the
-  # command's name.
-  install(FILES completion/veltrane.bash DESTINATION ${CMAKE_INSTALL_DATADIR}/bash-completion/completions
-          RENAME veltrane)
+  # The shells' completions are written and installed by completion/.
 endif()
 
 if(NOT WIN32)

@@ -9,6 +9,7 @@
 
 #include "check.h"
 #include "front/front_texts.h"
+#include "front/option_help.h"
 #include "front/passphrase_texts.h"
 #include "output/destination.h"
 #include "output/output_texts.h"
@@ -458,7 +459,7 @@ std::optional<std::string> combination_refused(const model_command& command,
     if (lone == nullptr) return std::nullopt;
     return veltrane::needs_words_head() + quoted(lone);
   }
-  if (command.separator && command.separator_from) return veltrane::two_separators_head() + quoted("--separator-from");
+  if (command.separator && command.separator_from) return veltrane::not_together_head() + std::string("--separator") + veltrane::not_together_tail() + quoted("--separator-from");
   const std::pair<bool, const char*> characters_only[] = {
       {command.every_class, "--every-class"}, {command.no_digits, "--no-digits"},
       {command.no_upper, "--no-upper"},       {command.no_lower, "--no-lower"},
@@ -517,6 +518,26 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
       command.version = true;
       return command;
     }
+    // Every valued option also takes the next argument, whatever it is.
+    const bool valued = argument == "--output" || argument == "--exclude" || argument == "--word-list" ||
+                        argument == "--separator" || argument == "--separator-from" || argument == "--completion" ||
+                        std::find(std::begin(minimum_names), std::end(minimum_names), argument) !=
+                            std::end(minimum_names);
+    if (valued && at + 1 >= arguments.size()) {
+      command.refused = veltrane::missing_value_head() + quoted(argument);
+      return command;
+    }
+    const std::string value = valued ? arguments[at + 1] : std::string();
+    std::optional<std::string> shell;
+    if (take_value(argument, "--completion", shell) || argument == "--completion") {
+      const std::string name = shell.value_or(value);
+      if (name == "bash" || name == "zsh" || name == "fish" || name == "powershell") {
+        command.completion = name;
+      } else {
+        command.refused = veltrane::unknown_shell_head() + quoted(name);
+      }
+      return command;
+    }
     const std::pair<const char*, bool*> flags[] = {
         {"--no-look-alikes", &command.no_look_alikes}, {"--every-class", &command.every_class},
         {"--strength", &command.strength},             {"--quiet", &command.quiet},
@@ -536,15 +557,17 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
     bool minimum = false;
     for (int place = 0; place < 4 && !minimum; ++place) minimum = take_value(argument, minimum_names[place], minimums[place]);
     if (minimum) continue;
-    if (argument == "--output" && at + 1 < arguments.size()) {
-      command.output = arguments[++at];
+    if (valued) {
+      ++at;
+      if (argument == "--output") command.output = value;
+      if (argument == "--exclude") exclude = value;
+      if (argument == "--word-list") command.word_list = value;
+      if (argument == "--separator") command.separator = value;
+      if (argument == "--separator-from") command.separator_from = value;
+      for (int place = 0; place < 4; ++place) {
+        if (argument == minimum_names[place]) minimums[place] = value;
+      }
       continue;
-    }
-    if (argument == "--output" || argument == "--exclude" || argument == "--word-list" || argument == "--separator" ||
-        argument == "--separator-from" || std::find(std::begin(minimum_names), std::end(minimum_names), argument) !=
-                                              std::end(minimum_names)) {
-      command.refused = veltrane::missing_value_head() + quoted(argument);
-      return command;
     }
     command.unknown = argument;
     return command;
@@ -564,6 +587,13 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
 
 void check_session(const std::vector<std::string>& arguments, const session_result& result) {
   const model_command command = model_command_line(arguments);
+  if (command.completion) {
+    require(!result.out.empty() && result.out[0] == '#' && result.out.find(*command.completion) != std::string::npos,
+            "a completion script is all the output");
+    require(result.status == 0 && result.err.empty(), "a completion script gives status 0 and no message");
+    require(result.delivered.empty() && result.files.empty(), "a completion script reads and writes nothing else");
+    return;
+  }
   if (command.help || command.version) {
     const std::string shown = command.help ? std::string(veltrane::help_text()) + "\n"
                                            : "veltrane 1.0.0\n" + std::string(veltrane::licence_line()) + "\n";

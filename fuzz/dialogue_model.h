@@ -21,6 +21,7 @@ std::optional<std::int64_t> reference_decimal(const std::string& text);
 struct model_command {
   bool help = false;
   bool version = false;
+  std::optional<std::string> completion;  // the shell whose completion script is asked for
   std::optional<std::string> unknown;  // the first option the program does not know
   std::optional<std::string> refused;  // the message for a command line it refuses
   bool no_look_alikes = false;

@@ -6,6 +6,7 @@
 #include "console/program_arguments.h"
 #include "front/decimal_value.h"
 #include "front/front_texts.h"
+#include "front/option_help.h"
 
 namespace veltrane {
 

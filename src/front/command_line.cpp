@@ -1,7 +1,9 @@
 #include "front/command_line.h"
 
-#include <cstddef>
+#include <algorithm>
+#include <cstring>
 
+#include "front/option_table.h"
 #include "policy/look_alikes.h"
 
 namespace veltrane {
@@ -10,59 +12,26 @@ namespace {
 
 bool is_ascii_letter(char byte) { return (byte >= 'A' && byte <= 'Z') || (byte >= 'a' && byte <= 'z'); }
 
-// The options that take a value after "=".
-constexpr const char* valued_options[] = {"--output",     "--exclude",    "--word-list",  "--separator",
-                                           "--min-digits", "--min-upper",  "--min-lower",  "--min-symbols",
-                                           "--separator-from"};
-// Where the minimums begin among them, in the order of their classes' places.
-constexpr std::size_t first_minimum = 4;
-constexpr std::size_t separator_from = 8;
-constexpr std::size_t valued_count = sizeof valued_options / sizeof valued_options[0];
-
-bool is_help_or_version(const std::string& option) {
-  return option == "--help" || option == "-h" || option == "--version" || option == "-V";
+bool looks_like_option(const std::string& argument) {
+  return argument.size() >= 2 && argument[0] == '-' && (argument[1] == '-' || is_ascii_letter(argument[1]));
 }
 
-// Sets what a flag names; false for a text that names no flag of a pass.
-bool take_flag(const std::string& option, command_line& command) {
-  struct entry {
-    const char* name;
-    bool* flag;
-  };
-  const entry entries[] = {
-      {"--no-look-alikes", &command.policy.no_look_alikes}, {"--every-class", &command.policy.every_class},
-      {"--strength", &command.policy.show_strength},        {"--quiet", &command.quiet},
-      {"--no-digits", &command.pool.no_digits},             {"--no-upper", &command.pool.no_upper},
-      {"--no-lower", &command.pool.no_lower},               {"--all-symbols", &command.pool.all_symbols},
-      {"--words", &command.passphrase.words},               {"--capitalize", &command.passphrase.capitalize},
-  };
-  for (const entry& e : entries) {
-    if (option == e.name) {
-      *e.flag = true;
-      return true;
-    }
-  }
-  return false;
+// The entry of an option written "--name=value", with the value; nullptr
+// when the text before "=" names no option that takes a value.
+const option_entry* valued_with_sign(const option_table& table, const std::string& text, std::string& value) {
+  const std::size_t sign = text.find('=');
+  if (sign == std::string::npos) return nullptr;
+  const option_entry* entry = find_option(table, text.substr(0, sign));
+  if (entry == nullptr || !takes_value(*entry)) return nullptr;
+  value = text.substr(sign + 1);
+  return entry;
 }
 
-// The value of "--name=value" when `option` is written so.
-bool value_of(const std::string& option, const std::string& name, std::string& value) {
-  if (option.compare(0, name.size() + 1, name + "=") != 0) return false;
-  value = option.substr(name.size() + 1);
-  return true;
-}
-
-// Where each valued option of the command line keeps its value; the
-// minimums and the separator characters keep their texts in `texts` until
-// they are checked.
-std::string* valued_slot(std::size_t option, command_line& command, std::string (&texts)[valued_count]) {
-  switch (option) {
-    case 0: return &command.output;
-    case 1: return &command.pool.exclude;
-    case 2: return &command.passphrase.word_list;
-    case 3: return &command.passphrase.separator;
-    default: return &texts[option];
-  }
+void refuse(command_line& command, refusal why, const std::string& option, const std::string& argument = "") {
+  command.kind = command_kind::refused;
+  command.refused = why;
+  command.refused_option = option;
+  command.refused_argument = argument;
 }
 
 // A minimum: a number of 0 to 100 in decimal digits alone; -1 for any other text.
@@ -87,125 +56,91 @@ std::string separator_characters_of(const std::string& text, bool no_look_alikes
   return no_look_alikes ? without_look_alikes(distinct) : distinct;
 }
 
-bool looks_like_option(const std::string& argument) {
-  return argument.size() >= 2 && argument[0] == '-' && (argument[1] == '-' || is_ascii_letter(argument[1]));
+bool was_given(const std::vector<const option_entry*>& given, const char* name) {
+  return std::any_of(given.begin(), given.end(),
+                     [name](const option_entry* entry) { return std::strcmp(entry->name, name) == 0; });
 }
 
-void refuse(command_line& command, refusal why, const std::string& option, const std::string& argument = "") {
-  command.kind = command_kind::refused;
-  command.refused = why;
-  command.refused_option = option;
-  command.refused_argument = argument;
-}
-
-// Takes the minimums and the separator characters from their texts.
-void check_values(command_line& command, const bool (&given)[valued_count],
-                  const std::string (&texts)[valued_count]) {
-  for (std::size_t k = first_minimum; k < first_minimum + 4; ++k) {
-    if (!given[k]) continue;
-    const std::int32_t minimum = minimum_of(texts[k]);
-    if (minimum < 0) return refuse(command, refusal::not_a_minimum, valued_options[k], texts[k]);
-    command.policy.minimums[k - first_minimum] = minimum;
-  }
-  if (!given[separator_from]) return;
-  for (char byte : texts[separator_from]) {
-    if (byte < ' ' || byte > '~') {
-      return refuse(command, refusal::separator_character, valued_options[separator_from], std::string(1, byte));
-    }
-  }
-  command.passphrase.separator_characters =
-      separator_characters_of(texts[separator_from], command.policy.no_look_alikes);
-  if (command.passphrase.separator_characters.empty()) {
-    refuse(command, refusal::no_separator_characters, valued_options[separator_from]);
-  }
-}
-
-// The options that are given and make no sense together.
-void check_combinations(command_line& command, const bool (&given)[valued_count]) {
-  const passphrase_options& passphrase = command.passphrase;
-  if (!passphrase.words) {
-    const char* lone = given[2] ? "--word-list" : given[3] ? "--separator"
-                                                : given[separator_from] ? "--separator-from"
-                                                : passphrase.capitalize ? "--capitalize" : nullptr;
-    if (lone != nullptr) refuse(command, refusal::needs_words, lone);
-    return;
-  }
-  if (given[3] && given[separator_from]) return refuse(command, refusal::two_separators, "--separator-from");
-  const struct {
-    bool given;
-    const char* name;
-  } characters_only[] = {
-      {command.policy.every_class, "--every-class"}, {command.pool.no_digits, "--no-digits"},
-      {command.pool.no_upper, "--no-upper"},         {command.pool.no_lower, "--no-lower"},
-      {given[1], "--exclude"},
-      {command.pool.all_symbols, "--all-symbols"},
-      {given[first_minimum], "--min-digits"},        {given[first_minimum + 1], "--min-upper"},
-      {given[first_minimum + 2], "--min-lower"},     {given[first_minimum + 3], "--min-symbols"},
-  };
-  for (const auto& option : characters_only) {
-    if (option.given) {
-      refuse(command, refusal::not_with_words, option.name);
+// The options that are given and make no sense together, looked for in the
+// order of the table: one of the other mode than --words chooses, then two
+// that refuse each other.
+void check_combinations(command_line& command, const option_table& table,
+                        const std::vector<const option_entry*>& given) {
+  const option_mode refused_mode = command.passphrase.words ? option_mode::characters : option_mode::words;
+  for (const option_entry& entry : table) {
+    if (entry.mode == refused_mode && was_given(given, entry.name)) {
+      refuse(command, command.passphrase.words ? refusal::not_with_words : refusal::needs_words, entry.name);
       return;
     }
   }
+  for (const option_entry& entry : table) {
+    if (!was_given(given, entry.name)) continue;
+    for (const char* other : entry.not_with) {
+      if (was_given(given, other)) {
+        refuse(command, refusal::not_together, entry.name);
+        command.refused_with = other;
+        return;
+      }
+    }
+  }
 }
 
-}  // namespace
-
-bool names_known_option(const std::string& text) {
-  if (!looks_like_option(text)) return false;
-  command_line scratch;
-  if (is_help_or_version(text) || take_flag(text, scratch)) return true;
-  std::string value;
-  for (const char* name : valued_options) {
-    if (text == name || value_of(text, name, value)) return true;
+// An empty value that its option refuses, checked once every option is read.
+bool refuse_empty_values(command_line& command, const option_table& table,
+                         const std::vector<const option_entry*>& given) {
+  for (const option_entry& entry : table) {
+    if (entry.refuses_empty && was_given(given, entry.name) && entry.value(command)->empty()) {
+      refuse(command, refusal::missing_value, entry.name);
+      return true;
+    }
   }
   return false;
 }
 
-command_line read_command_line(int argument_count, char** argument_vector) {
-  command_line command;
-  bool given[valued_count] = {};  // which valued options were written
-  std::string texts[valued_count];
-  int at = 1;
-  for (; at < argument_count && looks_like_option(argument_vector[at]); ++at) {
-    const std::string option = argument_vector[at];
-    if (is_help_or_version(option)) {
-      command.kind = option == "--help" || option == "-h" ? command_kind::help : command_kind::version;
-      return command;
-    }
-    if (take_flag(option, command)) continue;
-    bool valued = false;
-    for (std::size_t k = 0; k < valued_count && !valued; ++k) {
-      const std::string name = valued_options[k];
-      std::string* const slot = valued_slot(k, command, texts);
-      if (value_of(option, name, *slot)) {
-        valued = given[k] = true;
-      } else if (option == name) {
-        // Only the file of --output may come as the next argument.
-        if (name != "--output" || at + 1 >= argument_count) {
-          refuse(command, refusal::missing_value, name);
-          return command;
-        }
-        *slot = argument_vector[++at];
-        valued = given[k] = true;
-      }
-    }
-    if (!valued) {
-      command.kind = command_kind::unknown_option;
-      command.unknown_option = option;
-      return command;
+// Takes the minimums and the separator characters from their texts.
+void check_values(command_line& command, const std::vector<const option_entry*>& given) {
+  constexpr const char* minimums[] = {"--min-digits", "--min-upper", "--min-lower", "--min-symbols"};
+  for (std::size_t place = 0; place < 4; ++place) {
+    if (!was_given(given, minimums[place])) continue;
+    const std::int32_t minimum = minimum_of(command.minimum_texts[place]);
+    if (minimum < 0) return refuse(command, refusal::not_a_minimum, minimums[place], command.minimum_texts[place]);
+    command.policy.minimums[place] = minimum;
+  }
+  if (!was_given(given, "--separator-from")) return;
+  for (char byte : command.separator_from) {
+    if (byte < ' ' || byte > '~') {
+      return refuse(command, refusal::separator_character, "--separator-from", std::string(1, byte));
     }
   }
-  if (given[0] && command.output.empty()) {
-    refuse(command, refusal::missing_value, "--output");
-    return command;
+  command.passphrase.separator_characters =
+      separator_characters_of(command.separator_from, command.policy.no_look_alikes);
+  if (command.passphrase.separator_characters.empty()) {
+    refuse(command, refusal::no_separator_characters, "--separator-from");
   }
-  check_combinations(command, given);
-  if (command.kind != command_kind::passes) return command;
-  check_values(command, given, texts);
-  if (command.kind != command_kind::passes) return command;
-  const bool two_at_most = command.passphrase.words || command.pool.all_symbols;
+}
+
+// Ends the reading with the script of the shell asked for, or its refusal.
+void ask_for_completion(command_line& command, const std::string& shell) {
+  const std::vector<const char*>& shells = completion_shells();
+  if (std::find_if(shells.begin(), shells.end(), [&](const char* known) { return shell == known; }) ==
+      shells.end()) {
+    refuse(command, refusal::unknown_shell, shell);
+    return;
+  }
+  command.kind = command_kind::completion;
+  command.shell = shell;
+}
+
+// The positional arguments from `at` on: the settings, then the ignored ones.
+void take_positional(command_line& command, const option_table& table,
+                     const std::vector<const option_entry*>& given, int at, int argument_count,
+                     char** argument_vector) {
+  for (const option_entry& entry : table) {
+    if (entry.two_arguments && was_given(given, entry.name)) {
+      command.two_arguments_option = entry.name;
+      break;
+    }
+  }
   for (; at < argument_count; ++at) {
     if (command.settings.size() < 3) {
       command.settings.emplace_back(argument_vector[at]);
@@ -213,11 +148,62 @@ command_line read_command_line(int argument_count, char** argument_vector) {
       command.ignored.emplace_back(argument_vector[at]);
     }
   }
-  if (two_at_most && command.settings.size() >= 3) {
-    refuse(command, refusal::third_argument, command.passphrase.words ? "--words" : "--all-symbols");
+  if (command.two_arguments_option != nullptr && command.settings.size() >= 3) {
+    refuse(command, refusal::third_argument, command.two_arguments_option);
     command.refused_argument = command.settings[2];
   }
+}
+
+}  // namespace
+
+bool names_known_option(const std::string& text) {
+  if (!looks_like_option(text)) return false;
+  std::string value;
+  return find_option(program_options(), text) != nullptr || valued_with_sign(program_options(), text, value);
+}
+
+command_line read_command_line(int argument_count, char** argument_vector, const option_table& table) {
+  command_line command;
+  std::vector<const option_entry*> given;  // the options read, in the order written
+  int at = 1;
+  for (; at < argument_count && looks_like_option(argument_vector[at]); ++at) {
+    const std::string option = argument_vector[at];
+    std::string value;
+    const option_entry* entry = find_option(table, option);
+    if (entry != nullptr && takes_value(*entry)) {
+      if (at + 1 >= argument_count) {
+        refuse(command, refusal::missing_value, entry->name);
+        return command;
+      }
+      value = argument_vector[++at];
+    } else if (entry == nullptr) {
+      entry = valued_with_sign(table, option, value);
+    }
+    if (entry == nullptr) {
+      command.kind = command_kind::unknown_option;
+      command.unknown_option = option;
+      return command;
+    }
+    switch (entry->action) {
+      case option_action::help: command.kind = command_kind::help; return command;
+      case option_action::version: command.kind = command_kind::version; return command;
+      case option_action::completion: ask_for_completion(command, value); return command;
+      case option_action::flag: *entry->flag(command) = true; break;
+      case option_action::value: *entry->value(command) = value; break;
+    }
+    given.push_back(entry);
+  }
+  if (refuse_empty_values(command, table, given)) return command;
+  check_combinations(command, table, given);
+  if (command.kind != command_kind::passes) return command;
+  check_values(command, given);
+  if (command.kind != command_kind::passes) return command;
+  take_positional(command, table, given, at, argument_count, argument_vector);
   return command;
+}
+
+command_line read_command_line(int argument_count, char** argument_vector) {
+  return read_command_line(argument_count, argument_vector, program_options());
 }
 
 }  // namespace veltrane

@@ -31,10 +31,10 @@ struct passphrase_options {
   bool capitalize = false;        // --capitalize
 };
 
-// What the command line asks for: passes, the help, the version, or nothing
-// but a message, for an option the program does not know or a command line
-// it refuses.
-enum class command_kind { passes, help, version, unknown_option, refused };
+// What the command line asks for: passes, the help, the version, a shell's
+// completion script, or nothing but a message, for an option the program does
+// not know or a command line it refuses.
+enum class command_kind { passes, help, version, completion, unknown_option, refused };
 
 // Why a command line is refused; `refused_option` names the option.
 enum class refusal {
@@ -43,11 +43,16 @@ enum class refusal {
   needs_words,         // a passphrase option without --words
   not_with_words,      // an option for characters with --words
   third_argument,      // a third positional argument with --words or --all-symbols
+  not_together,        // two options that do not go together; `refused_with` names the other
+  unknown_shell,       // --completion for a shell it has no script for; `refused_option` names the shell
   not_a_minimum,       // a --min-* value that is no number from 0 to 100
-  two_separators,      // --separator with --separator-from
   no_separator_characters,  // --separator-from with no characters, or none left
   separator_character,      // --separator-from with a byte it does not take
 };
+
+// The table the options are read from (option_table.h).
+struct option_entry;
+using option_table = std::vector<option_entry>;
 
 struct command_line {
   command_kind kind = command_kind::passes;
@@ -55,24 +60,37 @@ struct command_line {
   pool_rules pool;
   passphrase_options passphrase;
   std::string output;                 // --output: the file every pass writes; empty for none
+  std::string shell;                  // --completion: the shell whose script is asked for
+  // The texts of --min-digits, --min-upper, --min-lower, --min-symbols (by
+  // their class's place) and of --separator-from, as written; once read they
+  // are checked into policy.minimums and passphrase.separator_characters.
+  std::array<std::string, 4> minimum_texts;
+  std::string separator_from;
   bool quiet = false;                 // --quiet: no banner, no completion message
   std::vector<std::string> settings;  // the positional arguments, at most 3
+  // The option given that lets two positional arguments settle the run
+  // (--words, --all-symbols), or nullptr.
+  const char* two_arguments_option = nullptr;
   std::vector<std::string> ignored;   // the positional arguments after those
   std::string unknown_option;         // the option that was not understood
   refusal refused = refusal::none;
   std::string refused_option;
+  std::string refused_with;           // for not_together: the other option
   std::string refused_argument;       // for third_argument: that argument; for
                                       // not_a_minimum the value, for separator_character the byte
 };
 
-// Reads the options that come before the first positional argument (an
-// option is written "--" and anything, or "-" and a letter; "-5" and "-"
-// are positional), then up to three positional arguments (two with
-// `--words` or `--all-symbols`, which refuse a third); later arguments are
-// kept as ignored. `--help` or `-h` and `--version` or `-V` end the reading
-// where they stand. The options match whole, byte for byte; the valued ones
-// are written "--name=value", and `--output` also takes its value as the
-// next argument.
+// Reads the options of `table` that come before the first positional
+// argument (an option is written "--" and anything, or "-" and a letter;
+// "-5" and "-" are positional), then up to three positional arguments (two
+// with an option that lets two settle the run, which refuses a third); later
+// arguments are kept as ignored. `--help` or `-h`, `--version` or `-V` and
+// `--completion` end the reading where they stand. The options match whole,
+// byte for byte; a valued one is written "--name=value", or "--name" and
+// the value as the next argument, whatever that is.
+command_line read_command_line(int argument_count, char** argument_vector, const option_table& table);
+
+// The same, with the program's options.
 command_line read_command_line(int argument_count, char** argument_vector);
 
 // Whether `text` names an option the program knows, as written on the

@@ -32,9 +32,11 @@ std::string refusal_message(const command_line& command) {
     case refusal::third_argument:
       return third_argument_head() + command.refused_option + third_argument_tail() +
              quoted(command.refused_argument);
+    case refusal::not_together:
+      return not_together_head() + command.refused_with + not_together_tail() + option;
+    case refusal::unknown_shell: return unknown_shell_head() + option;
     case refusal::not_a_minimum:
       return not_a_minimum_head() + quoted(command.refused_option + "=" + command.refused_argument);
-    case refusal::two_separators: return two_separators_head() + option;
     case refusal::no_separator_characters: return no_separator_characters_head() + option;
     case refusal::separator_character: return separator_character_head() + byte_name(command.refused_argument);
     case refusal::none: break;

@@ -118,6 +118,10 @@ TEST(read_command_line, reads_the_options_for_scripts) {
       {{"--output", "--quiet", "12"}, "----- [] [--quiet]", {"12"}, {}},
       {{"--output", "12", "5"}, "----- [] [12]", {"5"}, {}},
       {{"--output=x=y"}, "----- [] [x=y]", {}, {}},
+      // So does every valued option's.
+      {{"--exclude", "abc", "8"}, "----- [abc] []", {"8"}, {}},
+      {{"--exclude", "--quiet", "8"}, "----- [--quiet] []", {"8"}, {}},
+      {{"--exclude", "", "--output", "-"}, "----- [] [-]", {}, {}},
       {{"12", "5", "", "--strength", "more"}, "----- [] []", {"12", "5", ""}, {"--strength", "more"}},
       {{"--quiet", "12", "5", "#", ""}, "Q---- [] []", {"12", "5", "#"}, {""}},
   };
@@ -143,6 +147,12 @@ TEST(read_command_line, reads_the_passphrase_options) {
       {{"--separator=_+", "--words", "--word-list=my words.txt"}, "W- [my words.txt] [_+]", {}},
       {{"--words", "--separator==", "--word-list=", "4"}, "W- [] [=]", {"4"}},
       {{"--words", "--quiet", "--output=p.txt", "--strength", "--no-look-alikes"}, "W- [ja] [-]", {}},
+      // The value as the next argument, whatever it is.
+      {{"--words", "--word-list", "en", "6"}, "W- [en] [-]", {"6"}},
+      {{"--words", "--separator", " ", "4", "2"}, "W- [ja] [ ]", {"4", "2"}},
+      {{"--words", "--separator", "-", "--capitalize"}, "WC [ja] [-]", {}},
+      {{"--words", "--separator", "--capitalize", "5"}, "W- [ja] [--capitalize]", {"5"}},
+      {{"--separator", "6", "--words", "2"}, "W- [ja] [6]", {"2"}},
   };
   for (const auto& c : cases) {
     const command_line command = read(c.arguments);
@@ -161,8 +171,12 @@ TEST(read_command_line, refuses_what_cannot_go_together_naming_the_option) {
     const char* argument;
   } cases[] = {
       {{"--separator"}, refusal::missing_value, "--separator", ""},
-      {{"--words", "--word-list", "en"}, refusal::missing_value, "--word-list", ""},
-      {{"--exclude", "abc", "8"}, refusal::missing_value, "--exclude", ""},
+      {{"--words", "--word-list"}, refusal::missing_value, "--word-list", ""},
+      {{"--exclude"}, refusal::missing_value, "--exclude", ""},
+      {{"--completion"}, refusal::missing_value, "--completion", ""},
+      {{"--completion=tcsh"}, refusal::unknown_shell, "tcsh", ""},
+      {{"--completion", "Bash"}, refusal::unknown_shell, "Bash", ""},
+      {{"--completion="}, refusal::unknown_shell, "", ""},
       {{"--quiet", "--output"}, refusal::missing_value, "--output", ""},
       {{"--output=", "8"}, refusal::missing_value, "--output", ""},
       {{"--output", "", "8"}, refusal::missing_value, "--output", ""},
@@ -188,7 +202,7 @@ TEST(read_command_line, refuses_what_cannot_go_together_naming_the_option) {
       {{"--words", "--min-digits=2"}, refusal::not_with_words, "--min-digits", ""},
       {{"--min-symbols=1", "--words"}, refusal::not_with_words, "--min-symbols", ""},
       {{"--separator-from=0123"}, refusal::needs_words, "--separator-from", ""},
-      {{"--words", "--separator=-", "--separator-from=0123"}, refusal::two_separators, "--separator-from", ""},
+      {{"--words", "--separator=-", "--separator-from=0123"}, refusal::not_together, "--separator-from", ""},
       {{"--words", "--separator-from="}, refusal::no_separator_characters, "--separator-from", ""},
       {{"--words", "--separator-from=01Il|O", "--no-look-alikes"}, refusal::no_separator_characters,
        "--separator-from", ""},
@@ -207,7 +221,27 @@ TEST(read_command_line, refuses_what_cannot_go_together_naming_the_option) {
   // The help and the version still end the reading where they stand.
   EXPECT_EQ(read({"--capitalize", "--help"}).kind, command_kind::help);
   EXPECT_EQ(read({"--output=", "-V"}).kind, command_kind::version);
-  EXPECT_EQ(read({"--separator", "--help"}).kind, command_kind::refused);
+  // Here "--help" is the separator, and the separator needs --words.
+  EXPECT_EQ(read({"--separator", "--help"}).refused, refusal::needs_words);
+}
+
+TEST(read_command_line, ends_with_the_completion_script_of_a_shell) {
+  const struct {
+    std::vector<std::string> arguments;
+    const char* shell;
+  } cases[] = {
+      {{"--completion=bash"}, "bash"},
+      {{"--completion", "zsh"}, "zsh"},
+      {{"--quiet", "--completion=fish", "12", "5"}, "fish"},
+      {{"--words", "--every-class", "--completion", "powershell", "--bogus"}, "powershell"},
+  };
+  for (const auto& c : cases) {
+    const command_line command = read(c.arguments);
+    const std::string shown = testing::PrintToString(c.arguments);
+    EXPECT_EQ(command.kind, command_kind::completion) << shown;
+    EXPECT_EQ(command.shell, c.shell) << shown;
+    EXPECT_TRUE(command.settings.empty()) << shown;
+  }
 }
 
 TEST(read_command_line, reads_the_minimums_and_the_separator_characters) {
@@ -238,11 +272,12 @@ TEST(names_known_option, knows_every_option_and_nothing_close) {
                             "--quiet", "--no-digits", "--no-upper", "--no-lower", "--all-symbols", "--words",
                             "--capitalize", "--output", "--output=a", "--exclude=", "--word-list=en",
                             "--separator=-", "--exclude", "--min-digits=2", "--min-upper=1", "--min-lower=0",
-                            "--min-symbols=3", "--separator-from=01"}) {
+                            "--min-symbols=3", "--separator-from=01", "--completion", "--completion=zsh",
+                            "--min-digits"}) {
     EXPECT_TRUE(names_known_option(known)) << known;
   }
   for (const char* other : {"", "-", "--", "-x", "--quiet=1", "--Quiet", "--no-digit", "--outputs=a", "#$%",
-                            "-help"}) {
+                            "-help", "--help=", "--words=1", "-h=x"}) {
     EXPECT_FALSE(names_known_option(other)) << other;
   }
 }

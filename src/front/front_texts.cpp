@@ -63,25 +63,23 @@ const char count_argument_name[] = "引数2 (生成パスワード数)";
 const char symbol_argument_name[] = "引数3 (記号)";
 const char code_page_head[] = "veltrane: ANSI コードページにない文字です: ";
 const char code_page_middle[] = " の ";
-const char usage_text[] =
+const char usage_head[] =
     "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]\n"
-    "  記号の D N B Y は \" % & \\ を表します.\n"
-    "  オプション: --no-look-alikes --every-class --strength --quiet --output=ファイル\n"
-    "    --no-digits --no-upper --no-lower --exclude=文字 --all-symbols\n"
-    "    --min-digits=N --min-upper=N --min-lower=N --min-symbols=N\n"
-    "    --words --word-list=名前 --separator=文字列 --separator-from=文字\n"
-    "    --capitalize --help --version";
+    "  記号の D N B Y は \" % & \\ を表します.";
+const char usage_options_head[] = "  オプション:";
 const char unknown_option_head[] = "veltrane: 知らないオプションです: ";
 const char missing_value_head[] = "veltrane: 値が必要なオプションです: ";
 const char needs_words_head[] = "veltrane: --words と一緒にだけ使えるオプションです: ";
 const char not_with_words_head[] = "veltrane: --words と一緒には使えないオプションです: ";
 const char not_a_minimum_head[] = "veltrane: 0 から 100 までの数が必要なオプションです: ";
-const char two_separators_head[] = "veltrane: --separator と一緒には使えないオプションです: ";
 const char no_separator_characters_head[] = "veltrane: 区切りに使える文字が残っていないオプションです: ";
 const char separator_character_head[] =
     "veltrane: --separator-from に使えない文字です (スペースから ~ までの ASCII 文字だけ): ";
 const char third_argument_head[] = "veltrane: 引数は 2 つまでです (";
 const char third_argument_tail[] = " のとき): 引数3 ";
+const char not_together_head[] = "veltrane: ";
+const char not_together_tail[] = " と一緒には使えないオプションです: ";
+const char unknown_shell_head[] = "veltrane: 補完スクリプトのないシェルです: ";
 const char ignored_argument_head[] = "veltrane: 使われない引数です (無視します): 引数";
 const char text_after_digits_head[] = "veltrane: ";
 const char text_after_digits_value[] = " は ";
@@ -116,7 +114,7 @@ const char end_of_input_message[] = "veltrane: 入力が終わりました.";
 const char output_failure_message[] = "veltrane: 標準出力に書き込めません.";
 const char out_of_memory_message[] = "veltrane: メモリが足りません.";
 
-const char help_text[] =
+const char help_head[] =
     "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]\n"
     "        veltrane --words [オプション...] [単語数 [生成パスフレーズ数]]\n"
     "        veltrane [オプション...] --help | -h | --version | -V\n"
@@ -129,61 +127,8 @@ const char help_text[] =
     "  記号              数字と英字に加える記号. D N B Y は \" % & \\ を表します\n"
     "  4 つ目からの引数は使わず、標準エラー出力に警告を出します\n"
     "\n"
-    "オプション (最初の引数より前に、どの順でも. 対話のどの回にも効きます):\n"
-    "  --no-look-alikes  見間違えやすい 0 O o 1 I l | を使いません\n"
-    "                    (パスフレーズではそれを含む単語を使いません)\n"
-    "  --every-class     どのパスワードにも数字、英大文字、英小文字を 1 文字以上、\n"
-    "                    ほかの文字 (記号) を使うときはそれも 1 文字以上含めます\n"
-    "                    (使う文字に残っている種類だけ).\n"
-    "                    足りないパスワードは捨てて、次のパスワードと同じように引き直します\n"
-    "  --min-digits=N, --min-upper=N, --min-lower=N, --min-symbols=N\n"
-    "                    どのパスワードにも数字、英大文字、英小文字、記号 (数字でも英字でも\n"
-    "                    ない文字) を N 文字以上含めます (N は 0 から 100). 足りない\n"
-    "                    パスワードは --every-class と同じく引き直します. プールにない\n"
-    "                    種類、最小数の合計より短い桁数、満たす確率が 1 万回に 1 回\n"
-    "                    より低い規則 (--every-class も) は断ります\n"
-    "  --strength        パスワード 1 個の強さ (エントロピー) をビットで表示します\n"
-    "                    (コマンドラインでは標準エラー出力へ). 規則があれば規則を満たす\n"
-    "                    パスワードのエントロピー. パスフレーズでは単語数 ×\n"
-    "                    log2(異なる単語の数): ja の 6 語で 66.0 ビット. 区切りを引くと\n"
-    "                    (単語数 - 1) × log2(区切りの文字の数) を加えます\n"
-    "  --quiet           バナーと完了メッセージを表示しません\n"
-    "                    (標準出力にはパスワードだけが 1 行に 1 個)\n"
-    "  --output=ファイル, --output ファイル\n"
-    "                    パスワードをファイルに書き、出力先を尋ねません. 本人だけが\n"
-    "                    読み書きできる新しいファイルに書き終えてから、元のファイルと\n"
-    "                    置き換えます (リンク、ディレクトリ、デバイスなどには書きません)\n"
-    "  --no-digits       数字を使いません\n"
-    "  --no-upper        英大文字を使いません\n"
-    "  --no-lower        英小文字を使いません\n"
-    "                    (記号の引数や対話で選んだ記号はそのまま使います)\n"
-    "  --exclude=文字    その文字 (バイト) を記号も含めて使いません. D N B Y は読み替えません\n"
-    "  --all-symbols     記号 32 個を全部使います. 引数は 2 つまでで、対話は記号を尋ねません\n"
-    "  --words           パスワードの代わりにパスフレーズ (単語数の単語を区切り文字列で\n"
-    "                    つないだもの) を生成します. 引数は単語数と生成パスフレーズ数の\n"
-    "                    2 つまでで、対話は単語数 (100 以下) と個数 (1000 以下) を尋ね、\n"
-    "                    リストとその単語数を表示し、記号は尋ねません. --every-class、\n"
-    "                    --no-digits、--no-upper、--no-lower、--exclude、--all-symbols、\n"
-    "                    --min-digits などとは一緒に使えません\n"
-    "  --word-list=名前  単語リスト (既定は ja):\n"
-    "                      ja  BIP-39 の日本語リスト 2048 語 (MIT) のヘボン式ローマ字\n"
-    "                      en  EFF の長いリスト 7776 語 (CC BY 3.0 US)\n"
-    "                    ほかの名前は 1 行に 1 語の UTF-8 のファイル (CR LF も読み、\n"
-    "                    前後の空白と空行は除き、繰り返した単語は最初の 1 つだけ.\n"
-    "                    先頭の BOM は除きます. 16 MiB、異なる単語 100 万語まで)\n"
-    "                    ローマ字: し shi、ち chi、つ tsu、ふ fu、じ ぢ ji、ず づ zu、\n"
-    "                    を o、ん n、しゃ sha、ちゅ chu、じょ jo、きゃ kya、いっち itchi、\n"
-    "                    あっしゅく asshuku、はろうぃん harowin、じゆう jiyuu、\n"
-    "                    はっぴょう happyou. ライセンスはファイル NOTICE にあります\n"
-    "  --separator=文字列\n"
-    "                    単語をつなぐ文字列 (既定は -. 空でもよく、与えたとおりに使います)\n"
-    "  --separator-from=文字\n"
-    "                    単語の間の区切りを 1 つずつ、その文字 (スペースから ~ までの\n"
-    "                    ASCII 文字) から単語と同じように引きます. --separator とは\n"
-    "                    一緒に使えません\n"
-    "  --capitalize      どの単語も最初の英字を大文字にします\n"
-    "  --help, -h        この説明を表示します\n"
-    "  --version, -V     バージョンとライセンスを表示します\n"
+    "オプション (最初の引数より前に、どの順でも. 対話のどの回にも効きます):";
+const char help_tail[] =
     "\n"
     "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ、またはパイプへ):\n"
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n"

@@ -23,17 +23,20 @@ VELTRANE_TEXT(count_argument_name)
 VELTRANE_TEXT(symbol_argument_name)
 VELTRANE_TEXT(code_page_head)
 VELTRANE_TEXT(code_page_middle)
-VELTRANE_TEXT(usage_text)
+VELTRANE_TEXT(usage_head)
+VELTRANE_TEXT(usage_options_head)
 VELTRANE_TEXT(unknown_option_head)
 VELTRANE_TEXT(missing_value_head)
 VELTRANE_TEXT(needs_words_head)
 VELTRANE_TEXT(not_with_words_head)
 VELTRANE_TEXT(not_a_minimum_head)
-VELTRANE_TEXT(two_separators_head)
 VELTRANE_TEXT(no_separator_characters_head)
 VELTRANE_TEXT(separator_character_head)
 VELTRANE_TEXT(third_argument_head)
 VELTRANE_TEXT(third_argument_tail)
+VELTRANE_TEXT(not_together_head)
+VELTRANE_TEXT(not_together_tail)
+VELTRANE_TEXT(unknown_shell_head)
 VELTRANE_TEXT(ignored_argument_head)
 VELTRANE_TEXT(text_after_digits_head)
 VELTRANE_TEXT(text_after_digits_value)
@@ -61,8 +64,11 @@ VELTRANE_TEXT(end_of_input_message)
 VELTRANE_TEXT(output_failure_message)
 VELTRANE_TEXT(out_of_memory_message)
 
-// What `--help` and `--version` write; the help ends without a line end.
-VELTRANE_TEXT(help_text)
+// What `--help` writes before the options' lines and after them (from the
+// line end of the last one; the help ends without a line end), and the
+// licence line of `--version`.
+VELTRANE_TEXT(help_head)
+VELTRANE_TEXT(help_tail)
 VELTRANE_TEXT(licence_line)
 
 }  // namespace veltrane

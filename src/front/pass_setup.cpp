@@ -7,7 +7,7 @@ namespace veltrane {
 
 bool settles_the_run(const command_line& command) {
   const std::size_t given = command.settings.size();
-  return given >= 3 || (given >= 2 && (command.pool.all_symbols || command.passphrase.words));
+  return given >= 3 || (given >= 2 && command.two_arguments_option != nullptr);
 }
 
 delivery pass_delivery(const command_line& command, bool command_line_run) {

@@ -9,7 +9,8 @@
 namespace veltrane {
 
 // Whether the command line settles the whole run, so that nothing is asked:
-// three positional arguments, or two with --all-symbols or --words.
+// three positional arguments, or two with an option that lets two settle it
+// (--all-symbols, --words).
 bool settles_the_run(const command_line& command);
 
 // Where a pass delivers and how: the file of --output (always a file), the

@@ -15,6 +15,7 @@
 #include "front/command_line_messages.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
+#include "front/option_help.h"
 #include "front/pass_setup.h"
 #include "front/passphrase_pass.h"
 #include "front/policy_messages.h"
@@ -134,10 +135,13 @@ command_line given_command_line(int argument_count, char** argument_vector) {
   return read_command_line(static_cast<int>(vector.size()), vector.data());
 }
 
-// Writes what `kind` asks for; 0, or 1 when standard output fails.
-int write_information(command_kind kind) {
-  if (kind == command_kind::help) {
+// Writes what the command line asks for instead of passes; 0, or 1 when
+// standard output fails.
+int write_information(const command_line& command) {
+  if (command.kind == command_kind::help) {
     show_help();
+  } else if (command.kind == command_kind::completion) {
+    show_completion(command.shell);
   } else {
     show_version();
   }
@@ -153,7 +157,7 @@ int run_command(int argument_count, char** argument_vector) {
     return report(std::string(unknown_option_head()) + "\"" + option + "\"\n" + usage_text(), 2);
   }
   if (command.kind == command_kind::refused) return report(refusal_message(command) + "\n" + usage_text(), 2);
-  if (command.kind != command_kind::passes) return write_information(command.kind);
+  if (command.kind != command_kind::passes) return write_information(command);
   warn_of_unused_arguments(command);
   warn_of_text_after_numbers(command);
   return run_every_pass(with_symbols_in_code_page(command));

@@ -2,7 +2,9 @@
 
 #include <iostream>
 
+#include "front/completion_script.h"
 #include "front/front_texts.h"
+#include "front/option_help.h"
 
 // The build defines the project's version for this file.
 #ifndef VELTRANE_VERSION
@@ -12,6 +14,10 @@
 namespace veltrane {
 
 void show_help() { std::cout << help_text() << std::endl; }
+
+void show_completion(const std::string& shell) {
+  std::cout << completion_script(shell, program_options()) << std::flush;
+}
 
 void show_version() { std::cout << "veltrane " << VELTRANE_VERSION << '\n' << licence_line() << std::endl; }
 

@@ -6,6 +6,7 @@
 
 #include "console_capture.h"
 #include "front/front_texts.h"
+#include "front/option_help.h"
 #include "front/show_banner.h"
 
 namespace veltrane {
@@ -29,7 +30,7 @@ TEST(show_version, names_the_version_the_banner_shows) {
 
 TEST(show_help, writes_the_help_text_as_lines) {
   const std::string shown = with_console("", [] { show_help(); });
-  EXPECT_EQ(shown, std::string(help_text()) + "\n");
+  EXPECT_EQ(shown, help_text() + "\n");
   for (const std::string piece : {"veltrane [", "--help, -h", "--version, -V", "D N B Y", "\" % & \\", "\n  0  ",
                                   "\n  1  ", "\n  2  "}) {
     EXPECT_NE(shown.find(piece), std::string::npos) << piece;

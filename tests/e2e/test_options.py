@@ -264,12 +264,34 @@ class exact_pools_with_scripted_random(unittest.TestCase):
         self.assertEqual(extra.stderr, lines(text('veltrane: 使われない引数です (無視します): 引数4 "--strength"')))
 
 
+class values_as_the_next_argument(unittest.TestCase):
+    @unittest.skipUnless(can_script_random(), "needs a scripted random source")
+    def test_every_valued_option_reads_the_next_argument_as_its_equals_form(self):
+        values = [random.Random(27).getrandbits(32) for _ in range(12 * 5 * 4)]
+        for spaced, joined in [
+            (["--exclude", "abc", "12", "5", "#$"], ["--exclude=abc", "12", "5", "#$"]),
+            (["--exclude", "--quiet", "12", "5", ""], ["--exclude=--quiet", "12", "5", ""]),
+            (["--words", "--word-list", "en", "4", "3"], ["--words", "--word-list=en", "4", "3"]),
+            (["--words", "--separator", " ", "4", "3"], ["--words", "--separator= ", "4", "3"]),
+            (["--words", "--separator", "-", "4", "3"], ["--words", "--separator=-", "4", "3"]),
+            (["--words", "--separator", "--capitalize", "3", "2"], ["--words", "--separator=--capitalize", "3", "2"]),
+        ]:
+            with self.subTest(args=spaced), workdir() as wd:
+                apart = run(spaced, env=scripted_env(values, wd))
+                together = run(joined, env=scripted_env(values, wd))
+            self.assertEqual((apart.returncode, apart.stderr), (0, b""))
+            self.assertEqual(apart.stdout, together.stdout)
+            self.assertGreater(len(password_lines(apart.stdout)), 1)
+
+
 class refused_command_lines(unittest.TestCase):
     def test_get_a_message_naming_the_option_the_usage_and_status_2(self):
         for args, message in [
-            (["--separator", "6", "2"], 'veltrane: 値が必要なオプションです: "--separator"'),
-            (["--words", "--word-list", "6"], 'veltrane: 値が必要なオプションです: "--word-list"'),
-            (["--exclude", "8", "2", ""], 'veltrane: 値が必要なオプションです: "--exclude"'),
+            (["--words", "--separator"], 'veltrane: 値が必要なオプションです: "--separator"'),
+            (["--words", "--word-list"], 'veltrane: 値が必要なオプションです: "--word-list"'),
+            (["--exclude"], 'veltrane: 値が必要なオプションです: "--exclude"'),
+            (["--separator", "-", "6", "2"], 'veltrane: --words と一緒にだけ使えるオプションです: "--separator"'),
+            (["--words", "--exclude", "8", "2"], 'veltrane: --words と一緒には使えないオプションです: "--exclude"'),
             (["--quiet", "--output"], 'veltrane: 値が必要なオプションです: "--output"'),
             (["--word-list=en", "6", "2"], 'veltrane: --words と一緒にだけ使えるオプションです: "--word-list"'),
             (["--separator=", "6", "2"], 'veltrane: --words と一緒にだけ使えるオプションです: "--separator"'),

@@ -361,7 +361,7 @@ class bad_input(unittest.TestCase):
             (["--words", missing, "4", "2", "x"], 'veltrane: 引数は 2 つまでです (--words のとき): 引数3 "x"'),
             (["--words", missing, "--every-class", "4", "2"],
              'veltrane: --words と一緒には使えないオプションです: "--every-class"'),
-            (["--words", missing, "--separator", "4", "2"], 'veltrane: 値が必要なオプションです: "--separator"'),
+            (["--words", missing, "--separator"], 'veltrane: 値が必要なオプションです: "--separator"'),
             (["--words", missing, "--min-digits=2", "4", "2"],
              'veltrane: --words と一緒には使えないオプションです: "--min-digits"'),
             (["--min-symbols=1", "--words", missing, "4", "2"],

@@ -1,5 +1,6 @@
 """What the install, package and documentation checks share."""
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -54,3 +55,31 @@ def check_runs(test, program):
     for password in lines[1:3]:
         test.assertEqual(len(password), 8, password)
         test.assertTrue(set(password) <= set(BASE), password)
+
+
+def program_options(program):
+    """The options of the program's table as `--help` lists them, in order:
+    each (name, alias or None, whether it takes a value)."""
+    result = run([program, "--help"], env=dict(os.environ, LC_ALL="C.UTF-8"))
+    assert result.returncode == 0, result.stderr
+    options = []
+    for line in result.stdout.decode().split("\n"):
+        # A label: "--name", "--name=VALUE, --name VALUE", "--help, -h", or
+        # the "=" forms of the options that share a description.
+        label = re.match(r"  (--[a-z][^ ]*(?:(?:,| ) ?-[^ ]*(?: [^ -][^ ]*)?)*)(?:  |$)", line)
+        if not label:
+            continue
+        for piece in label.group(1).split(", "):
+            name = re.match(r"(--[a-z][a-z-]*)(=)?|(-[A-Za-z])$", piece)
+            if name.group(3):
+                options[-1] = (options[-1][0], name.group(3), options[-1][2])
+            elif " " not in piece:
+                options.append((name.group(1), None, name.group(2) is not None))
+    return options
+
+
+def completion_script(program, shell):
+    """What `program --completion=SHELL` writes."""
+    result = run([program, "--completion=" + shell])
+    assert result.returncode == 0 and result.stderr == b"", result.stderr
+    return result.stdout

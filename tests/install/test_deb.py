@@ -13,21 +13,23 @@ import unittest
 
 from checkouts import build_debian_packages, copy_of_sources
 from common import (CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, MAINTAINER, MANUAL_PAGE, SOURCE_DIR, VERSION,
-                    check_gzip_n, check_runs, read, run)
+                    check_gzip_n, check_runs, completion_script, read, run)
 
 TOOLS = [shutil.which(tool) for tool in ["dpkg-buildpackage", "dpkg-deb", "dh"]]
 LINTIAN = shutil.which("lintian")
 HARDENING_CHECK = shutil.which("hardening-check")
-COMPLETION = os.path.join(SOURCE_DIR, "completion", "veltrane.bash")
 README = os.path.join(SOURCE_DIR, "README.md")
 JAPANESE_README = os.path.join(SOURCE_DIR, "README.ja.md")
 NOTICE = os.path.join(SOURCE_DIR, "NOTICE")
 
 # Every file of the package, its mode, and its source (gzipped in the package
-# when the name ends in .gz).
+# when the name ends in .gz), or for a completion script the shell whose
+# script the packaged program writes.
 PACKAGED_FILES = [
     ("./usr/bin/veltrane", "-rwxr-xr-x", None),
-    ("./usr/share/bash-completion/completions/veltrane", "-rw-r--r--", COMPLETION),
+    ("./usr/share/bash-completion/completions/veltrane", "-rw-r--r--", "bash"),
+    ("./usr/share/zsh/vendor-completions/_veltrane", "-rw-r--r--", "zsh"),
+    ("./usr/share/fish/vendor_completions.d/veltrane.fish", "-rw-r--r--", "fish"),
     ("./usr/share/man/man1/veltrane.1.gz", "-rw-r--r--", MANUAL_PAGE),
     ("./usr/share/man/ja/man1/veltrane.1.gz", "-rw-r--r--", JAPANESE_MANUAL_PAGE),
     ("./usr/share/doc/veltrane/copyright", "-rw-r--r--", COPYRIGHT),
@@ -118,7 +120,8 @@ class debian_package(unittest.TestCase):
 
     def test_unpacked_program_runs_and_documents_are_their_sources(self):
         root = self.unpacked(self.package(), "root")
-        check_runs(self, os.path.join(root, "usr", "bin", "veltrane"))
+        program = os.path.join(root, "usr", "bin", "veltrane")
+        check_runs(self, program)
         for path, _, source in PACKAGED_FILES:
             if source is None:
                 continue
@@ -127,7 +130,7 @@ class debian_package(unittest.TestCase):
                 if path.endswith(".gz"):
                     check_gzip_n(self, data)
                     data = gzip.decompress(data)
-                self.assertEqual(data, read(source))
+                self.assertEqual(data, read(source) if os.path.isabs(source) else completion_script(program, source))
 
     def readelf(self, option, path):
         result = run(["readelf", option, "-W", path])

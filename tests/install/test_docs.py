@@ -10,7 +10,7 @@ import tempfile
 import unittest
 
 from common import (BANNER, BASE, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, LICENSE, MAINTAINER, MANUAL_PAGE,
-                    SOURCE_DIR, VERSION, read, time_limit)
+                    SOURCE_DIR, VERSION, program_options, read, time_limit)
 
 PROGRAM = os.environ["VELTRANE"]
 
@@ -597,6 +597,88 @@ def requests_and_examples(page):
               for request in [".SH", ".TP", ".TQ", ".EX", ".RS", ".PD"]}
     options = sorted(set(re.findall(r"\\-\\-?[a-zA-Z]+", page)))
     return displays, counts, options
+
+
+def table_names():
+    """The names and aliases of the program's table of options."""
+    return {name for entry in program_options(PROGRAM) for name in entry[:2] if name}
+
+
+def option_names(text):
+    """The options a piece of text names: "--name" and "-X", without a value
+    after "=" or a placeholder after a blank."""
+    return set(re.findall(r"(?<![\w-])(--[a-z][a-z-]*[a-z]|-[A-Za-z])(?![\w-])", text))
+
+
+def plain_page(page):
+    """A manual page with its escapes for "-", blanks and quotes undone."""
+    text = read(page).decode()
+    for escaped, plain in [("\\-", "-"), ("\\ ", " "), ("\\(aq", "'"), ("\\(dq", '"'), ("\\e", "\\")]:
+        text = text.replace(escaped, plain)
+    return text
+
+
+def readme_option_list(readme):
+    """The options the options table of a README lists: its rows' first cells."""
+    heading = {"README.md": "### Options", "README.ja.md": "### オプション"}[readme]
+    lines = read(os.path.join(SOURCE_DIR, readme)).decode().split("\n")
+    listed = set()
+    for line in lines[lines.index(heading) + 1:]:
+        if line.startswith("#"):
+            break
+        if line.startswith("| `-"):
+            listed |= option_names(line[2:].split(" | ")[0])
+    return listed
+
+
+def manual_option_list(page):
+    """The options the tags of a manual page's OPTIONS section list: the lines
+    after each .TP and .TQ."""
+    lines = plain_page(page).split("\n")
+    start = [k for k, line in enumerate(lines) if line in (".SH OPTIONS", ".SH オプション")][0]
+    listed = set()
+    for before, line in zip(lines[start:], lines[start + 1:]):
+        if line.startswith(".SH"):
+            break
+        if before in (".TP", ".TQ") and re.match(r"\.(B|BI|BR) -", line):
+            listed |= option_names(line)
+    return listed
+
+
+def command_line_options(text):
+    """The options the `veltrane` command lines of a text name: the words
+    after each `veltrane` (a path's last part too) to the end of its command."""
+    named = set()
+    for line in text.split("\n"):
+        for command in re.findall(r"(?:^|[\s`(|;$/])veltrane(?:\.exe)?((?:[ \t]+[^\s|;&)`<>]+)*)", line):
+            named |= option_names(" ".join(word.split("=")[0] for word in command.split()))
+    return named
+
+
+DOCUMENTS = [os.path.join(SOURCE_DIR, "README.md"), os.path.join(SOURCE_DIR, "README.ja.md"), MANUAL_PAGE,
+             JAPANESE_MANUAL_PAGE]
+
+
+class options_of_the_table(unittest.TestCase):
+    def test_every_document_lists_every_option_and_no_other(self):
+        names = table_names()
+        self.assertIn("--completion", names)
+        for document in DOCUMENTS:
+            name = os.path.relpath(document, SOURCE_DIR)
+            listed = (readme_option_list(os.path.basename(document)) if document.endswith(".md")
+                      else manual_option_list(document))
+            with self.subTest(document=name):
+                self.assertEqual(sorted(names - listed), [], "missing from the list of options of " + name)
+                self.assertEqual(sorted(listed - names), [], "listed in %s but not an option" % name)
+
+    def test_no_command_line_names_an_option_that_is_not(self):
+        names = table_names()
+        for document in DOCUMENTS:
+            text = plain_page(document) if not document.endswith(".md") else read(document).decode()
+            named = command_line_options(text)
+            with self.subTest(document=os.path.relpath(document, SOURCE_DIR)):
+                self.assertGreater(len(named), 10)
+                self.assertEqual(sorted(named - names), [])
 
 
 class japanese_manual_page(unittest.TestCase):

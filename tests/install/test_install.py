@@ -7,11 +7,15 @@ import shutil
 import tempfile
 import unittest
 
-from common import (BUILD_DIR, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, MANUAL_PAGE, SOURCE_DIR, check_runs,
-                    read, run)
+from common import (BUILD_DIR, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, MANUAL_PAGE, check_runs,
+                    completion_script, read, run)
 
-COMPLETION = os.path.join(SOURCE_DIR, "completion", "veltrane.bash")
 COMPLETION_FRAMEWORK = "/usr/share/bash-completion/bash_completion"
+# Where each shell's completion is installed: the folders each looks in under
+# every prefix of XDG_DATA_DIRS (zsh's is the vendor folder of its fpath).
+COMPLETIONS = [("share/bash-completion/completions/veltrane", "bash"),
+               ("share/zsh/vendor-completions/_veltrane", "zsh"),
+               ("share/fish/vendor_completions.d/veltrane.fish", "fish")]
 MANUAL_PAGES = [("share/man/man1/veltrane.1", MANUAL_PAGE),
                 ("share/man/ja/man1/veltrane.1", JAPANESE_MANUAL_PAGE)]
 
@@ -31,15 +35,15 @@ class install_tree(unittest.TestCase):
         self.assertEqual(self.result.returncode, 0, self.result.stderr)
 
     def test_files_are_in_the_gnu_places(self):
-        for path, executable in [("bin/veltrane", True),
-                                 ("share/man/man1/veltrane.1", False),
-                                 ("share/man/ja/man1/veltrane.1", False),
-                                 ("share/doc/veltrane/copyright", False),
-                                 ("share/doc/veltrane/changelog", False),
-                                 ("share/doc/veltrane/README.md", False),
-                                 ("share/doc/veltrane/README.ja.md", False),
-                                 ("share/doc/veltrane/NOTICE", False),
-                                 ("share/bash-completion/completions/veltrane", False)]:
+        files = [("bin/veltrane", True),
+                 ("share/man/man1/veltrane.1", False),
+                 ("share/man/ja/man1/veltrane.1", False),
+                 ("share/doc/veltrane/copyright", False),
+                 ("share/doc/veltrane/changelog", False),
+                 ("share/doc/veltrane/README.md", False),
+                 ("share/doc/veltrane/README.ja.md", False),
+                 ("share/doc/veltrane/NOTICE", False)]
+        for path, executable in files + [(path, False) for path, _ in COMPLETIONS]:
             with self.subTest(path=path):
                 full = os.path.join(self.prefix, path)
                 self.assertTrue(os.path.isfile(full), full)
@@ -47,10 +51,15 @@ class install_tree(unittest.TestCase):
 
     def test_installed_files_are_their_sources(self):
         for installed, source in MANUAL_PAGES + [("share/doc/veltrane/copyright", COPYRIGHT),
-                                                 ("share/doc/veltrane/changelog", CHANGELOG),
-                                                 ("share/bash-completion/completions/veltrane", COMPLETION)]:
+                                                 ("share/doc/veltrane/changelog", CHANGELOG)]:
             with self.subTest(path=installed):
                 self.assertEqual(read(os.path.join(self.prefix, installed)), read(source))
+
+    def test_installed_completions_are_the_programs_scripts(self):
+        program = os.path.join(self.prefix, "bin", "veltrane")
+        for installed, shell in COMPLETIONS:
+            with self.subTest(shell=shell):
+                self.assertEqual(read(os.path.join(self.prefix, installed)), completion_script(program, shell))
 
     def test_installed_manual_pages_render(self):
         for installed, _ in MANUAL_PAGES:
@@ -69,6 +78,23 @@ class install_tree(unittest.TestCase):
                      env=dict(os.environ, XDG_DATA_DIRS=os.path.join(self.prefix, "share"),
                               BASH_COMPLETION_USER_DIR=os.path.join(self.prefix, "none")))
         self.assertEqual(result.stdout, b"complete -F _veltrane veltrane\n", result.stderr)
+
+    @unittest.skipUnless(shutil.which("zsh"), "zsh is not installed")
+    def test_zsh_compinit_finds_the_installed_function(self):
+        script = 'fpath=("$1" $fpath); autoload -Uz compinit; compinit -u -D; print -r -- $_comps[veltrane]'
+        result = run(["zsh", "-f", "-c", script, "zsh", os.path.join(self.prefix, "share", "zsh", "vendor-completions")])
+        self.assertEqual(result.stdout, b"_veltrane\n", result.stderr)
+
+    @unittest.skipUnless(shutil.which("fish"), "fish is not installed")
+    def test_fish_loads_the_installed_completion(self):
+        # fish loads a command's completion from vendor_completions.d under
+        # each folder of XDG_DATA_DIRS when it completes the command.
+        with tempfile.TemporaryDirectory(prefix="veltrane-fish-") as home:
+            env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                       XDG_DATA_HOME=os.path.join(home, "data"), XDG_DATA_DIRS=os.path.join(self.prefix, "share"),
+                       PATH=os.path.join(self.prefix, "bin") + os.pathsep + os.environ["PATH"])
+            result = run(["fish", "-c", 'complete -C "veltrane --ev"'], env=env, cwd=home)
+        self.assertEqual(result.stdout, b"--every-class\n", result.stderr)
 
 
 # Renderers of the manual page and their lint options; each one present must

@@ -40,7 +40,7 @@ UNINSTALL_KEY = "HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\Uninstall\\
 SHORTCUT = "C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs\\Veltrane.lnk"
 INSTALLED = {"veltrane.exe": None, "LICENSE": LICENSE, "README.md": os.path.join(SOURCE_DIR, "README.md"),
              "README.ja.md": os.path.join(SOURCE_DIR, "README.ja.md"), "NOTICE": os.path.join(SOURCE_DIR, "NOTICE"),
-             "Uninstall.exe": None}
+             "veltrane.ps1": os.path.join(SOURCE_DIR, "completion", "veltrane.ps1"), "Uninstall.exe": None}
 # Over 8,192 characters: longer than any NSIS string and than cmd's lines.
 LONG_PATH = ";".join(["C:\\Tools"] + ["C:\\Long path %04d\\bin" % k for k in range(420)] +
                      ["%SystemRoot%\\system32", "%SystemRoot%"])

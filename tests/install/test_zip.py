@@ -1,5 +1,6 @@
 """The ZIP `cpack` makes of the Windows build: the executable beside its
-licence and READMEs, in one folder named after the package."""
+licence, READMEs and PowerShell completion, in one folder named after the
+package."""
 import os
 import tempfile
 import unittest
@@ -13,6 +14,7 @@ EXPECTED = {
     "README.md": os.path.join(SOURCE_DIR, "README.md"),
     "README.ja.md": os.path.join(SOURCE_DIR, "README.ja.md"),
     "NOTICE": os.path.join(SOURCE_DIR, "NOTICE"),
+    "veltrane.ps1": os.path.join(SOURCE_DIR, "completion", "veltrane.ps1"),
 }
 
 

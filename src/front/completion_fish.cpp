@@ -1,0 +1,63 @@
+// The fish script that `veltrane --completion=fish` writes (shell code, not a
+// text of the program's: the same in every locale).
+#include "front/completion_script.h"
+
+namespace veltrane {
+
+namespace {
+
+// A case for each option that refuses others: it adds them to the refused.
+std::string refusing_case(const option_entry& entry, const std::vector<std::string>& refused) {
+  return "            case " + joined(names_of(entry), " ") + "\n"
+         "                set -a refused " + joined(refused, " ") + "\n";
+}
+
+// One `complete` line per entry, offered while __veltrane_offers says so.
+std::string completions(const option_table& table) {
+  std::string lines;
+  for (const option_entry& entry : table) {
+    lines += std::string("complete -c veltrane -n '__veltrane_offers ") + entry.name + "' -l " + (entry.name + 2);
+    if (entry.alias != nullptr) lines += std::string(" -s ") + (entry.alias + 1);
+    if (takes_value(entry)) {
+      lines += entry.files ? " -r -F" : " -x";
+      if (!entry.completes.empty()) lines += " -a '" + joined(values_of(entry), " ") + "'";
+    }
+    lines += "\n";
+  }
+  return lines;
+}
+
+}  // namespace
+
+std::string fish_completion(const option_table& table) {
+  return "# fish completion for veltrane, written by `veltrane --completion=fish`\n"
+         "# from the program's table of options. Options are completed before the\n"
+         "# first positional argument only; once one is given, the options it\n"
+         "# cannot go with are no longer offered.\n"
+         "\n"
+         "# Whether the option named is offered after the words already typed.\n"
+         "function __veltrane_offers --argument-names option\n"
+         "    set -l words (commandline -opc)\n"
+         "    set -e words[1]\n"
+         "    set -l refused\n"
+         "    set -l value_next 0\n"
+         "    for word in $words\n"
+         "        if test $value_next = 1\n"
+         "            set value_next 0\n"
+         "            continue\n"
+         "        end\n"
+         "        # Nothing but the positional arguments follows the first of them.\n"
+         "        string match -q -r -- '^-[-A-Za-z]' $word; or return 1\n"
+         "        switch (string replace -r -- '=.*' '' $word)\n" +
+         refusing_lines(table, refusing_case) +
+         "        end\n"
+         "        contains -- $word " + joined(valued_names(table), " ") + "; and set value_next 1\n"
+         "    end\n"
+         "    not contains -- $option $refused\n"
+         "end\n"
+         "\n"
+         "complete -c veltrane -f\n" +
+         completions(table);
+}
+
+}  // namespace veltrane

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "front/option_table.h"
+
+namespace veltrane {
+
+// The script that teaches `shell` (one of completion_shells()) to complete
+// the options of `table`: before the first positional argument only, a
+// valued option's value from its entry, and once an option is given none
+// that it refuses.
+std::string completion_script(const std::string& shell, const option_table& table);
+
+// One script each (completion_bash.cpp, completion_zsh.cpp, ...).
+std::string bash_completion(const option_table& table);
+std::string zsh_completion(const option_table& table);
+std::string fish_completion(const option_table& table);
+std::string powershell_completion(const option_table& table);
+
+// What the writers share. An entry's names: its name, then its alias.
+std::vector<std::string> names_of(const option_entry& entry);
+
+// The names no longer offered once `entry` is given: those of the other
+// mode and those it cannot go with, or that cannot go with it.
+std::vector<std::string> refused_after(const option_table& table, const option_entry& entry);
+
+// The names of the valued options, and every name as offered (a valued
+// option with its "=").
+std::vector<std::string> valued_names(const option_table& table);
+std::vector<std::string> offered_names(const option_table& table);
+
+// What `line` writes for each entry that refuses others, given what it
+// refuses, one entry after another.
+using refusing_line = std::string (*)(const option_entry& entry, const std::vector<std::string>& refused);
+std::string refusing_lines(const option_table& table, refusing_line line);
+
+// `words` joined by `separator`, each between `before` and `after`.
+std::string joined(const std::vector<std::string>& words, const std::string& separator,
+                   const std::string& before = "", const std::string& after = "");
+
+// The values an entry completes, as strings.
+std::vector<std::string> values_of(const option_entry& entry);
+
+}  // namespace veltrane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "front/command_line.h"
+
+namespace veltrane {
+
+// Which kind of secret an option belongs to: an option of one kind is refused
+// beside `--words` (characters) or without it (words).
+enum class option_mode { characters, words, both };
+
+// What an option does when it is read: sets a flag, keeps a value, or ends
+// the reading with the help, the version or a completion script.
+enum class option_action { flag, value, help, version, completion };
+
+// One option, the one place it is defined: the command line is read, refused,
+// shown in the usage and the help, and completed in every shell from these.
+struct option_entry {
+  const char* name;   // "--every-class"
+  const char* alias;  // "-h", or nullptr
+  option_action action;
+  option_mode mode;
+  // What a flag sets (action flag), or where a value is kept (action value,
+  // and the shell's name for action completion); the other is nullptr.
+  bool* (*flag)(command_line&);
+  std::string* (*value)(command_line&);
+  // With this option two positional arguments settle the run, and a third
+  // is refused.
+  bool two_arguments;
+  // Whether an empty value is refused as no value.
+  bool refuses_empty;
+  // The options it cannot be given with (besides those of the other mode).
+  std::vector<const char*> not_with;
+  // The help: the placeholder of the value ("ファイル"), or nullptr for an
+  // option without one, and the description, lines after the first indented
+  // by the help; both are text accessors, in the chosen encoding. An entry
+  // without a description shares the one before it, and its label.
+  const char* (*value_name)();
+  const char* (*help)();
+  // What a shell completes as the value: these words, and file names when
+  // `files` is set.
+  std::vector<const char*> completes;
+  bool files;
+};
+
+// The program's options, in the order of the help.
+const option_table& program_options();
+
+// Whether the entry takes a value, after "=" or as the next argument.
+bool takes_value(const option_entry& entry);
+
+// The entry named `text` (its name or its alias), or nullptr.
+const option_entry* find_option(const option_table& table, const std::string& text);
+
+// The shells `--completion` writes a script for.
+const std::vector<const char*>& completion_shells();
+
+}  // namespace veltrane
