@@ -26,12 +26,25 @@ std::size_t whole_characters(const std::string& bytes) {
 
 std::wstring with_cr_lf(const std::wstring& characters) {
   std::wstring shown;
-  shown.reserve(characters.size() + characters.size() / 16);
+  // Room for all at once: no buffer is left behind as it grows.
+  shown.reserve(characters.size() + static_cast<std::size_t>(std::count(characters.begin(), characters.end(), L'\n')));
   for (wchar_t c : characters) {
     if (c == L'\n') shown += L'\r';
     shown += c;
   }
   return shown;
+}
+
+// Wipes every character `characters` has room for.
+void wipe(std::wstring& characters) {
+  characters.resize(characters.capacity());
+  SecureZeroMemory(&characters[0], characters.size() * sizeof(wchar_t));
+}
+
+// Wipes every byte `bytes` has room for.
+void wipe(std::string& bytes) {
+  bytes.resize(bytes.capacity());
+  SecureZeroMemory(&bytes[0], bytes.size());
 }
 
 // A byte standing alone in the ANSI code page, or U+FFFD where it begins a
@@ -62,11 +75,25 @@ bool console_output::write_data(const char* bytes, std::size_t size) {
   std::wstring characters;
   characters.reserve(size);
   for (std::size_t at = 0; at < size; ++at) characters += data_characters_[static_cast<unsigned char>(bytes[at])];
-  return show(with_cr_lf(characters));
+  std::wstring shown = with_cr_lf(characters);
+  const bool done = show(shown);
+  // The data's characters go no further than the console.
+  wipe(characters);
+  wipe(shown);
+  return done;
 }
 
 bool console_output::write_utf8(const char* bytes, std::size_t size) {
-  return show_text(true) && show(with_cr_lf(utf16_of(std::string(bytes, size), CP_UTF8)));
+  if (!show_text(true)) return false;
+  std::string data(bytes, size);
+  std::wstring characters = utf16_of(data, CP_UTF8);
+  std::wstring shown = with_cr_lf(characters);
+  const bool done = show(shown);
+  // The data goes no further than the console.
+  wipe(data);
+  wipe(characters);
+  wipe(shown);
+  return done;
 }
 
 console_output::int_type console_output::overflow(int_type byte) {

@@ -16,6 +16,7 @@ delivery pass_delivery(const command_line& command, bool command_line_run) {
   // --output always names a file; otherwise the sentinel is the console.
   where.console = command.output.empty() && where.destination == console_sentinel;
   where.kept = list_file(command);
+  where.last_pass = command_line_run;
   return where;
 }
 

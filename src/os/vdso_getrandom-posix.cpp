@@ -12,6 +12,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "os/secret_memory.h"
+
 namespace veltrane {
 namespace {
 
@@ -100,7 +102,8 @@ const vdso_generator& generator() {
 }
 
 // One thread's generator state, in memory mapped the way the kernel asks
-// (kept out of swap and core dumps, wiped on fork).
+// (kept out of swap and core dumps, wiped on fork), and wiped when the thread
+// ends.
 class thread_state {
  public:
   thread_state() {
@@ -112,7 +115,9 @@ class thread_state {
     if (mapped != MAP_FAILED) state_ = mapped;
   }
   ~thread_state() {
-    if (state_ != nullptr) munmap(state_, size_);
+    if (state_ == nullptr) return;
+    wipe_memory(state_, size_);
+    munmap(state_, size_);
   }
   thread_state(const thread_state&) = delete;
   thread_state& operator=(const thread_state&) = delete;

@@ -9,6 +9,7 @@
 #include <thread>
 #include <vector>
 
+#include "os/secret_memory.h"
 #include "shuffle/walk_blocks.h"
 
 namespace veltrane {
@@ -31,14 +32,14 @@ struct block_job {
 // composition. Where separators are drawn, the walk moves their seeds to
 // `separator_values`, the words' to the front of `values` (`words` of them),
 // and each becomes its source, over the separators' composition and the
-// words' as the walk leaves them.
+// words' as the walk leaves them. All are wiped when freed.
 struct password_block {
   block_columns columns{1, 0};
-  std::vector<std::uint32_t> values;
-  std::vector<std::uint32_t> composition;
+  wiped_vector<std::uint32_t> values;
+  wiped_vector<std::uint32_t> composition;
   std::size_t words = 0;
-  std::vector<std::uint32_t> separator_values;
-  std::vector<std::uint32_t> separator_composition;
+  wiped_vector<std::uint32_t> separator_values;
+  wiped_vector<std::uint32_t> separator_composition;
 };
 
 // Walks the block: replaces its seeds by their sources and fills its

@@ -5,6 +5,7 @@
 
 #include "console/console_streams.h"
 #include "os/os_random.h"
+#include "os/secret_memory.h"
 #include "output/destination.h"
 #include "output/output_texts.h"
 #include "output/private_file.h"
@@ -12,6 +13,14 @@
 namespace veltrane {
 
 namespace {
+
+// What a pass leaves behind it, wiped unless the run ends with it.
+void wipe_what_the_pass_left(const delivery& where) {
+  if (where.last_pass) return;
+  // A failing flush is found again, and told, when the run ends.
+  wipe_standard_output_buffer();
+  wipe_stack_below();
+}
 
 // Runs `job` on `sink`; a random source that fails ends the run with the
 // user's message.
@@ -76,14 +85,20 @@ std::string kept_file_refusal(const delivery& where) {
 }
 
 std::int32_t deliver(const delivery& where, const std::function<bool(std::ostream&)>& job) {
-  if (where.console) return run_job(job, std::cout) ? 0 : 1;
+  if (where.console) {
+    const bool written = run_job(job, std::cout);
+    wipe_what_the_pass_left(where);
+    return written ? 0 : 1;
+  }
   try {
     private_file file(where.destination, where.name, where.kept);
     if (!run_job(job, file.stream())) file.stream().setstate(std::ios::badbit);
     file.replace();
   } catch (const file_failure& failure) {
+    wipe_what_the_pass_left(where);
     return report_file_failure(where, failure);
   }
+  wipe_what_the_pass_left(where);
   if (!where.quiet) std::cout << completion_message() << std::endl;
   return 0;
 }

@@ -17,6 +17,7 @@ struct delivery {
   name_source name = name_source::answer;  // whence the file's name came
   bool console = false;           // standard output instead of a file
   std::string kept = {};          // a file the job reads, never written (none when empty)
+  bool last_pass = false;         // the run ends with this pass: nothing outlives it
 };
 
 // The delivery to `destination` as the dialogue names it: the console for
@@ -37,7 +38,10 @@ std::string pick_destination(const std::string& output_file, bool command_line_r
 // `failure_ends_run` it throws std::runtime_error with that message
 // instead. A random source that fails while `job` draws ends the run with
 // std::runtime_error and the user's message, to whichever sink; the target
-// is then left as it was, as it is when anything else is thrown.
+// is then left as it was, as it is when anything else is thrown. Unless it
+// is the `last_pass`, the stack below and standard output's buffer are
+// wiped before it returns, so that the passes after it find nothing of its
+// secrets there.
 std::int32_t deliver(const delivery& where, const std::function<bool(std::ostream&)>& job);
 
 // The message that refuses the file of `where` for being the file it keeps

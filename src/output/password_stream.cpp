@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/console_streams.h"
+#include "os/secret_memory.h"
 #include "output/block_pipeline.h"
 #include "policy/char_classes.h"
 #include "shuffle/walk_blocks.h"
@@ -40,9 +41,9 @@ struct password_lines {
   std::ostream& sink;
   std::uint32_t length;
   std::uint32_t column;
-  std::vector<char> chunk;
-  std::string arrangement;
-  std::string scratch;
+  wiped_vector<char> chunk;
+  wiped_string arrangement;
+  wiped_string scratch;
   class_rules rules;            // what each password must hold
   std::int64_t deficit;         // the characters the current password still lacks
   std::array<std::int32_t, 4> held;  // its characters of each class so far
@@ -193,12 +194,12 @@ stream_shape shape_for(std::size_t pool_size, std::uint64_t characters, std::siz
 
 bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length, std::int32_t count,
                       stream_shape shape, const class_rules& rules) {
-  password_lines lines{sink, length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}, pool, pool, rules,
-                       rules_length(rules), {}, {}, 0, 0};
+  const wiped_string arrangement(pool.begin(), pool.end());
+  password_lines lines{sink, length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}, arrangement, arrangement,
+                       rules, rules_length(rules), {}, {}, 0, 0};
   for (int byte = 0; byte < 256 && lines.deficit != 0; ++byte) {
     lines.place[byte] = static_cast<std::uint8_t>(place_of(class_of(static_cast<char>(byte))));
   }
-  lines.chunk.reserve(output_chunk + largest_block + 1);
   // Rules that no password of this length can meet give none.
   if (count <= 0 || !can_meet(pool, length, rules)) return spill(lines, 0);
   if (length <= 0) {

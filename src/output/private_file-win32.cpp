@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "console/wide_file_name-win32.h"
+#include "os/secret_memory.h"
 #include "output/output_texts.h"
 #include "output/private_file.h"
 
@@ -166,7 +167,7 @@ struct private_handle {
   std::wstring name;    // the new file
   std::wstring target;  // the name it takes
   bool replaced = false;
-  std::vector<char> line_ends;  // the bytes written, line feeds as CR LF
+  wiped_vector<char> line_ends;  // the bytes written, line feeds as CR LF
 };
 
 // The system's message without the line end some languages' messages bring.

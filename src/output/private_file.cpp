@@ -1,6 +1,9 @@
 #include "output/private_file.h"
 
+#include <algorithm>
+
 #include "console/program_arguments.h"
+#include "os/secret_memory.h"
 #include "output/output_texts.h"
 
 namespace veltrane {
@@ -21,8 +24,14 @@ private_file::buffer::buffer(private_handle& file) : file_(file), bytes_(new cha
   setp(bytes_.get(), bytes_.get() + buffer_size);
 }
 
+private_file::buffer::~buffer() {
+  filled_most_ = std::max(filled_most_, static_cast<std::size_t>(pptr() - pbase()));
+  wipe_memory(bytes_.get(), filled_most_);
+}
+
 bool private_file::buffer::drain() {
   const std::size_t size = static_cast<std::size_t>(pptr() - pbase());
+  filled_most_ = std::max(filled_most_, size);
   if (error_ == 0 && size > 0) error_ = write_private(file_, pbase(), size);
   setp(bytes_.get(), bytes_.get() + buffer_size);
   return error_ == 0;

@@ -77,6 +77,10 @@ class private_file {
   class buffer : public std::streambuf {
    public:
     explicit buffer(private_handle& file);
+    // Wipes the bytes it held (as far as they were ever filled).
+    ~buffer() override;
+    buffer(const buffer&) = delete;
+    buffer& operator=(const buffer&) = delete;
     int sync() override;
     int last_error() const { return error_; }
 
@@ -88,6 +92,7 @@ class private_file {
     bool drain();
     private_handle& file_;
     std::unique_ptr<char[]> bytes_;
+    std::size_t filled_most_ = 0;
     int error_ = 0;
   };
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "os/secret_memory.h"
+
 namespace veltrane {
 
 // The fast form of shuffle_with_seed for ranges of up to this many elements.
@@ -28,7 +30,7 @@ struct plan_progress {
   alignas(64) std::uint32_t words[planned_shuffle_batch] = {};
   // What state words k and k + 1 of each lane give to output k, kept for
   // k = 0 .. size - 2 until word 397 + k comes: row k for every lane.
-  std::vector<std::uint32_t> head;
+  wiped_vector<std::uint32_t> head;
   std::uint32_t size = 0;
   // The next state word to work out, and the last one the plan needs.
   std::uint32_t position = 1;
@@ -36,6 +38,12 @@ struct plan_progress {
   // How many state words walk_four_planning works out per exchange step.
   std::uint32_t steps_per_exchange = 1;
   std::uint8_t* targets = nullptr;
+
+  plan_progress() = default;
+  plan_progress(const plan_progress&) = delete;
+  plan_progress& operator=(const plan_progress&) = delete;
+  // The lanes' state words tell the seeds; they go with the plan.
+  ~plan_progress() { wipe_object(words); }
 };
 
 // Starts the plan of the walks seeded by seeds[0 .. seed_count), seed_count

@@ -143,7 +143,7 @@ void walk_together(run_set& runs, std::uint32_t size, plan_job& job, plan_progre
 // the arrangement the runs before them left, and leaves the block's
 // composition in `composition`.
 void join_runs(run_set& runs, std::uint32_t* const (&run_sources)[interleaved_runs + 1], std::uint32_t size,
-               std::uint32_t* composition, std::vector<std::uint32_t>& next) {
+               std::uint32_t* composition, wiped_vector<std::uint32_t>& next) {
   std::copy(runs[0].indices, runs[0].indices + size, composition);
   next.resize(size);
   for (std::size_t r = 1; r < interleaved_runs; ++r) {
@@ -164,6 +164,8 @@ void walk_planned(const std::uint32_t* seeds, std::size_t count, std::uint32_t s
   // A block too short for a full plan in every run takes one run: a plan
   // costs nearly as much for a few walks as for a full batch.
   const std::size_t used = count >= interleaved_runs * planned_shuffle_batch ? interleaved_runs : 1;
+  scratch.plan_runs_written = std::max(scratch.plan_runs_written, used);
+  scratch.plan_bytes_written = std::max(scratch.plan_bytes_written, std::size_t(size - 1) * planned_shuffle_batch);
   run_set runs;
   std::uint32_t* run_sources[interleaved_runs + 1];
   for (std::size_t r = 0; r <= interleaved_runs; ++r) run_sources[r] = sources + count * std::min(r, used) / used;
@@ -216,6 +218,14 @@ void walk_plain(const std::uint32_t* seeds, std::size_t count, std::uint32_t siz
 }
 
 }  // namespace
+
+walk_scratch::~walk_scratch() {
+  if (!plans) return;
+  for (std::size_t r = 0; r < plan_runs_written; ++r) {
+    wipe_memory(plans.get() + r * planned_plan_stride, plan_bytes_written);
+    wipe_memory(plans.get() + (interleaved_runs + r) * planned_plan_stride, plan_bytes_written);
+  }
+}
 
 void walk_block(const std::uint32_t* seeds, std::size_t count, std::uint32_t size, block_columns columns,
                 std::uint32_t* sources, std::uint32_t* composition, walk_scratch& scratch) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "os/secret_memory.h"
 #include "shuffle/planned_shuffles.h"
 
 namespace veltrane {
@@ -32,16 +33,26 @@ struct block_columns {
   std::uint32_t first_column;
 };
 
-// What one thread reuses from block to block.
+// What one thread reuses from block to block. All but the reciprocals tell
+// of the walks made, and are wiped when freed.
 struct walk_scratch {
+  walk_scratch() = default;
+  walk_scratch(const walk_scratch&) = delete;
+  walk_scratch& operator=(const walk_scratch&) = delete;
+  // Wipes the plans written (only those: the pages of the others were never touched).
+  ~walk_scratch();
+
   // Two sets of plans, each with one for every run, planned_plan_stride
   // apart; left uninitialised, as every plan is written before it is read.
   std::unique_ptr<std::uint8_t[]> plans;
+  // The runs whose plans were written, and the bytes of each.
+  std::size_t plan_runs_written = 0;
+  std::size_t plan_bytes_written = 0;
   plan_progress plan;
-  std::vector<std::uint8_t> small_indices;
-  std::vector<std::int32_t> indices;
+  wiped_vector<std::uint8_t> small_indices;
+  wiped_vector<std::int32_t> indices;
   std::vector<std::uint64_t> reciprocals;  // the wide walk's, for the last pool size
-  std::vector<std::uint32_t> part_composition;
+  wiped_vector<std::uint32_t> part_composition;
 };
 
 // Walks the `count` characters seeded by seeds[0 .. count) over a pool of

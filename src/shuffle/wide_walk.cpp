@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "os/secret_memory.h"
 #include "shuffle/mt19937_parameters.h"
 
 namespace veltrane {
@@ -82,6 +83,8 @@ void wide_walk(std::int32_t* first, std::uint32_t size, std::uint32_t seed,
       std::swap(first[k], first[k + reciprocal_remainder(*r, reciprocal[d], d)]);
     }
   }
+  wipe_object(state);
+  wipe_object(outputs);
 }
 
 }  // namespace veltrane

@@ -26,7 +26,6 @@ passphrase_lines::passphrase_lines(std::ostream& sink, const std::vector<std::st
       separator_scratch_(separator_characters_.size()) {
   std::iota(arrangement_.begin(), arrangement_.end(), 0u);
   std::iota(separator_arrangement_.begin(), separator_arrangement_.end(), 0u);
-  chunk_.reserve(output_chunk + 1024);
 }
 
 bool passphrase_lines::spill(std::size_t at_least) {
@@ -38,8 +37,9 @@ bool passphrase_lines::spill(std::size_t at_least) {
 
 bool passphrase_lines::emit_block(const std::uint32_t* sources, std::size_t count, const std::uint32_t* composition) {
   for (std::size_t j = 0; j < count; ++j) {
-    if (column_ != 0) chunk_ += separator_;
-    chunk_ += words_[arrangement_[sources[j]]];
+    if (column_ != 0) chunk_.append(separator_.data(), separator_.size());
+    const std::string& word = words_[arrangement_[sources[j]]];
+    chunk_.append(word.data(), word.size());
     if (++column_ == length_) {
       column_ = 0;
       chunk_ += '\n';
@@ -50,7 +50,7 @@ bool passphrase_lines::emit_block(const std::uint32_t* sources, std::size_t coun
   return true;
 }
 
-void passphrase_lines::move_on(std::vector<std::uint32_t>& arrangement, std::vector<std::uint32_t>& scratch,
+void passphrase_lines::move_on(wiped_vector<std::uint32_t>& arrangement, wiped_vector<std::uint32_t>& scratch,
                                const std::uint32_t* composition) {
   for (std::size_t p = 0; p < arrangement.size(); ++p) scratch[p] = arrangement[composition[p]];
   arrangement.swap(scratch);
@@ -64,7 +64,8 @@ bool passphrase_lines::emit_joined_block(const std::uint32_t* word_sources, std:
   std::size_t word = 0, separator = 0;
   while (word < words || separator < separators) {
     if (drawn_column_ % 2 == 0) {
-      chunk_ += words_[arrangement_[word_sources[word++]]];
+      const std::string& drawn = words_[arrangement_[word_sources[word++]]];
+      chunk_.append(drawn.data(), drawn.size());
     } else {
       chunk_ += separator_characters_[separator_arrangement_[separator_sources[separator++]]];
     }

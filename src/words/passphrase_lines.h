@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "os/secret_memory.h"
+
 namespace veltrane {
 
 // Gathers passphrases into chunks for the sink: `length` words a line,
@@ -36,7 +38,7 @@ class passphrase_lines {
 
  private:
   bool spill(std::size_t at_least);
-  static void move_on(std::vector<std::uint32_t>& arrangement, std::vector<std::uint32_t>& scratch,
+  static void move_on(wiped_vector<std::uint32_t>& arrangement, wiped_vector<std::uint32_t>& scratch,
                       const std::uint32_t* composition);
 
   std::ostream& sink_;
@@ -44,13 +46,14 @@ class passphrase_lines {
   const std::string separator_;
   const std::uint32_t length_;
   std::uint32_t column_ = 0;
-  std::vector<std::uint32_t> arrangement_;
-  std::vector<std::uint32_t> scratch_;
+  // Wiped when freed, as is all that tells the passphrases.
+  wiped_vector<std::uint32_t> arrangement_;
+  wiped_vector<std::uint32_t> scratch_;
   const std::string separator_characters_;
   std::uint32_t drawn_column_ = 0;  // words and separators written of the line
-  std::vector<std::uint32_t> separator_arrangement_;
-  std::vector<std::uint32_t> separator_scratch_;
-  std::string chunk_;
+  wiped_vector<std::uint32_t> separator_arrangement_;
+  wiped_vector<std::uint32_t> separator_scratch_;
+  wiped_string chunk_;
 };
 
 }  // namespace veltrane

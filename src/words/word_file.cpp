@@ -1,8 +1,13 @@
 #include "words/word_file.h"
 
+#include <cerrno>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
+#include <string_view>
+#include <system_error>
 #include <unordered_set>
+#include <utility>
 
 #include "console/console_streams.h"
 #include "console/program_arguments.h"
@@ -13,6 +18,7 @@ namespace veltrane {
 namespace {
 
 constexpr char surrounding_blanks[] = " \t\r\n\v\f";
+constexpr std::size_t read_piece = std::size_t(1) << 16;
 
 // A control character or white space: what no word may hold inside.
 bool is_blank_or_control(char byte) {
@@ -26,38 +32,160 @@ std::invalid_argument refusal(const std::string& file_name, const char* why) {
   return std::invalid_argument(word_file_head() + quoted(file_name) + why);
 }
 
+std::invalid_argument line_refusal(const std::string& file_name, std::size_t number, const char* why) {
+  return std::invalid_argument(word_file_head() + quoted(file_name) + word_file_line_head() + std::to_string(number) +
+                               why);
+}
+
+// A list that cannot be read, with what the system said of it when it said anything.
+std::invalid_argument unreadable(const std::string& file_name, int error_number) {
+  std::string why = word_file_head() + quoted(file_name) + word_file_unreadable();
+  if (error_number != 0) why += " (" + std::generic_category().message(error_number) + ")";
+  return std::invalid_argument(why + word_file_sentence_end());
+}
+
 // `line` without the white space around it.
-std::string trimmed(const std::string& line) {
+std::string_view trimmed(std::string_view line) {
   const std::size_t first = line.find_first_not_of(surrounding_blanks);
-  if (first == std::string::npos) return std::string();
+  if (first == std::string_view::npos) return std::string_view();
   return line.substr(first, line.find_last_not_of(surrounding_blanks) - first + 1);
+}
+
+bool starts_with(const std::string& text, const char* prefix, std::size_t size) {
+  return text.compare(0, size, prefix, size) == 0;
+}
+
+// The well-formed UTF-8 sequences of more than one byte, by their first
+// byte: its range, the range of the second byte (narrower after some first
+// bytes, which rules out overlong forms, surrogates and what lies beyond
+// U+10FFFF) and the sequence's length; every further byte is 0x80 to 0xBF.
+struct utf8_lead {
+  unsigned char first, last, second_low, second_high;
+  std::size_t length;
+};
+constexpr utf8_lead utf8_leads[] = {
+    {0xc2, 0xdf, 0x80, 0xbf, 2}, {0xe0, 0xe0, 0xa0, 0xbf, 3}, {0xe1, 0xec, 0x80, 0xbf, 3},
+    {0xed, 0xed, 0x80, 0x9f, 3}, {0xee, 0xef, 0x80, 0xbf, 3}, {0xf0, 0xf0, 0x90, 0xbf, 4},
+    {0xf1, 0xf3, 0x80, 0xbf, 4}, {0xf4, 0xf4, 0x80, 0x8f, 4},
+};
+
+// The length of the well-formed UTF-8 sequence at `at`, or 0.
+std::size_t sequence_length(std::string_view text, std::size_t at) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
+  if (byte(0) < 0x80) return 1;
+  for (const utf8_lead& lead : utf8_leads) {
+    if (byte(0) < lead.first || byte(0) > lead.last) continue;
+    if (at + lead.length > text.size() || byte(1) < lead.second_low || byte(1) > lead.second_high) return 0;
+    for (std::size_t i = 2; i < lead.length; ++i) {
+      if ((byte(i) & 0xc0) != 0x80) return 0;
+    }
+    return lead.length;
+  }
+  return 0;
+}
+
+bool is_utf8(std::string_view text) {
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t length = sequence_length(text, at);
+    if (length == 0) return false;
+    at += length;
+  }
+  return true;
+}
+
+// The words of a list as its lines come, within the bounds of a list. The
+// set of words seen holds their places in the list, so each word is kept once.
+class list_words {
+ public:
+  explicit list_words(const std::string& file_name)
+      : file_name_(file_name), seen_(0, by_word{words_}, same_word{words_}) {}
+
+  // Takes line `number` (without its line feed).
+  void take(std::string_view line, std::size_t number) {
+    const std::string_view word = trimmed(line);
+    if (word.empty()) return;
+    if (!is_utf8(word)) throw line_refusal(file_name_, number, word_file_not_utf8());
+    for (char byte : word) {
+      if (is_blank_or_control(byte)) throw line_refusal(file_name_, number, word_file_inner_blank());
+    }
+    words_.emplace_back(word);
+    if (!seen_.insert(words_.size() - 1).second) {
+      words_.pop_back();
+    } else if (words_.size() > word_list_words_max) {
+      throw refusal(file_name_, word_file_too_many_words());
+    }
+  }
+
+  std::vector<std::string> done() {
+    if (words_.size() < 2) throw refusal(file_name_, word_file_too_few());
+    seen_.clear();
+    return std::move(words_);
+  }
+
+ private:
+  struct by_word {
+    const std::vector<std::string>& words;
+    std::size_t operator()(std::size_t at) const { return std::hash<std::string>()(words[at]); }
+  };
+  struct same_word {
+    const std::vector<std::string>& words;
+    bool operator()(std::size_t a, std::size_t b) const { return words[a] == words[b]; }
+  };
+
+  const std::string& file_name_;
+  std::vector<std::string> words_;
+  std::unordered_set<std::size_t, by_word, same_word> seen_;
+};
+
+// Reads the next piece of `text` into `piece`, counting it into `read`;
+// false at the end. A list larger than its bound, or a read that fails, is
+// refused.
+bool read_next(std::istream& text, std::string& piece, std::size_t& read, const std::string& file_name) {
+  piece.resize(read_piece);
+  errno = 0;
+  text.read(&piece[0], static_cast<std::streamsize>(piece.size()));
+  piece.resize(static_cast<std::size_t>(text.gcount()));
+  if (text.bad() || (!text && !text.eof())) throw unreadable(file_name, errno);
+  read += piece.size();
+  if (read > word_list_size_max) throw refusal(file_name, word_file_too_large());
+  return !piece.empty();
 }
 
 }  // namespace
 
 std::vector<std::string> read_word_list(std::istream& text, const std::string& file_name) {
-  std::vector<std::string> words;
-  std::unordered_set<std::string> seen;
+  list_words words(file_name);
+  std::string piece;
   std::string line;
-  for (std::size_t number = 1; std::getline(text, line); ++number) {
-    const std::string word = trimmed(line);
-    if (word.empty()) continue;
-    for (char byte : word) {
-      if (is_blank_or_control(byte)) {
-        throw std::invalid_argument(word_file_head() + quoted(file_name) + word_file_line_head() +
-                                    std::to_string(number) + word_file_inner_blank());
+  std::size_t read = 0;
+  std::size_t number = 1;
+  bool first = true;
+  while (read_next(text, piece, read, file_name)) {
+    std::size_t from = 0;
+    if (first) {
+      // A read gives a whole piece unless the list ends first, so the marks are in the first.
+      if (starts_with(piece, "\xff\xfe", 2) || starts_with(piece, "\xfe\xff", 2)) {
+        throw refusal(file_name, word_file_utf16());
       }
+      if (starts_with(piece, "\xef\xbb\xbf", 3)) from = 3;
+      first = false;
     }
-    if (seen.insert(word).second) words.push_back(word);
+    for (std::size_t end = piece.find('\n', from); end != std::string::npos; end = piece.find('\n', from)) {
+      line.append(piece, from, end - from);
+      words.take(line, number++);
+      line.clear();
+      from = end + 1;
+    }
+    line.append(piece, from, std::string::npos);
   }
-  if (text.bad() || !text.eof()) throw refusal(file_name, word_file_unreadable());
-  if (words.size() < 2) throw refusal(file_name, word_file_too_few());
-  return words;
+  if (!line.empty()) words.take(line, number);
+  return words.done();
 }
 
 std::vector<std::string> read_word_file(const std::string& file_name) {
+  errno = 0;
   std::ifstream file = open_argument_file(file_name);
-  if (!file.is_open()) throw refusal(file_name, word_file_unreadable());
+  if (!file.is_open()) throw unreadable(file_name, errno);
   return read_word_list(file, file_name);
 }
 

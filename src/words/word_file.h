@@ -1,21 +1,31 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <string>
 #include <vector>
 
 namespace veltrane {
 
-// Reads a word list of one word a line from `text`: a line may end in CR LF,
+// The bounds of a word list: its bytes, and its distinct words.
+inline constexpr std::size_t word_list_size_max = std::size_t(16) << 20;
+inline constexpr std::size_t word_list_words_max = 1000000;
+
+// Reads a word list of one word a line, in UTF-8, from `text`, in pieces (a
+// pipe is read as a file is, and no more than the bound is ever held): a
+// UTF-8 byte order mark at its start is dropped, a line may end in CR LF,
 // white space around a word is dropped, blank lines are skipped, and a word
-// that comes again keeps its first place. Bytes that are no valid UTF-8 are
-// taken as they are. Throws std::invalid_argument, with the user's message
-// naming `file_name` (and the line), for a word with white space or a control
-// character inside, a read that fails, or fewer than two distinct words.
+// that comes again keeps its first place. Throws std::invalid_argument, with
+// the user's message naming `file_name` (and the line), for a list that
+// starts with a UTF-16 byte order mark, a line that is not valid UTF-8, a
+// word with white space or a control character inside, a list beyond its
+// bounds, a read that fails (with the system's reason), or fewer than two
+// distinct words.
 std::vector<std::string> read_word_list(std::istream& text, const std::string& file_name);
 
-// The same for the file `file_name`; a file that does not open (missing, a
-// directory, no permission) is refused in the same way.
+// The same for the file `file_name`; a file that does not open (missing, no
+// permission) or cannot be read (a directory) is refused in the same way,
+// with the system's reason.
 std::vector<std::string> read_word_file(const std::string& file_name);
 
 }  // namespace veltrane

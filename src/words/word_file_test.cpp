@@ -2,8 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <sstream>
 #include <stdexcept>
+#include <streambuf>
+#include <system_error>
+
+#include "words/words_texts.h"
 
 #include "words/words_texts.h"
 
@@ -34,7 +40,11 @@ TEST(read_word_list, takes_one_word_a_line_in_order_trimmed_without_blanks_or_re
       {"alpha\r\nbeta\r\n", {"alpha", "beta"}},
       {"  alpha\t\r\n\n\n \t \nbeta", {"alpha", "beta"}},
       {"beta\nalpha\nbeta\ngamma\nalpha\n", {"beta", "alpha", "gamma"}},
-      {"\xff\xfe\n\xe3\x81\x82\n", {"\xff\xfe", "\xe3\x81\x82"}},
+      {"caf\xc3\xa9\n\xe3\x81\x82\n\xf0\x9f\x8d\x8e\n", {"caf\xc3\xa9", "\xe3\x81\x82", "\xf0\x9f\x8d\x8e"}},
+      {"\xed\x9f\xbf\n\xee\x80\x80\n\xf4\x8f\xbf\xbf\n", {"\xed\x9f\xbf", "\xee\x80\x80", "\xf4\x8f\xbf\xbf"}},
+      // A byte order mark at the start is no part of the first word.
+      {"\xef\xbb\xbf" "apple\r\nbanana\r\napple\r\n", {"apple", "banana"}},
+      {"\xef\xbb\xbf\n  apple\nbanana", {"apple", "banana"}},
       {"t-shirt\nyo-yo\n", {"t-shirt", "yo-yo"}},
   };
   for (const auto& each : cases) EXPECT_EQ(read(each.text), each.words) << each.text;
@@ -59,6 +69,88 @@ TEST(read_word_list, refuses_inner_blanks_and_control_characters_naming_the_file
   }
 }
 
+TEST(read_word_list, refuses_utf16_and_lines_that_are_not_utf8_naming_the_file_and_line) {
+  const std::string utf16 = word_file_utf16();
+  const std::string not_utf8 = word_file_not_utf8();
+  const struct {
+    std::string text;
+    std::string why;
+    const char* line;
+  } cases[] = {
+      {std::string("\xff\xfe" "a\0p\0p\0l\0e\0\n\0", 14), utf16, nullptr},
+      {std::string("\xfe\xff\0a\0p\0p\0l\0e\0\n", 14), utf16, nullptr},
+      {"\xff\xfe", utf16, nullptr},
+      {"alpha\ncaf\xe9\nbeta\n", not_utf8, "2"},
+      {"\x80lone\nbeta\n", not_utf8, "1"},
+      {"alpha\nbeta\n\xc0\xaf\n", not_utf8, "3"},           // overlong
+      {"alpha\n\xe0\x80\xaf\n", not_utf8, "2"},               // overlong
+      {"alpha\n\xed\xa0\x80\n", not_utf8, "2"},               // a surrogate
+      {"alpha\n\xf4\x90\x80\x80\n", not_utf8, "2"},          // above U+10FFFF
+      {"alpha\n\xf5\x80\x80\x80\n", not_utf8, "2"},
+      {"alpha\nab\xe3\x81\nbeta\n", not_utf8, "2"},           // cut short
+      {"alpha\nab\xe3\x81", not_utf8, "2"},
+      {"\xef\xbb\xbf" "alpha\n\nbe\xfeta\n", not_utf8, "3"},  // lines counted from the mark's
+  };
+  for (const auto& each : cases) {
+    const std::string message = refusal_of(each.text);
+    EXPECT_NE(message.find("\"list.txt\""), std::string::npos) << message;
+    const std::string where = each.line == nullptr ? std::string() : word_file_line_head() + std::string(each.line);
+    EXPECT_NE(message.find("\"" + where + each.why), std::string::npos) << message;
+  }
+}
+
+// `count` distinct words of `width` (8 or more) bytes and a line feed each.
+std::string numbered_words(std::size_t count, std::size_t width) {
+  std::string text;
+  text.reserve(count * (width + 1));
+  char number[32];
+  for (std::size_t i = 0; i < count; ++i) {
+    std::snprintf(number, sizeof number, "%07zu\n", i);
+    text.append(width - 7, 'w');
+    text += number;
+  }
+  return text;
+}
+
+TEST(read_word_list, takes_a_list_up_to_its_bounds_and_refuses_one_beyond) {
+  const std::string too_large = word_file_too_large();
+  const std::string too_many = word_file_too_many_words();
+  // Long words: the size bound comes before the word bound.
+  std::string largest = numbered_words(word_list_size_max / 1001, 1000);
+  largest.resize(word_list_size_max, '\n');
+  EXPECT_EQ(read(largest).size(), word_list_size_max / 1001);
+  EXPECT_NE(refusal_of(largest + "\n").find(too_large), std::string::npos);
+  // Short words: the word bound comes first; repeats do not count.
+  const std::string most = numbered_words(word_list_words_max, 8);
+  EXPECT_EQ(read(most + most.substr(0, 800)).size(), word_list_words_max);
+  const std::string message = refusal_of(numbered_words(word_list_words_max + 1, 8));
+  EXPECT_NE(message.find(too_many), std::string::npos) << message;
+  EXPECT_NE(message.find("\"list.txt\""), std::string::npos) << message;
+}
+
+// An endless stream of zero bytes, as /dev/zero gives.
+class endless_zeros : public std::streambuf {
+ protected:
+  int_type underflow() override {
+    setg(zeros_, zeros_, zeros_ + sizeof zeros_);
+    return 0;
+  }
+
+ private:
+  char zeros_[4096] = {};
+};
+
+TEST(read_word_list, refuses_an_endless_stream_at_the_size_bound) {
+  endless_zeros zeros;
+  std::istream stream(&zeros);
+  try {
+    read_word_list(stream, "zeros");
+    ADD_FAILURE() << "an endless stream was read";
+  } catch (const std::invalid_argument& failure) {
+    EXPECT_NE(std::string(failure.what()).find(word_file_too_large()), std::string::npos) << failure.what();
+  }
+}
+
 TEST(read_word_list, refuses_fewer_than_two_distinct_words) {
   for (const char* text : {"", "\n \n\t\n", "alpha\n", "alpha\nalpha\r\n  alpha  \n"}) {
     const std::string message = refusal_of(text);
@@ -67,13 +159,24 @@ TEST(read_word_list, refuses_fewer_than_two_distinct_words) {
   }
 }
 
-TEST(read_word_file, refuses_a_missing_file_and_a_directory_by_name) {
-  for (const char* name : {"no such list.txt", "."}) {
+TEST(read_word_file, refuses_a_missing_file_and_a_directory_by_name_with_the_systems_reason) {
+  const struct {
+    const char* name;
+    std::string reason;
+  } cases[] = {
+      {"no such list.txt", " (" + std::generic_category().message(ENOENT) + ")"},
+      // The reason differs between systems (a directory opens on POSIX, not on Windows).
+      {".", " ("},
+  };
+  for (const auto& each : cases) {
     try {
-      read_word_file(name);
-      ADD_FAILURE() << name << " was read";
+      read_word_file(each.name);
+      ADD_FAILURE() << each.name << " was read";
     } catch (const std::invalid_argument& failure) {
-      EXPECT_NE(std::string(failure.what()).find(std::string("\"") + name + "\""), std::string::npos);
+      const std::string message = failure.what();
+      EXPECT_NE(message.find(std::string("\"") + each.name + "\"" + word_file_unreadable() + each.reason),
+                std::string::npos)
+          << message;
     }
   }
 }

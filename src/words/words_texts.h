@@ -6,6 +6,11 @@ namespace veltrane {
 
 VELTRANE_TEXT(word_file_head)
 VELTRANE_TEXT(word_file_unreadable)
+VELTRANE_TEXT(word_file_sentence_end)
+VELTRANE_TEXT(word_file_utf16)
+VELTRANE_TEXT(word_file_not_utf8)
+VELTRANE_TEXT(word_file_too_large)
+VELTRANE_TEXT(word_file_too_many_words)
 VELTRANE_TEXT(word_file_line_head)
 VELTRANE_TEXT(word_file_inner_blank)
 VELTRANE_TEXT(word_file_too_few)

@@ -1,12 +1,14 @@
 """Faults around the program: outputs that fail, inputs that end or are odd, extreme numbers."""
 import os
+import resource
+import shutil
 import signal
 import subprocess
 import time
 import unittest
 
-from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, can_script_random, lines, run,
-                     scripted_env, text, time_limit, workdir)
+from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SANITIZED, SYMBOLS, can_script_random,
+                     lines, run, scripted_env, text, time_limit, workdir)
 
 LENGTH_QUESTION = text("パスワード桁数を入力して下さい(100桁以下)")
 COUNT_QUESTION = text("生成パスワード数を入力して下さい(1000個以下)")
@@ -338,6 +340,133 @@ class processors_allowed(unittest.TestCase):
         if len(allowed) > 1:
             self.assertGreater(self.threads_while_writing(large_job, set(allowed)), alone,
                                "on %d processors" % len(allowed))
+
+def memory_holding(pid, wanted):
+    """Which of the byte strings `wanted` are found in the readable mappings
+    of process `pid` (read as one with CAP_SYS_PTRACE may read them, the
+    process being non-dumpable), piece by piece. Mappings over 1 GiB, which
+    only a sanitizer's shadow memory takes, are passed over."""
+    found = set()
+    overlap = max(len(w) for w in wanted)
+    with open("/proc/%d/maps" % pid) as maps, open("/proc/%d/mem" % pid, "rb", buffering=0) as mem:
+        for mapping in maps:
+            fields = mapping.split()
+            if not fields[1].startswith("r") or (len(fields) > 5 and fields[5] in ("[vvar]", "[vsyscall]")):
+                continue
+            start, end = (int(x, 16) for x in fields[0].split("-"))
+            if end - start > 1 << 30:
+                continue
+            tail = b""
+            for at in range(start, end, 1 << 20):
+                try:
+                    mem.seek(at)
+                    piece = tail + mem.read(min(1 << 20, end - at))
+                except OSError:
+                    break
+                found.update(w for w in wanted if w in piece)
+                tail = piece[-overlap:]
+    return found
+
+
+def read_file(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def read_until(stream, ending, limit=1 << 20):
+    got = b""
+    while not got.endswith(ending):
+        byte = stream.read(1)
+        if not byte or len(got) > limit:
+            raise AssertionError("the program stopped before %r: %r" % (ending, got[-200:]))
+        got += byte
+    return got
+
+
+@unittest.skipIf(RUNNER or not os.path.exists("/proc/self/maps"), "reads the program's /proc entries (Linux)")
+class secrets_in_memory(unittest.TestCase):
+    """A dialogue waiting at the finish question, its passwords shown: the process
+    is not dumpable, its memory holds none of them, and a SIGABRT leaves no
+    core file that holds one."""
+
+    def test_a_dialogue_at_the_finish_question_keeps_no_password_in_memory_nor_in_a_core(self):
+        self.check_dialogue([], b"20\n40\n0\n0\n", lambda shown, d: password_lines(shown, 20, 40, BASE + SYMBOLS))
+
+    def test_a_dialogue_that_wrote_its_file_keeps_no_password_in_memory_nor_in_a_core(self):
+        self.check_dialogue([], b"20\n40\n0\n1\n",
+                            lambda shown, d: password_lines(read_file(os.path.join(d, "passwords.txt")), 20, 40,
+                                                            BASE + SYMBOLS))
+
+    def test_a_dialogue_at_the_finish_question_keeps_no_passphrase_in_memory_nor_in_a_core(self):
+        def passphrases(shown, d):
+            found = shown.split(NEWLINE)[:-1]
+            # No word of the list holds a space (some hold a hyphen).
+            self.assertEqual([len(line.split(b" ")) for line in found], [6] * 40)
+            return found
+
+        self.check_dialogue(["--words", "--word-list=en", "--separator= "], b"6\n40\n0\n", passphrases)
+
+    def check_dialogue(self, args, answers, shown_secrets):
+        """Runs the dialogue with `args` and `answers` in a folder `d`;
+        `shown_secrets(shown, d)` gives the secrets from what it shows between
+        the destination menu and the finish question, or from the file it wrote."""
+        as_root = os.geteuid() == 0
+        other_user = as_root and shutil.which("setpriv") is not None
+        with workdir() as d:
+            os.chmod(d, 0o777)  # where a core file could be written, by whichever user runs the program
+            # Run as root, the program runs as another user, whose /proc files
+            # would be its own if it were dumpable.
+            runner = ["setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"] if other_user else []
+
+            def unlimited_core():
+                resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
+
+            process = subprocess.Popen(runner + [PROGRAM] + args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, cwd=d, preexec_fn=unlimited_core)
+            try:
+                process.stdin.write(answers)
+                process.stdin.flush()
+                shown = read_until(process.stdout, FINISH_QUESTION)
+                passwords = shown_secrets(shown[shown.index(DESTINATION_MENU) + len(DESTINATION_MENU):
+                                                -len(FINISH_QUESTION)], d)
+                with self.subTest(check="not dumpable"):
+                    owner = os.stat("/proc/%d/status" % process.pid).st_uid
+                    if as_root and not other_user:
+                        self.skipTest("as root without setpriv every /proc entry is root's anyway")
+                    self.assertEqual(owner, 0, "a dumpable process owns its /proc entries")
+                with self.subTest(check="memory"):
+                    if not as_root:
+                        self.skipTest("only a process with CAP_SYS_PTRACE reads a non-dumpable one's memory")
+                    if SANITIZED:
+                        # Its functions are bound on their first call, which saves the vector
+                        # registers, still holding the last bytes copied, on the stack.
+                        self.skipTest("a sanitizer's runtime leaves register contents on the stack")
+                    control = text("-- 終了または再実行 --")
+                    found = memory_holding(process.pid, passwords + [control])
+                    # The reading reaches the program's own memory: the texts it shows are there.
+                    self.assertIn(control, found, "the finish question is not in memory")
+                    left = len(found - {control})
+                    self.assertEqual(left, 0, "%d of %d passwords in memory" % (left, len(passwords)))
+                process.send_signal(signal.SIGABRT)
+                process.wait(timeout=time_limit(60))
+            finally:
+                if process.poll() is None:
+                    process.kill()
+                    process.wait()
+                process.stdin.close()
+                process.stdout.close()
+                process.stderr.close()
+            self.assertEqual(process.returncode, -signal.SIGABRT)
+            with open("/proc/sys/kernel/core_pattern") as pattern:
+                writes_here = not pattern.read().startswith("|")
+            if not writes_here:
+                self.skipTest("core files go to a program here, not to the working directory")
+            # A non-dumpable process leaves none unless the system is set to
+            # dump such processes too; one that is written holds no password.
+            for name in (name for name in os.listdir(d) if name.startswith("core")):
+                with open(os.path.join(d, name), "rb") as core:
+                    content = core.read()
+                self.assertEqual(sum(password in content for password in passwords), 0, name)
 
 
 if __name__ == "__main__":

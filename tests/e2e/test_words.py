@@ -8,10 +8,12 @@ import stat
 import struct
 import subprocess
 import sys
+import threading
 import unittest
 
-from harness import (BANNER, COMPLETION, DESTINATION_MENU, NEWLINE, ON_WINDOWS, OPEN_FAILURE, assert_same_lines,
-                     can_script_random, lines, password_lines, question, run, scripted_env, text, time_limit, workdir)
+from harness import (BANNER, COMPLETION, DESTINATION_MENU, NEWLINE, ON_WINDOWS, OPEN_FAILURE, PROGRAM, RUNNER,
+                     SANITIZED, assert_same_lines, can_script_random, lines, password_lines, question, run,
+                     scripted_env, text, time_limit, workdir)
 from test_options import USAGE_START, umask_of
 from test_terminal import ESCAPES, shows_in_order, terminal_session
 
@@ -179,8 +181,9 @@ class exactness(unittest.TestCase):
         with workdir() as d:
             listed = os.path.join(d, "list.txt")
             with open(listed, "wb") as f:
-                f.write(b"kiwi\r\n  lime \n\nmango\nkiwi\n\xff\xfeberry\npear\n")
-            file_words = [b"kiwi", b"lime", b"mango", b"\xff\xfeberry", b"pear"]
+                # A byte order mark that is no part of the first word, and a word of two-byte characters.
+                f.write(b"\xef\xbb\xbfkiwi\r\n  lime \n\nmango\nkiwi\n\xc3\xa9berry\xc3\xa9\npear\n")
+            file_words = [b"kiwi", b"lime", b"mango", b"\xc3\xa9berry\xc3\xa9", b"pear"]
             cases = [
                 (["--words"], JA, 6, 5, b"-"),
                 (["--words", "--word-list=ja"], JA, 1, 3, b"-"),
@@ -280,10 +283,76 @@ class bad_input(unittest.TestCase):
                         self.assertIn(b'"' + path.encode() + b'"', message)
                         if line:
                             self.assertIn(text(" の %s 行目" % line), message)
-            for path in (os.path.join(d, "missing.txt"), d):
+            # The system's reason: a directory opens on Linux and cannot be read; on Windows it does not open.
+            for path, reason in ((os.path.join(d, "missing.txt"), "No such file or directory"),
+                                 (d, "Permission denied" if ON_WINDOWS else "Is a directory")):
                 with self.subTest(file=path):
                     message = self.refused(["--words", "--word-list=" + path, "4", "2"])
-                    self.assertEqual(message, lines(text('veltrane: 単語リストのファイル "%s" を読めません.' % path)))
+                    self.assertEqual(message, lines(text('veltrane: 単語リストのファイル "%s" を読めません (%s).'
+                                                         % (path, reason))))
+
+    def test_lists_in_utf16_or_not_in_utf8_are_refused_before_any_question(self):
+        utf16 = 'veltrane: 単語リストのファイル "%s" は UTF-16 で書かれています. UTF-8 で保存し直してください.'
+        not_utf8 = 'veltrane: 単語リストのファイル "%s" の %d 行目: UTF-8 として正しくないバイトがあります.'
+        cases = [
+            ("le.txt", "\ufeffkiwi\r\nlime\r\n".encode("utf-16-le"), utf16, None),
+            ("be.txt", "\ufeffkiwi\nlime\n".encode("utf-16-be"), utf16, None),
+            ("latin1.txt", b"kiwi\ncaf\xe9\nlime\n", not_utf8, 2),
+            ("cut.txt", b"\xef\xbb\xbfkiwi\nlime\n\nmango\xe3\x81\n", not_utf8, 4),
+        ]
+        with workdir() as d:
+            for name, content, message, line in cases:
+                path = os.path.join(d, name)
+                with open(path, "wb") as f:
+                    f.write(content)
+                expected = lines(text(message % ((path, line) if line else path)))
+                for args, stdin in ((["--words", "--word-list=" + path, "4", "2"], b""),
+                                    (["--words", "--word-list=" + path], b"4\n2\n0\n0\n")):
+                    with self.subTest(file=name, args=len(args)):
+                        self.assertEqual(self.refused(args, stdin), expected)
+
+    def test_lists_beyond_the_bounds_are_refused_naming_the_limit(self):
+        too_many = 'veltrane: 単語リストのファイル "%s" は単語が多すぎます: 単語リストは異なる単語 1000000 語までです.'
+        too_large = 'veltrane: 単語リストのファイル "%s" は大きすぎます: 単語リストは 16 MiB (16777216 バイト) までです.'
+        with workdir() as d:
+            many = os.path.join(d, "many.txt")
+            with open(many, "w") as f:
+                f.write("".join("w%d\n" % i for i in range(1000001)))
+            large = os.path.join(d, "large.txt")
+            with open(large, "w") as f:
+                f.write("kiwi\nlime\n" + " " * (16 << 20))
+            for path, message in ((many, too_many), (large, too_large)):
+                with self.subTest(file=path):
+                    self.assertEqual(self.refused(["--words", "--word-list=" + path, "4", "2"]),
+                                     lines(text(message % path)))
+
+    @unittest.skipIf(ON_WINDOWS, "a FIFO is POSIX's")
+    def test_a_list_through_a_fifo_is_read_whole_without_its_byte_order_mark(self):
+        with workdir() as d:
+            fifo = os.path.join(d, "list.fifo")
+            os.mkfifo(fifo)
+            def write_list():
+                # More than one read's piece, after a byte order mark that is no part of the first word.
+                with open(fifo, "wb") as f:
+                    f.write(b"\xef\xbb\xbfkiwi\r\nlime\n" + b"kiwi\r\nlime\n" * 70000 + b"mango\n")
+
+            writer = threading.Thread(target=write_list)
+            writer.start()
+            done = run(["--words", "--word-list=" + fifo, "--strength", "--separator= ", "3", "200"])
+            writer.join()
+            self.assertEqual(done.returncode, 0, done.stderr)
+            self.assertEqual(done.stderr, text("パスフレーズ 1 個の強さは 4.8 ビットです.") + NEWLINE)
+            drawn = b" ".join(password_lines(done.stdout)).split(b" ")
+            self.assertEqual(set(drawn), {b"kiwi", b"lime", b"mango"})
+
+    @unittest.skipIf(ON_WINDOWS or not os.path.exists("/dev/zero"), "needs /dev/zero")
+    def test_an_endless_list_is_refused_within_the_bounds_memory(self):
+        message = 'veltrane: 単語リストのファイル "/dev/zero" は大きすぎます: 単語リストは 16 MiB (16777216 バイト) までです.'
+        peak, status, err = peak_kib_of([PROGRAM, "--words", "--word-list=/dev/zero", "4", "2"])
+        self.assertEqual(status, 2, err)
+        self.assertEqual(err, lines(text(message)))
+        # Read no further than the bound (a sanitizer's runtime adds its own memory).
+        self.assertLess(peak, (256 if SANITIZED else 48) * 1024, peak)
 
     def test_options_that_do_not_go_with_words_are_refused_before_the_list_is_read(self):
         # The list named is no file: the command line is refused before it is read.
@@ -315,6 +384,18 @@ class bad_input(unittest.TestCase):
         ]:
             with self.subTest(args=args):
                 self.assertTrue(self.refused(args).startswith(text(message) + NEWLINE + USAGE_START))
+
+
+def peak_kib_of(command):
+    """Runs `command`: its largest resident set in KiB, as the system counted it
+    for that child alone, its exit status and its standard error."""
+    process = subprocess.Popen(RUNNER + command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.PIPE)
+    err = process.stderr.read()
+    process.stderr.close()
+    _, status, usage = os.wait4(process.pid, 0)
+    process.returncode = os.waitstatus_to_exitcode(status)
+    return usage.ru_maxrss, process.returncode, err
 
 
 class scripts(unittest.TestCase):

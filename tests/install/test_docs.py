@@ -595,6 +595,12 @@ def program_texts(locale=JAPANESE):
                                         locale=locale)
     assert status == 0, shown
     out += shown
+    # A word list that cannot be read, with the system's reason.
+    with tempfile.TemporaryDirectory() as wd:
+        status, shown = terminal_output(["--words", "--word-list=no-such-list.txt", "3", "1"], cwd=wd,
+                                        locale=locale)
+    assert status == 2, shown
+    out += shown
     # And the refusals of answers above each question's range.
     return out + "\n".join(refusals(locale).values()) + "\n"
 
