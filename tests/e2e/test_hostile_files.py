@@ -387,6 +387,10 @@ class failing_machine(unittest.TestCase):
         # when it has them), on which the handler then runs.
         for stop, to_thread in [(signal.SIGINT, False), (signal.SIGTERM, False), (signal.SIGHUP, False),
                                 (signal.SIGTERM, True)]:
+            # ThreadSanitizer defers a signal to the thread it was sent to;
+            # sent to one thread alone it was seen to stay pending for good.
+            if to_thread and "TSAN_OPTIONS" in os.environ:
+                continue
             with self.subTest(signal=stop, to_thread=to_thread), workdir() as wd:
                 path = self.old_file(wd)
                 source = os.path.join(wd, "random.fifo")
