@@ -6,7 +6,7 @@
 
 Register-ArgumentCompleter -Native -CommandName 'veltrane', 'veltrane.exe' -ScriptBlock {
     param($wordToComplete, $commandAst, $cursorPosition)
-    $options = @('--no-look-alikes', '--every-class', '--min-digits=', '--min-upper=', '--min-lower=', '--min-symbols=', '--strength', '--quiet', '--output=', '--no-digits', '--no-upper', '--no-lower', '--exclude=', '--all-symbols', '--words', '--word-list=', '--separator=', '--separator-from=', '--capitalize', '--help', '-h', '--version', '-V', '--completion=')
+    $options = @('--no-look-alikes', '--every-class', '--min-digits=', '--min-upper=', '--min-lower=', '--min-symbols=', '--strength', '--quiet', '--output=', '--no-digits', '--no-upper', '--no-lower', '--exclude=', '--all-symbols', '--no-symbols', '--words', '--word-list=', '--separator=', '--separator-from=', '--capitalize', '--lang=', '--help', '-h', '--version', '-V', '--completion=')
     $refusing = @{
         '--every-class' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
         '--min-digits' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
@@ -17,12 +17,13 @@ Register-ArgumentCompleter -Native -CommandName 'veltrane', 'veltrane.exe' -Scri
         '--no-upper' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
         '--no-lower' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
         '--exclude' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
-        '--all-symbols' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
-        '--words' = @('--every-class', '--min-digits', '--min-upper', '--min-lower', '--min-symbols', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols')
-        '--word-list' = @('--every-class', '--min-digits', '--min-upper', '--min-lower', '--min-symbols', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols')
-        '--separator' = @('--every-class', '--min-digits', '--min-upper', '--min-lower', '--min-symbols', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols', '--separator-from')
-        '--separator-from' = @('--every-class', '--min-digits', '--min-upper', '--min-lower', '--min-symbols', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols', '--separator')
-        '--capitalize' = @('--every-class', '--min-digits', '--min-upper', '--min-lower', '--min-symbols', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols')
+        '--all-symbols' = @('--no-symbols', '--words', '--word-list', '--separator', '--separator-from', '--capitalize')
+        '--no-symbols' = @('--all-symbols', '--words', '--word-list', '--separator', '--separator-from', '--capitalize')
+        '--words' = @('--every-class', '--min-digits', '--min-upper', '--min-lower', '--min-symbols', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols', '--no-symbols')
+        '--word-list' = @('--every-class', '--min-digits', '--min-upper', '--min-lower', '--min-symbols', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols', '--no-symbols')
+        '--separator' = @('--every-class', '--min-digits', '--min-upper', '--min-lower', '--min-symbols', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols', '--no-symbols', '--separator-from')
+        '--separator-from' = @('--every-class', '--min-digits', '--min-upper', '--min-lower', '--min-symbols', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols', '--no-symbols', '--separator')
+        '--capitalize' = @('--every-class', '--min-digits', '--min-upper', '--min-lower', '--min-symbols', '--no-digits', '--no-upper', '--no-lower', '--exclude', '--all-symbols', '--no-symbols')
     }
     $valued = @{
         '--min-digits' = @{ Words = @(); Files = $false }
@@ -34,6 +35,7 @@ Register-ArgumentCompleter -Native -CommandName 'veltrane', 'veltrane.exe' -Scri
         '--word-list' = @{ Words = @('ja', 'en'); Files = $true }
         '--separator' = @{ Words = @(); Files = $false }
         '--separator-from' = @{ Words = @(); Files = $false }
+        '--lang' = @{ Words = @('ja', 'en'); Files = $false }
         '--completion' = @{ Words = @('bash', 'zsh', 'fish', 'powershell'); Files = $false }
     }
     $start = $cursorPosition - $wordToComplete.Length

@@ -33,7 +33,7 @@ veltrane_limit_tests(600 wine_prefix wine_server_stop)
 
 # The suites that hold under Windows; those that script the random source
 # skip their scripted cases themselves.
-foreach(suite cli dialogue policies options windows terminal words)
+foreach(suite cli dialogue language policies options windows terminal words)
   add_test(NAME e2e_${suite}
     COMMAND Python3::Interpreter -m unittest -v test_${suite}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)

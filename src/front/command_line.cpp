@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "front/option_table.h"
+#include "front/platform_help.h"
 #include "policy/look_alikes.h"
 
 namespace veltrane {
@@ -154,6 +156,28 @@ void take_positional(command_line& command, const option_table& table,
   }
 }
 
+// The value of the last `--lang` among the options, wherever it stands
+// (also after `--help`, `--version` or a first `/?` on Windows); empty when
+// there is none.
+std::optional<std::string> language_option(int argument_count, char** argument_vector,
+                                           const option_table& table) {
+  std::optional<std::string> language;
+  const int first = argument_count > 1 && is_platform_help_request(argument_vector[1]) ? 2 : 1;
+  for (int at = first; at < argument_count && looks_like_option(argument_vector[at]); ++at) {
+    const std::string option = argument_vector[at];
+    std::string value;
+    const option_entry* entry = find_option(table, option);
+    if (entry != nullptr && takes_value(*entry)) {
+      if (at + 1 >= argument_count) break;
+      value = argument_vector[++at];  // its value, whatever it looks like
+    } else if (entry == nullptr) {
+      entry = valued_with_sign(table, option, value);
+    }
+    if (entry != nullptr && std::strcmp(entry->name, "--lang") == 0) language = value;
+  }
+  return language;
+}
+
 }  // namespace
 
 bool names_known_option(const std::string& text) {
@@ -164,6 +188,16 @@ bool names_known_option(const std::string& text) {
 
 command_line read_command_line(int argument_count, char** argument_vector, const option_table& table) {
   command_line command;
+  const std::optional<std::string> language = language_option(argument_count, argument_vector, table);
+  if (language && *language != "ja" && *language != "en") {
+    refuse(command, refusal::bad_language, "--lang", *language);
+    return command;
+  }
+  if (language) command.language = *language;
+  if (argument_count > 1 && is_platform_help_request(argument_vector[1])) {
+    command.kind = command_kind::help;
+    return command;
+  }
   std::vector<const option_entry*> given;  // the options read, in the order written
   int at = 1;
   for (; at < argument_count && looks_like_option(argument_vector[at]); ++at) {

@@ -42,12 +42,13 @@ enum class refusal {
   missing_value,       // a valued option without its value
   needs_words,         // a passphrase option without --words
   not_with_words,      // an option for characters with --words
-  third_argument,      // a third positional argument with --words or --all-symbols
+  third_argument,      // a third positional argument with --words, --all-symbols or --no-symbols
   not_together,        // two options that do not go together; `refused_with` names the other
   unknown_shell,       // --completion for a shell it has no script for; `refused_option` names the shell
   not_a_minimum,       // a --min-* value that is no number from 0 to 100
   no_separator_characters,  // --separator-from with no characters, or none left
   separator_character,      // --separator-from with a byte it does not take
+  bad_language,        // --lang with a value other than ja and en, in `refused_argument`
 };
 
 // The table the options are read from (option_table.h).
@@ -67,6 +68,7 @@ struct command_line {
   std::array<std::string, 4> minimum_texts;
   std::string separator_from;
   bool quiet = false;                 // --quiet: no banner, no completion message
+  std::string language;               // --lang: "ja", "en", or empty for the environment's
   std::vector<std::string> settings;  // the positional arguments, at most 3
   // The option given that lets two positional arguments settle the run
   // (--words, --all-symbols), or nullptr.
@@ -85,7 +87,9 @@ struct command_line {
 // "-5" and "-" are positional), then up to three positional arguments (two
 // with an option that lets two settle the run, which refuses a third); later
 // arguments are kept as ignored. `--help` or `-h`, `--version` or `-V` and
-// `--completion` end the reading where they stand. The options match whole,
+// `--completion` end the reading where they stand, but `--lang` counts
+// wherever it stands among the options; on Windows `/?` as the first
+// argument is `--help`. The options match whole,
 // byte for byte; a valued one is written "--name=value", or "--name" and
 // the value as the next argument, whatever that is.
 command_line read_command_line(int argument_count, char** argument_vector, const option_table& table);

@@ -39,6 +39,7 @@ std::string refusal_message(const command_line& command) {
       return not_a_minimum_head() + quoted(command.refused_option + "=" + command.refused_argument);
     case refusal::no_separator_characters: return no_separator_characters_head() + option;
     case refusal::separator_character: return separator_character_head() + byte_name(command.refused_argument);
+    case refusal::bad_language: return bad_language_head() + quoted(command.refused_argument);
     case refusal::none: break;
   }
   return std::string();

@@ -209,6 +209,14 @@ TEST(read_command_line, refuses_what_cannot_go_together_naming_the_option) {
       {{"--words", "--separator-from=12\t"}, refusal::separator_character, "--separator-from", "\t"},
       {{"--words", "--separator-from=a\x7f"}, refusal::separator_character, "--separator-from", "\x7f"},
       {{"--words", "--separator-from=\xe3\x83\xbb"}, refusal::separator_character, "--separator-from", "\xe3"},
+      {{"--no-symbols", "16", "200", "#"}, refusal::third_argument, "--no-symbols", "#"},
+      {{"--no-symbols", "--all-symbols"}, refusal::not_together, "--no-symbols", ""},
+      {{"--all-symbols", "--no-symbols", "12", "5"}, refusal::not_together, "--no-symbols", ""},
+      {{"--words", "--no-symbols"}, refusal::not_with_words, "--no-symbols", ""},
+      {{"--lang=fr"}, refusal::bad_language, "--lang", "fr"},
+      {{"--lang="}, refusal::bad_language, "--lang", ""},
+      {{"--help", "--lang=JA"}, refusal::bad_language, "--lang", "JA"},
+      {{"--lang"}, refusal::missing_value, "--lang", ""},
   };
   for (const auto& c : cases) {
     const command_line command = read(c.arguments);
@@ -218,6 +226,7 @@ TEST(read_command_line, refuses_what_cannot_go_together_naming_the_option) {
     EXPECT_EQ(command.refused_option, c.option) << shown;
     EXPECT_EQ(command.refused_argument, c.argument) << shown;
   }
+  EXPECT_EQ(read({"--all-symbols", "--no-symbols"}).refused_with, "--all-symbols");
   // The help and the version still end the reading where they stand.
   EXPECT_EQ(read({"--capitalize", "--help"}).kind, command_kind::help);
   EXPECT_EQ(read({"--output=", "-V"}).kind, command_kind::version);
@@ -267,17 +276,49 @@ TEST(read_command_line, reads_the_minimums_and_the_separator_characters) {
   }
 }
 
+TEST(read_command_line, takes_the_language_wherever_it_stands_among_the_options) {
+  const struct {
+    std::vector<std::string> arguments;
+    command_kind kind;
+    const char* language;
+  } cases[] = {
+      {{}, command_kind::passes, ""},
+      {{"--lang=en"}, command_kind::passes, "en"},
+      {{"--lang=ja", "12", "5", ""}, command_kind::passes, "ja"},
+      {{"--help", "--lang=en"}, command_kind::help, "en"},
+      {{"-V", "--bogus", "--lang=en"}, command_kind::version, "en"},
+      {{"--lang=en", "--lang=ja", "--version"}, command_kind::version, "ja"},
+      // The value of --output, and anything after the first positional argument, is no option.
+      {{"--output", "--lang=en", "12", "5", ""}, command_kind::passes, ""},
+      {{"12", "--lang=en"}, command_kind::passes, ""},
+  };
+  for (const auto& c : cases) {
+    const command_line command = read(c.arguments);
+    const std::string shown = testing::PrintToString(c.arguments);
+    EXPECT_EQ(command.kind, c.kind) << shown;
+    EXPECT_EQ(command.language, c.language) << shown;
+  }
+}
+
+TEST(read_command_line, no_symbols_makes_two_arguments_the_run) {
+  const command_line command = read({"--no-symbols", "--no-digits", "12", "3"});
+  EXPECT_EQ(command.kind, command_kind::passes);
+  EXPECT_TRUE(command.pool.no_symbols);
+  EXPECT_TRUE(command.pool.no_digits);
+  EXPECT_EQ(command.settings, (std::vector<std::string>{"12", "3"}));
+}
+
 TEST(names_known_option, knows_every_option_and_nothing_close) {
   for (const char* known : {"--help", "-h", "--version", "-V", "--no-look-alikes", "--every-class", "--strength",
                             "--quiet", "--no-digits", "--no-upper", "--no-lower", "--all-symbols", "--words",
                             "--capitalize", "--output", "--output=a", "--exclude=", "--word-list=en",
                             "--separator=-", "--exclude", "--min-digits=2", "--min-upper=1", "--min-lower=0",
                             "--min-symbols=3", "--separator-from=01", "--completion", "--completion=zsh",
-                            "--min-digits"}) {
+                            "--min-digits", "--no-symbols", "--lang=en", "--lang"}) {
     EXPECT_TRUE(names_known_option(known)) << known;
   }
   for (const char* other : {"", "-", "--", "-x", "--quiet=1", "--Quiet", "--no-digit", "--outputs=a", "#$%",
-                            "-help", "--help=", "--words=1", "-h=x"}) {
+                            "-help", "--help=", "--words=1", "-h=x", "--no-symbol", "--language=en", "/?"}) {
     EXPECT_FALSE(names_known_option(other)) << other;
   }
 }

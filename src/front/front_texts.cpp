@@ -7,14 +7,6 @@ const char version_identifier[] = "zon1.0.0";
 const char banner_head[] = "-*- Veltrane ver.";
 const char banner_tail[] = " -*-";
 
-namespace {
-
-bool is_menu(prompt_kind kind) {
-  return kind == prompt_kind::symbol_mode || kind == prompt_kind::finish;
-}
-
-}  // namespace
-
 const char* prompt_head(prompt_kind kind) {
   switch (kind) {
     case prompt_kind::length: return "パスワード桁数を入力して下さい(";
@@ -75,6 +67,7 @@ const char not_a_minimum_head[] = "veltrane: 0 から 100 までの数が必要�
 const char no_separator_characters_head[] = "veltrane: 区切りに使える文字が残っていないオプションです: ";
 const char separator_character_head[] =
     "veltrane: --separator-from に使えない文字です (スペースから ~ までの ASCII 文字だけ): ";
+const char bad_language_head[] = "veltrane: --lang の値は ja か en です: ";
 const char third_argument_head[] = "veltrane: 引数は 2 つまでです (";
 const char third_argument_tail[] = " のとき): 引数3 ";
 const char not_together_head[] = "veltrane: ";
@@ -121,27 +114,34 @@ const char help_head[] =
     "数字と英字と選んだ記号から、ランダムなパスワードを生成します.\n"
     "--words を付けると、単語を並べたパスフレーズを生成します.\n"
     "\n"
-    "引数 (足りない設定は日本語の対話で尋ね、3 つ与えると何も尋ねません):\n"
+    "引数 (足りない設定は対話で尋ね、3 つ与えると何も尋ねません):\n"
     "  パスワード桁数    1 個のパスワードの文字数\n"
     "  生成パスワード数  生成するパスワードの個数\n"
     "  記号              数字と英字に加える記号. D N B Y は \" % & \\ を表します\n"
     "  4 つ目からの引数は使わず、標準エラー出力に警告を出します\n"
     "\n"
     "オプション (最初の引数より前に、どの順でも. 対話のどの回にも効きます):";
-const char help_tail[] =
-    "\n"
-    "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ、またはパイプへ):\n"
+const char posix_help_examples[] =
+    "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ、\n"
+    "    またはパイプへ):\n"
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n"
-    "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd\n"
+    "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd\n";
+const char windows_help_examples[] =
+    "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ.\n"
+    "    cmd でも PowerShell でも同じです):\n"
+    "  veltrane --quiet --no-symbols --output=initial.txt 12 300\n"
+    "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n";
+const char help_word_examples[] =
     "例 (数字 2 文字と記号 1 文字を求めるサイトには):\n"
     "  veltrane --all-symbols --min-digits=2 --min-symbols=1 12 5\n"
     "例 (数字と大文字を求める規則には、大文字で始めた単語を数字でつなぎます):\n"
     "  veltrane --words --capitalize --separator-from=0123456789 --strength 5 3\n"
-    "  (規則は今もそれを求めるサイトのためのもの. NIST SP 800-63B-4 は長さ (単独で使う\n"
-    "  パスワードなら 15 文字) を求め、種類の規則は求めません)\n"
+    "  (規則は今もそれを求めるサイトのためのもの. NIST SP 800-63B-4 は長さ\n"
+    "  (単独で使うパスワードなら 15 文字) を求め、種類の規則は求めません)\n"
     "例 (英語のリストの 6 語と、その強さ):\n"
     "  veltrane --words --word-list=en --strength 6 2\n"
-    "\n"
+    "\n";
+const char help_statuses[] =
     "終了ステータス:\n"
     "  0  正常終了\n"
     "  1  質問の途中で入力が終わった、乱数源の失敗、メモリ不足、標準出力への\n"

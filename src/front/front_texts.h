@@ -32,6 +32,7 @@ VELTRANE_TEXT(not_with_words_head)
 VELTRANE_TEXT(not_a_minimum_head)
 VELTRANE_TEXT(no_separator_characters_head)
 VELTRANE_TEXT(separator_character_head)
+VELTRANE_TEXT(bad_language_head)
 VELTRANE_TEXT(third_argument_head)
 VELTRANE_TEXT(third_argument_tail)
 VELTRANE_TEXT(not_together_head)
@@ -64,11 +65,15 @@ VELTRANE_TEXT(end_of_input_message)
 VELTRANE_TEXT(output_failure_message)
 VELTRANE_TEXT(out_of_memory_message)
 
-// What `--help` writes before the options' lines and after them (from the
-// line end of the last one; the help ends without a line end), and the
-// licence line of `--version`.
+// What `--help` writes before the options' lines, and after them the
+// examples of accounts' passwords for the platform's shells, those of the
+// rules and passphrases, and the exit statuses (which end without a line
+// end); the licence line of `--version`.
 VELTRANE_TEXT(help_head)
-VELTRANE_TEXT(help_tail)
+VELTRANE_TEXT(posix_help_examples)
+VELTRANE_TEXT(windows_help_examples)
+VELTRANE_TEXT(help_word_examples)
+VELTRANE_TEXT(help_statuses)
 VELTRANE_TEXT(licence_line)
 
 }  // namespace veltrane

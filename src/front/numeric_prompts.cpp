@@ -24,13 +24,9 @@ std::int32_t maximum_of(prompt_kind kind) {
   return 0;
 }
 
-bool shows_maximum(prompt_kind kind) {
-  return kind != prompt_kind::symbol_mode && kind != prompt_kind::finish;
-}
-
 void print_question(prompt_kind kind) {
   std::cout << prompt_head(kind);
-  if (shows_maximum(kind)) std::cout << maximum_of(kind);
+  if (!is_menu(kind)) std::cout << maximum_of(kind);
   std::cout << prompt_tail(kind) << std::endl;
 }
 

@@ -2,6 +2,7 @@
 
 #include "console/text_columns.h"
 #include "front/front_texts.h"
+#include "front/platform_help.h"
 
 namespace veltrane {
 
@@ -76,7 +77,7 @@ std::string help_text(const option_table& table) {
     for (auto other = entry + 1; other != sharing; ++other) label += ", " + usage_form(*other);
     help += help_lines(*entry, label);
   }
-  return help + "\n" + help_tail();
+  return help + "\n\n" + platform_help_examples() + help_word_examples() + help_statuses();
 }
 
 std::string help_text() { return help_text(program_options()); }

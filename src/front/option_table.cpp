@@ -77,6 +77,9 @@ option_table make_program_options() {
              bytes_value_name, exclude_help, {}, false),
       settled_by_two(flag("--all-symbols", option_mode::characters,
                           [](command_line& c) { return &c.pool.all_symbols; }, all_symbols_help)),
+      settled_by_two(not_with(flag("--no-symbols", option_mode::characters,
+                                   [](command_line& c) { return &c.pool.no_symbols; }, no_symbols_help),
+                              {"--all-symbols"})),
       settled_by_two(
           flag("--words", option_mode::words, [](command_line& c) { return &c.passphrase.words; }, words_help)),
       valued("--word-list", option_mode::words, [](command_line& c) { return &c.passphrase.word_list; },
@@ -88,6 +91,9 @@ option_table make_program_options() {
                {"--separator"}),
       flag("--capitalize", option_mode::words, [](command_line& c) { return &c.passphrase.capitalize; },
            capitalize_help),
+      // Also read before every other option, wherever it stands (read_command_line).
+      valued("--lang", option_mode::both, [](command_line& c) { return &c.language; }, language_value_name,
+             lang_help, {"ja", "en"}, false),
       ending("--help", "-h", option_action::help, help_help),
       ending("--version", "-V", option_action::version, version_help),
       completion_entry(),

@@ -80,13 +80,15 @@ TEST(program_options, each_valued_option_keeps_its_value_in_either_form) {
   const command_line plain = read({"--words"});
   for (const option_entry& entry : table) {
     if (entry.action != option_action::value) continue;
+    // --lang takes a language alone.
+    const std::string text = std::string(entry.name) == "--lang" ? "en" : "a b";
     for (const std::vector<std::string>& value :
-         std::vector<std::vector<std::string>>{{"a b"}, {std::string(entry.name) + "=a b"}}) {
+         std::vector<std::vector<std::string>>{{text}, {std::string(entry.name) + "=" + text}}) {
       std::vector<std::string> arguments = given_alone(entry, {});
       if (value[0].find('=') != std::string::npos) arguments.back() = value[0];
       else arguments.push_back(value[0]);
       command_line command = read(arguments);
-      EXPECT_EQ(*entry.value(command), "a b") << entry.name;
+      EXPECT_EQ(*entry.value(command), text) << entry.name;
       for (const option_entry& other : table) {
         if (other.action == option_action::value && &other != &entry) {
           command_line untouched = plain;

@@ -10,6 +10,7 @@
 
 #include "console/console_streams.h"
 #include "console/program_arguments.h"
+#include "console/text_language.h"
 #include "front/argument_number.h"
 #include "front/command_line.h"
 #include "front/command_line_messages.h"
@@ -35,17 +36,21 @@ namespace {
 // What the program's messages on standard error begin with.
 constexpr char program_prefix[] = "veltrane: ";
 
-// The pool of a command-line run: the base set and the symbol argument, or
-// every symbol (also when the command line names no symbols, as with --words).
+// The pool of a command-line run: the base set and the symbol argument, no
+// symbol with --no-symbols, or every symbol (also when the command line names
+// no symbols, as with --words).
 std::string command_line_pool(const command_line& command) {
-  const std::string symbols = command.pool.all_symbols || command.settings.size() < 3
+  const std::string symbols = command.pool.no_symbols ? std::string()
+                              : command.pool.all_symbols || command.settings.size() < 3
                                   ? std::string(symbol_list)
                                   : normalise_symbols(command.settings[2], symbol_origin::command_line);
   return rule_pool(symbols, command.pool, command.policy.no_look_alikes);
 }
 
-// The pool of a pass of the dialogue; no symbol question with --all-symbols.
+// The pool of a pass of the dialogue; no symbol question with --all-symbols
+// or --no-symbols.
 std::string dialogue_pool(const command_line& command) {
+  if (command.pool.no_symbols) return rule_pool(std::string(), command.pool, command.policy.no_look_alikes);
   const std::int32_t mode = command.pool.all_symbols ? 0 : ask_number(prompt_kind::symbol_mode);
   return compose_pool(mode, command.policy.no_look_alikes, command.pool);
 }
@@ -152,6 +157,9 @@ int write_information(const command_line& command) {
 // The run the command line asks for; its exit status.
 int run_command(int argument_count, char** argument_vector) {
   const command_line command = given_command_line(argument_count, argument_vector);
+  if (!command.language.empty()) {
+    choose_text_language(command.language == "en" ? text_language::english : text_language::japanese);
+  }
   if (command.kind == command_kind::unknown_option) {
     const std::string option = argument_in_texts(command.unknown_option);
     return report(std::string(unknown_option_head()) + "\"" + option + "\"\n" + usage_text(), 2);

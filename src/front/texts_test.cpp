@@ -1,14 +1,27 @@
-// Every user-facing text, byte for byte, in both of the encodings it is built in.
+// Every user-facing text, byte for byte, in both of the encodings it is built
+// in, and every English one.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <vector>
 
+#include "console/text_language.h"
 #include "front/front_texts.h"
+#include "front/option_help.h"
+#include "front/option_texts.h"
+#include "front/passphrase_texts.h"
 #include "output/output_texts.h"
 #include "pool/pool_texts.h"
+#include "words/words_texts.h"
 
 namespace veltrane {
 namespace {
+
+constexpr prompt_kind every_prompt_kind[] = {prompt_kind::length, prompt_kind::count, prompt_kind::symbol_mode,
+                                            prompt_kind::finish, prompt_kind::words, prompt_kind::passphrases};
 
 struct text_case {
   const char* name;
@@ -54,6 +67,166 @@ TEST(texts, exist_as_code_page_932_and_as_utf8) {
     EXPECT_EQ(text.built_cp932, text.cp932) << text.name;
     EXPECT_EQ(text.built_utf8, text.utf8) << text.name;
   }
+}
+
+// Every English text, each named here so that one without its English form
+// fails to link: ASCII alone, the same bytes on every console, pipe and file.
+TEST(texts, english_forms_are_ascii) {
+  const char* const english[] = {
+      en::version_identifier,
+      en::banner_head,
+      en::banner_tail,
+      en::digits_message,
+      en::length_echo_head,
+      en::count_echo_head,
+      en::echo_tail,
+      en::argument_error_head,
+      en::length_argument_name,
+      en::count_argument_name,
+      en::symbol_argument_name,
+      en::code_page_head,
+      en::code_page_middle,
+      en::usage_head,
+      en::usage_options_head,
+      en::unknown_option_head,
+      en::missing_value_head,
+      en::needs_words_head,
+      en::not_with_words_head,
+      en::not_a_minimum_head,
+      en::no_separator_characters_head,
+      en::separator_character_head,
+      en::missing_class_head,
+      en::missing_class_tail,
+      en::rules_shortfall_head,
+      en::rules_shortfall_middle,
+      en::rules_shortfall_separator,
+      en::rules_shortfall_tail,
+      en::seldom_met_head,
+      en::seldom_met_tail,
+      en::not_together_head,
+      en::not_together_tail,
+      en::unknown_shell_head,
+      en::bad_language_head,
+      en::third_argument_head,
+      en::third_argument_tail,
+      en::ignored_argument_head,
+      en::text_after_digits_head,
+      en::text_after_digits_value,
+      en::text_after_digits_ignored,
+      en::text_after_digits_tail,
+      en::symbol_option_head,
+      en::symbol_option_tail,
+      en::empty_pool_message,
+      en::strength_head,
+      en::strength_tail,
+      en::shortfall_head,
+      en::shortfall_middle,
+      en::shortfall_other,
+      en::shortfall_tail,
+      en::end_of_input_message,
+      en::output_failure_message,
+      en::out_of_memory_message,
+      en::help_head,
+      en::posix_help_examples,
+      en::windows_help_examples,
+      en::help_word_examples,
+      en::help_statuses,
+      en::licence_line,
+      en::file_value_name,
+      en::bytes_value_name,
+      en::list_value_name,
+      en::separator_value_name,
+      en::shell_value_name,
+      en::count_value_name,
+      en::language_value_name,
+      en::no_look_alikes_help,
+      en::every_class_help,
+      en::minimums_help,
+      en::strength_help,
+      en::quiet_help,
+      en::output_help,
+      en::no_digits_help,
+      en::no_upper_help,
+      en::no_lower_help,
+      en::exclude_help,
+      en::all_symbols_help,
+      en::no_symbols_help,
+      en::words_help,
+      en::word_list_help,
+      en::separator_help,
+      en::separator_from_help,
+      en::capitalize_help,
+      en::lang_help,
+      en::help_help,
+      en::version_help,
+      en::completion_help,
+      en::word_count_echo_head,
+      en::passphrase_count_echo_head,
+      en::word_count_argument_name,
+      en::passphrase_count_argument_name,
+      en::passphrase_strength_head,
+      en::include_prompt,
+      en::exclude_prompt,
+      en::symbols_echo_head,
+      en::symbols_echo_tail,
+      en::destination_heading,
+      en::screen_choice,
+      en::default_file_choice,
+      en::open_failure_message,
+      en::write_failure_message,
+      en::completion_message,
+      en::file_open_error_head,
+      en::file_write_error_head,
+      en::random_failure_message,
+      en::file_replace_error_head,
+      en::symbolic_link_reason,
+      en::reparse_point_reason,
+      en::directory_reason,
+      en::fifo_reason,
+      en::socket_reason,
+      en::device_reason,
+      en::device_name_reason,
+      en::kept_file_reason_head,
+      en::kept_file_reason_tail,
+      en::word_file_head,
+      en::word_file_unreadable,
+      en::word_file_sentence_end,
+      en::word_file_utf16,
+      en::word_file_not_utf8,
+      en::word_file_too_large,
+      en::word_file_too_many_words,
+      en::word_file_line_head,
+      en::word_file_inner_blank,
+      en::word_file_too_few,
+      en::printed_words_too_few,
+      en::list_echo_head,
+      en::list_echo_middle,
+      en::list_echo_tail,
+  };
+  std::vector<std::string> all(std::begin(english), std::end(english));
+  for (const prompt_kind kind : every_prompt_kind) {
+    for (const char* (*text)(prompt_kind) : {en::prompt_head, en::prompt_tail, en::limit_head, en::limit_tail}) {
+      all.emplace_back(text(kind));
+    }
+  }
+  for (int place = 0; place < 4; ++place) all.emplace_back(en::class_name(place));
+  for (const std::string& text : all) {
+    EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) == 0; })) << text;
+  }
+}
+
+// The English help as --help writes it, a line at most 80 columns, with
+// every platform's examples.
+TEST(texts, english_help_lines_are_at_most_80_columns) {
+  choose_text_language(text_language::english);
+  const std::string help = help_text();
+  for (const char* examples : {en::posix_help_examples, en::windows_help_examples}) {
+    std::istringstream lines(help + "\n" + examples);
+    std::size_t count = 0;
+    for (std::string line; std::getline(lines, line); ++count) EXPECT_LE(line.size(), 80u) << line;
+    EXPECT_GT(count, 60u);
+  }
+  EXPECT_NE(help.find("  --lang=ja|en, --lang ja|en"), std::string::npos) << help;
 }
 
 TEST(texts, full_width_tilde_of_the_menus_is_the_cp932_wave_or_u_ff5e) {

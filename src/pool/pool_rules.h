@@ -11,6 +11,7 @@ struct pool_rules {
   bool no_lower = false;     // --no-lower
   bool all_symbols = false;  // --all-symbols: every symbol, no symbol question
   std::string exclude;       // --exclude=CHARS: bytes left out of the whole pool
+  bool no_symbols = false;   // --no-symbols: no symbol at all, no symbol question
 };
 
 // The digits and letters the rules keep, in code order.

@@ -11,6 +11,8 @@
 
 #include "words/words_texts.h"
 
+#include "words/words_texts.h"
+
 namespace veltrane {
 namespace {
 
@@ -53,16 +55,17 @@ TEST(read_word_list, refuses_inner_blanks_and_control_characters_naming_the_file
     const char* text;
     const char* line;
   } cases[] = {
-      {"alpha\nbe ta\n", " 2 "},
-      {"alpha\n\nbeta\nga\tmma\n", " 4 "},
-      {"al\x01pha\nbeta\n", " 1 "},
-      {"alpha\nbeta\x7f" "x\n", " 2 "},
-      {"alpha\r\nbe\rta\r\n", " 2 "},
+      {"alpha\nbe ta\n", "2"},
+      {"alpha\n\nbeta\nga\tmma\n", "4"},
+      {"al\x01pha\nbeta\n", "1"},
+      {"alpha\nbeta\x7f" "x\n", "2"},
+      {"alpha\r\nbe\rta\r\n", "2"},
   };
   for (const auto& each : cases) {
     const std::string message = refusal_of(each.text);
     EXPECT_NE(message.find("\"list.txt\""), std::string::npos) << message;
-    EXPECT_NE(message.find(each.line), std::string::npos) << message;
+    EXPECT_NE(message.find(word_file_line_head() + std::string(each.line) + word_file_inner_blank()), std::string::npos)
+        << message;
   }
 }
 

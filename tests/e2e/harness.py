@@ -27,7 +27,7 @@ PROGRAM = os.environ["VELTRANE"]
 RUNNER = shlex.split(os.environ.get("VELTRANE_RUNNER", ""))
 ON_WINDOWS = PROGRAM.lower().endswith(".exe")
 CODEC = "cp932"
-LOCALE_VARIABLES = ("LC_ALL", "LC_CTYPE", "LANG")
+LOCALE_VARIABLES = ("LC_ALL", "LC_CTYPE", "LC_MESSAGES", "LANG", "LANGUAGE")
 
 # Every program this suite starts inherits this, unless a run says otherwise.
 os.environ["LC_ALL"] = "C"
@@ -51,9 +51,9 @@ def lines(*pieces):
 
 def run(args=(), stdin=b"", cwd=None, env=None, timeout=120, stdout=subprocess.PIPE, locale=None):
     """Runs the program in `cwd`, or else in a fresh folder of its own, which
-    it must leave empty. `locale` maps LC_ALL, LC_CTYPE and LANG to the values
-    of this run; those it leaves out are unset. `timeout` is a quiet
-    machine's limit, scaled to this one (time_limit)."""
+    it must leave empty. `locale` maps LC_ALL, LC_CTYPE, LC_MESSAGES, LANG and
+    LANGUAGE to the values of this run; those it leaves out are unset.
+    `timeout` is a quiet machine's limit, scaled to this one (time_limit)."""
     if cwd is None:
         with workdir() as wd:
             result = run(args, stdin, wd, env, timeout, stdout, locale)

@@ -10,15 +10,16 @@ from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, SYMBOLS, assert_same_lin
                      limit_message, lines, open_failure, question, run, scripted_env,
                      symbols_dialogue, text, workdir)
 
-# LC_ALL, LC_CTYPE and LANG for a run (the ones not named are unset), and the
-# character set the texts must then be in.
+# The locale variables of a run (the ones not named are unset), and the
+# character set the Japanese texts must then be in: LC_CTYPE's, where the
+# language (LC_MESSAGES's or LANG's) is Japanese.
 LOCALES = [
     ({"LC_ALL": "C.UTF-8"}, "utf-8"),
     ({"LANG": "C.UTF-8"}, "utf-8"),
     ({"LC_CTYPE": "C.UTF-8", "LANG": "C"}, "utf-8"),
     ({"LANG": "ja_JP.UTF-8"}, "utf-8"),  # a name that says UTF-8, installed or not
-    ({"LC_ALL": "en_US.utf8"}, "utf-8"),
-    ({"LANG": "xx_XX.UTF-8"}, "utf-8"),  # no such locale anywhere: the name alone decides
+    ({"LC_CTYPE": "en_US.utf8", "LANG": "ja_JP.eucJP"}, "utf-8"),
+    ({"LC_CTYPE": "xx_XX.UTF-8"}, "utf-8"),  # no such locale anywhere: the name alone decides
     ({"LC_ALL": "C"}, "cp932"),
     ({"LC_ALL": "C", "LANG": "C.UTF-8"}, "cp932"),
     ({"LC_ALL": "ja_JP.SJIS"}, "cp932"),

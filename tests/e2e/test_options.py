@@ -1,5 +1,5 @@
 """The options for scripts: --output, --quiet, --no-digits, --no-upper,
---no-lower, --exclude and --all-symbols; the passphrase options the command
+--no-lower, --exclude, --all-symbols and --no-symbols; `/?` on Windows; the passphrase options the command
 line refuses; the warnings for arguments that are not used."""
 import os
 import random
@@ -212,14 +212,15 @@ class all_symbols(unittest.TestCase):
                 self.assertEqual(set(b"".join(passwords)), set(pool))
 
     def test_a_third_argument_is_refused(self):
-        for third in ["#", "", "--strength"]:
-            with self.subTest(third=third):
-                result = run(["--all-symbols", "16", "200", third])
-                self.assertEqual(result.returncode, 2)
-                self.assertEqual(result.stdout, b"")
-                self.assertTrue(result.stderr.startswith(
-                    text("veltrane: 引数は 2 つまでです (--all-symbols のとき): 引数3 \"%s\"" % third) + NEWLINE +
-                    USAGE_START), result.stderr)
+        for option in ["--all-symbols", "--no-symbols"]:
+            for third in ["#", "", "--strength"]:
+                with self.subTest(option=option, third=third):
+                    result = run([option, "16", "200", third])
+                    self.assertEqual(result.returncode, 2)
+                    self.assertEqual(result.stdout, b"")
+                    self.assertTrue(result.stderr.startswith(
+                        text("veltrane: 引数は 2 つまでです (%s のとき): 引数3 \"%s\"" % (option, third)) + NEWLINE +
+                        USAGE_START), result.stderr)
 
     def test_the_dialogue_asks_no_symbol_question(self):
         result = run(["--all-symbols"], stdin=b"10 3 0 0\n")
@@ -228,6 +229,55 @@ class all_symbols(unittest.TestCase):
                     symbols_dialogue(0, SYMBOLS) + DESTINATION_MENU)
         self.assertTrue(result.stdout.startswith(expected), result.stdout)
         self.assertNotIn(question("symbol_mode"), result.stdout)
+
+
+class no_symbols(unittest.TestCase):
+    def test_two_arguments_draw_from_the_kept_digits_and_letters_alone(self):
+        for options, pool in [([], BASE), (["--no-digits"], UPPER + LOWER),
+                              (["--exclude=abcXYZ789"], rule_pool(["--exclude=abcXYZ789"], b"")),
+                              (["--no-look-alikes", "--no-upper"], rule_pool(["--no-look-alikes", "--no-upper"], b""))]:
+            with self.subTest(options=options):
+                result = run(["--no-symbols"] + options + ["16", "200"], stdin=b"0\n")
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stderr, b"")
+                passwords = password_lines(result.stdout)
+                self.assertEqual([len(p) for p in passwords], [16] * 200)
+                self.assertEqual(set(b"".join(passwords)), set(pool))
+
+    def test_three_passwords_of_the_base_set(self):
+        result = run(["--no-symbols", "12", "3"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        passwords = password_lines(result.stdout)
+        self.assertEqual([len(p) for p in passwords], [12] * 3)
+        self.assertTrue(set(b"".join(passwords)) <= set(BASE), passwords)
+
+    def test_the_dialogue_asks_no_symbol_question_and_adds_none(self):
+        with workdir() as wd:
+            result = run(["--no-symbols"], stdin=b"10 300 1 0\n", cwd=wd)
+            with open(os.path.join(wd, "passwords.txt"), "rb") as f:
+                written = f.read().split(NEWLINE)
+        self.assertEqual(result.returncode, 0, result.stderr)
+        self.assertEqual(result.stdout, lines(BANNER) + question("length") + question("count") +
+                         echo_settings(10, 300) + DESTINATION_MENU + COMPLETION + question("finish"))
+        self.assertEqual(written[-1], b"")
+        self.assertEqual(set(b"".join(written)), set(BASE))
+
+
+class windows_help_request(unittest.TestCase):
+    def test_a_first_argument_of_slash_question_mark_is_the_help_on_windows_alone(self):
+        help_text = run(["--help"]).stdout
+        asked = run(["/?"])
+        if ON_WINDOWS:
+            self.assertEqual((asked.returncode, asked.stdout, asked.stderr), (0, help_text, b""))
+        else:
+            self.assertEqual(asked.returncode, 2)
+            self.assertTrue(asked.stderr.startswith(text("veltrane: 数値に変換できない引数です: ")), asked.stderr)
+
+    def test_later_it_is_symbols_as_before(self):
+        result = run(["12", "200", "/?"])
+        self.assertEqual(result.returncode, 0, result.stderr)
+        passwords = password_lines(result.stdout)
+        self.assertEqual(set(b"".join(passwords)), set(BASE + b"/?"))
 
 
 @unittest.skipUnless(can_script_random(), "needs the scripted random source")
@@ -241,13 +291,15 @@ class exact_pools_with_scripted_random(unittest.TestCase):
             (["--every-class", "--no-digits"], 4, 10, b"#"), (["--every-class", "--no-upper"], 3, 10, b""),
             (["--every-class", "--no-lower"], 3, 10, b"!"), (["--every-class", "--exclude=abc#"], 5, 10, b"#$%&"),
             (["--all-symbols", "--no-digits"], 10, 5, None), (["--all-symbols", "--exclude=!\"#"], 10, 5, None),
+            (["--no-symbols"], 12, 5, b""), (["--no-symbols", "--no-lower", "--exclude=AB"], 9, 5, b""),
         ]:
             with self.subTest(options=options, symbols=symbols):
                 given = SYMBOLS if symbols is None else argument_symbols(symbols)
                 pool = rule_pool(options, given)
                 values = [rng.getrandbits(32) for _ in range(length * count * 30)]
                 with workdir() as wd:
-                    result = run(options + [str(length), str(count)] + ([] if symbols is None else [symbols]),
+                    positional = [] if symbols is None or "--no-symbols" in options else [symbols]
+                    result = run(options + [str(length), str(count)] + positional,
                                  env=scripted_env(values, wd))
                 self.assertEqual(result.returncode, 0, result.stderr)
                 expected = (expected_every_class_passwords(pool, length, count, values) if "--every-class" in options
@@ -301,6 +353,11 @@ class refused_command_lines(unittest.TestCase):
             (["--words", "--exclude=a"], 'veltrane: --words と一緒には使えないオプションです: "--exclude"'),
             (["--words", "--all-symbols"], 'veltrane: --words と一緒には使えないオプションです: "--all-symbols"'),
             (["--words", "6", "2", "x"], 'veltrane: 引数は 2 つまでです (--words のとき): 引数3 "x"'),
+            # --no-symbols goes with neither --all-symbols nor --words.
+            (["--no-symbols", "--all-symbols", "12", "3"],
+             'veltrane: --all-symbols と一緒には使えないオプションです: "--no-symbols"'),
+            (["--all-symbols", "--no-symbols"], 'veltrane: --all-symbols と一緒には使えないオプションです: "--no-symbols"'),
+            (["--words", "--no-symbols", "6", "2"], 'veltrane: --words と一緒には使えないオプションです: "--no-symbols"'),
         ]:
             with self.subTest(args=args), workdir() as wd:
                 result = run(args, stdin=b"6 2 0 0 0\n", cwd=wd)

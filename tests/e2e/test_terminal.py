@@ -1,5 +1,6 @@
 """One pass of the dialogue in a pseudo-terminal with a UTF-8 locale, as a
-person sees it: the Japanese texts arrive as UTF-8 characters.
+person sees it: the Japanese texts arrive as UTF-8 characters, the English
+ones in an English locale as ASCII.
 
 On Linux the screen must be exactly the dialogue. Under Wine the program
 writes to a Windows console whose code page is not 932; Wine hands what the
@@ -34,6 +35,19 @@ DIALOGUE = [
     ("#$%", ["使用する記号は #$% です.", "-- パスワードファイル名の入力 --", "[0] 画面に出力する.",
              "[1] デフォルトファイル名 passwords.txt"]),
     ("1", ["passwordファイルを作成しました.", "-- 終了または再実行 --", "[0] 終了", "[1] 再実行"]),
+    ("0", []),
+]
+
+DIALOGUE_EN = [
+    (None, [BANNER.decode(), "Enter the password length (at most 100)"]),
+    ("8", ["Enter the number of passwords (at most 1000)"]),
+    ("2", ["The password length is 8.", "The number of passwords is 2.",
+           "-- Symbols to use or to exclude --", "[0] Use all symbols", "[1] Type the symbols to use",
+           "[2] Type the symbols to exclude"]),
+    ("1", ["Type the symbols to use."]),
+    ("#$%", ["Symbols used: #$%", "-- Name of the passwords file --", "[0] Show them on the screen.",
+             "[1] Default file name passwords.txt"]),
+    ("1", ["The passwords file is written.", "-- End or run again --", "[0] End", "[1] Run again"]),
     ("0", []),
 ]
 
@@ -126,12 +140,12 @@ def ends_with(expected_lines):
     return lambda screen: screen.endswith("".join(line + "\n" for line in expected_lines))
 
 
-def type_dialogue(session, shown):
-    """Types each answer of DIALOGUE once the screen shows what comes before
+def type_dialogue(session, shown, dialogue=DIALOGUE):
+    """Types each answer of `dialogue` once the screen shows what comes before
     it, as `shown(lines so far)` tests; all the lines, and whether every
     step was shown."""
     expected = []
-    for answer, screen_lines in DIALOGUE:
+    for answer, screen_lines in dialogue:
         if answer is not None:
             session.type(answer)
             screen_lines = [answer] + screen_lines
@@ -143,10 +157,16 @@ def type_dialogue(session, shown):
 
 class terminal(unittest.TestCase):
     def test_one_pass_reads_as_japanese_in_a_utf8_terminal(self):
+        self.check_one_pass("C.UTF-8", DIALOGUE)
+
+    def test_one_pass_reads_as_english_in_an_english_terminal(self):
+        self.check_one_pass("en_US.UTF-8", DIALOGUE_EN)
+
+    def check_one_pass(self, lang, dialogue):
         with workdir() as wd:
-            session = terminal_session(wd)
+            session = terminal_session(wd, lang=lang)
             try:
-                expected, done = type_dialogue(session, shows_in_order if ON_WINDOWS else ends_with)
+                expected, done = type_dialogue(session, shows_in_order if ON_WINDOWS else ends_with, dialogue)
                 self.assertTrue(done, "screen so far:\n" + session.text())
             finally:
                 status = session.finish()

@@ -35,6 +35,11 @@ OUTPUT_FAILURE = "veltrane: 標準出力に書き込めません."
 SYSTEM_REASON = re.compile(rb'" \([^\n]*\)$', re.M)
 
 
+def windows_path(path):
+    """The Windows name of an absolute path of this machine, under Wine."""
+    return "Z:" + os.path.abspath(path).replace("/", "\\")
+
+
 def crlf_lines(*texts):
     """Lines of the program's texts as the Windows console receives them."""
     return b"".join((t if isinstance(t, bytes) else text(t)) + CRLF for t in texts)
@@ -206,7 +211,10 @@ class same_bytes_as_linux(unittest.TestCase):
                             (["x"], b""),
                             (["12", "y"], b""),
                             (["--help"], b""),
-                            (["-V", "x"], b"")]:
+                            (["-V", "x"], b""),
+                            (["--lang=en"], b"101 0 x 1001 5 3 2 #\"' 9 no_dir/x 2 1 0 0 0 0 0\n"),
+                            (["--lang=en", "12", "y"], b""),
+                            (["--lang=en", "--help"], b"")]:
             with workdir() as wd:
                 windows = run(args, stdin=typed, cwd=wd)
             with workdir() as wd:
@@ -216,10 +224,25 @@ class same_bytes_as_linux(unittest.TestCase):
             for ours, theirs in [(windows.stdout, linux.stdout), (windows.stderr, linux.stderr)]:
                 self.assertFalse(has_bare_line_feed(ours), typed)
                 # The reason of a file that failed is each system's own.
-                self.assertEqual(SYSTEM_REASON.sub(b'" (', ours.replace(CRLF, b"\n")),
-                                 SYSTEM_REASON.sub(b'" (', theirs), typed)
-            # Japanese texts were part of what was compared.
-            self.assertTrue(re.search(rb"[\x81-\x9f\xe0-\xfc]", linux.stdout + linux.stderr), typed)
+                ours, theirs = SYSTEM_REASON.sub(b'" (', ours.replace(CRLF, b"\n")), SYSTEM_REASON.sub(b'" (', theirs)
+                if "--help" in args and theirs:
+                    # The help's examples are the ones for each platform's shells.
+                    ours, theirs = without_examples(ours), without_examples(theirs)
+                self.assertEqual(ours, theirs, (args, typed))
+            # Japanese texts were part of what was compared, or else English ones.
+            if "--lang=en" in args:
+                self.assertTrue((linux.stdout + linux.stderr).isascii(), args)
+            else:
+                self.assertTrue(re.search(rb"[\x81-\x9f\xe0-\xfc]", linux.stdout + linux.stderr), typed)
+
+
+def without_examples(help_text):
+    """The help without its examples: from the first example's heading to the
+    exit statuses' (both checked to be there)."""
+    lines = help_text.split(b"\n")
+    first = [k for k, line in enumerate(lines) if line.startswith((text("例 ("), b"Example"))][0]
+    last = [k for k, line in enumerate(lines) if line in (text("終了ステータス:"), b"Exit status:")][0]
+    return b"\n".join(lines[:first] + lines[last:])
 
 
 @unittest.skipUnless(ON_WINDOWS, "checks the Windows executable")
@@ -292,6 +315,62 @@ class arguments(unittest.TestCase):
     def test_spaces_quotes_and_backslashes_reach_the_program(self):
         for symbols in ["DNBY a#", '"', "\\", '\\"', 'a\\\\"b', "# $", '" "', "'"]:
             self.assertEqual(self.pool_of(symbols), expected_pool(symbols), symbols)
+
+
+@unittest.skipUnless(ON_WINDOWS and RUNNER, "needs Wine, whose interface language follows the host's locale")
+class texts_language(unittest.TestCase):
+    def test_the_locale_variables_decide_and_without_them_the_interface_language(self):
+        for host, licence in [("en_US.UTF-8", b"Licence: MIT"), ("ja_JP.UTF-8", text("ライセンス: MIT"))]:
+            env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE")}
+            env["LANG"] = host
+            with self.subTest(host=host):
+                direct = subprocess.run(RUNNER + [PROGRAM, "--version"], env=env, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, timeout=time_limit(120))
+                self.assertIn(licence, direct.stdout)
+                # cmd takes the variables out of the Windows environment alone.
+                unset = subprocess.run(RUNNER + ["cmd", "/c", "set LANG=&& set LC_ALL=&& set LC_MESSAGES=&& %s --version"
+                                                 % windows_path(PROGRAM)], env=env, stdout=subprocess.PIPE,
+                                       stderr=subprocess.PIPE, timeout=time_limit(120))
+                self.assertIn(licence, unset.stdout)
+                # The variables, when set in the Windows environment, decide over the interface language.
+                other = "ja_JP.UTF-8" if host.startswith("en") else "en_US.UTF-8"
+                forced = subprocess.run(RUNNER + ["cmd", "/c", "set LANG=%s&& %s --version" % (other, windows_path(PROGRAM))],
+                                        env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=time_limit(120))
+                self.assertNotIn(licence, forced.stdout)
+                self.assertIn(b"veltrane 1.0.0", forced.stdout)
+
+    def test_the_readmes_windows_examples_run_in_cmd(self):
+        source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+        commands = set()
+        for readme in ["README.md", "README.ja.md"]:
+            with open(os.path.join(source, readme), encoding="utf-8") as f:
+                commands |= {line.strip()[len("C:\\> "):] for line in f if line.strip().startswith("C:\\> veltrane ")}
+        help_examples = [line.strip() for line in run(["/?"]).stdout.decode("cp932").split("\r\n")
+                         if line.startswith("  veltrane --")]
+        self.assertIn("veltrane --quiet --no-symbols --output=initial.txt 12 300", commands)
+        for command in sorted(commands) + help_examples:
+            with self.subTest(command=command), workdir() as wd:
+                line = command.replace("veltrane", windows_path(PROGRAM), 1)
+                result = subprocess.run(RUNNER + ["cmd", "/c", line], cwd=wd, stdout=subprocess.PIPE,
+                                        stderr=subprocess.PIPE, timeout=time_limit(120))
+                self.assertEqual(result.returncode, 0, result.stderr)
+                words = command.split()
+                if "--output=initial.txt" in words:
+                    with open(os.path.join(wd, "initial.txt"), "rb") as f:
+                        written = f.read().split(CRLF)
+                    self.assertEqual(result.stdout, b"")
+                    length = int(words[-2])
+                    pool = BASE + (SYMBOLS if "--all-symbols" in words else b"")
+                    password_lines(CRLF.join(written), length, int(words[-1]), pool)
+                else:
+                    self.assertTrue(result.stdout.startswith(BANNER + CRLF), result.stdout)
+
+    def test_slash_question_mark_shows_the_windows_examples(self):
+        result = run(["/?"], locale={"LANG": "en_US.UTF-8"})
+        self.assertEqual(result.returncode, 0)
+        self.assertIn(b"  veltrane --quiet --no-symbols --output=initial.txt 12 300\r\n", result.stdout)
+        self.assertNotIn(b"paste", result.stdout)
+        self.assertEqual(run(["/?", "--lang=en"], locale={"LC_ALL": "C"}).stdout, result.stdout)
 
 
 # Wine takes the ANSI code page from the host's locale: 1252 from the English

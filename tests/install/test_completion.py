@@ -29,7 +29,7 @@ OPTIONS = [name + ("=" if valued else "") for name, alias, valued in TABLE] + \
     [alias for name, alias, valued in TABLE if alias]
 # The options of one mode, refused with the other (--words chooses words).
 CHARACTER_OPTIONS = ["--every-class", "--no-digits", "--no-upper", "--no-lower", "--exclude=", "--all-symbols",
-                     "--min-digits=", "--min-upper=", "--min-lower=", "--min-symbols="]
+                     "--no-symbols", "--min-digits=", "--min-upper=", "--min-lower=", "--min-symbols="]
 WORD_OPTIONS = ["--words", "--word-list=", "--separator=", "--separator-from=", "--capitalize"]
 # The files of the folder the completions run in.
 FILES = ["en-words.txt", "notes.txt", "sub"]
@@ -174,7 +174,7 @@ class bash_completion(folder_of_files):
             ("veltrane ", OPTIONS),
             ("veltrane -", OPTIONS),
             ("veltrane --", long_options),
-            ("veltrane --no-", ["--no-look-alikes", "--no-digits", "--no-upper", "--no-lower"]),
+            ("veltrane --no-", ["--no-look-alikes", "--no-digits", "--no-upper", "--no-lower", "--no-symbols"]),
             ("veltrane --quiet --every-class --str", ["--strength"]),
             # A value of --output, in either form, is no positional argument.
             ("veltrane --output=a.txt --w", ["--words", "--word-list="]),
@@ -191,6 +191,8 @@ class bash_completion(folder_of_files):
             ("veltrane --words --word-list=e", ["en", "en-words.txt"]),
             ("veltrane --words --word-list=j", ["ja"]),
             ("veltrane --words --word-list e", ["en", "en-words.txt"]),
+            # The languages after --lang=.
+            ("veltrane --lang=", ["ja", "en"]),
             # Free text: nothing to offer.
             ("veltrane --exclude=", []),
             ("veltrane --words --separator=", []),
@@ -207,7 +209,8 @@ class bash_completion(folder_of_files):
             # after one for characters, no option for words.
             ("veltrane --words ", [o for o in OPTIONS if o not in CHARACTER_OPTIONS]),
             ("veltrane --capitalize --", [o for o in long_options if o not in CHARACTER_OPTIONS]),
-            ("veltrane --all-symbols ", [o for o in OPTIONS if o not in WORD_OPTIONS]),
+            # and after --all-symbols not --no-symbols, which it refuses.
+            ("veltrane --all-symbols ", [o for o in OPTIONS if o not in WORD_OPTIONS + ["--no-symbols"]]),
             ("veltrane --exclude x --", [o for o in long_options if o not in WORD_OPTIONS]),
         ]
         for line, expected in cases:

@@ -1,5 +1,6 @@
 """The README sessions and the manual page's quotations, against what the
-built program really writes; the licence, the package's copyright and
+built program really writes (the English documents in an English locale, the
+Japanese ones in a Japanese one); the licence, the package's copyright and
 changelog, and the Japanese manual page against their counterparts."""
 import os
 import re
@@ -14,31 +15,62 @@ from common import (BANNER, BASE, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, LI
 
 PROGRAM = os.environ["VELTRANE"]
 
+# The locale each language's documents are read in: the English texts are
+# ASCII whether or not the locale is installed; the Japanese ones UTF-8.
+ENGLISH, JAPANESE = "en_US.UTF-8", "C.UTF-8"
 
-def program_output(args, stdin, cwd, file_size_limit=None):
+
+def locale_of(document):
+    """The locale a document's examples show the program in."""
+    name = os.path.basename(document)
+    japanese = name == "README.ja.md" or os.path.basename(os.path.dirname(document)) == "ja"
+    return JAPANESE if japanese else ENGLISH
+
+
+def program_env(locale, extra=None):
+    env = {k: v for k, v in os.environ.items() if k not in ("LC_MESSAGES", "LANGUAGE")}
+    env.update(LC_ALL=locale)
+    env.update(extra or {})
+    return env
+
+
+def program_output(args, stdin, cwd, locale=JAPANESE, file_size_limit=None):
     """What the program shows in a UTF-8 locale, as the READMEs and the page quote it."""
     def limit():
         resource.setrlimit(resource.RLIMIT_FSIZE, (file_size_limit, file_size_limit))
 
     result = subprocess.run([PROGRAM] + args, input=stdin, stdout=subprocess.PIPE,
-                            stderr=subprocess.PIPE, cwd=cwd, timeout=time_limit(60),
-                            env=dict(os.environ, LC_ALL="C.UTF-8"),
+                            stderr=subprocess.PIPE, cwd=cwd, timeout=time_limit(60), env=program_env(locale),
                             preexec_fn=limit if file_size_limit is not None else None)
     return result.returncode, result.stdout.decode("utf-8")
 
 
-def terminal_output(args, stdin=b"", cwd=None):
+def terminal_output(args, stdin=b"", cwd=None, locale=JAPANESE, env=None):
     """What a UTF-8 terminal shows for a run: standard error in the same
     stream. Without `cwd` the run has a folder of its own, which it must
     leave empty."""
     if cwd is None:
         with tempfile.TemporaryDirectory(prefix="veltrane-docs-") as folder:
-            shown = terminal_output(args, stdin, folder)
+            shown = terminal_output(args, stdin, folder, locale, env)
             assert not os.listdir(folder), "%s wrote %s" % (args, os.listdir(folder))
         return shown
     result = subprocess.run([PROGRAM] + args, input=stdin, stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
-                            cwd=cwd, timeout=time_limit(60), env=dict(os.environ, LC_ALL="C.UTF-8"))
+                            cwd=cwd, timeout=time_limit(60), env=program_env(locale, env))
     return result.returncode, result.stdout.decode("utf-8")
+
+
+def split_command(command):
+    """The variables set before a documented `veltrane` command line, and its words."""
+    words = shlex.split(command)
+    env = {}
+    while words and re.fullmatch(r"[A-Z_]+=\S*", words[0]):
+        name, value = words.pop(0).split("=", 1)
+        env[name] = value
+    return env, words
+
+
+def is_program_command(command):
+    return split_command(command)[1][:1] == ["veltrane"]
 
 
 def readme_session(readme, command):
@@ -71,12 +103,13 @@ DIALOGUES = [
 class readme_examples(unittest.TestCase):
     def test_dialogue_sessions_are_what_the_program_shows(self):
         for command, typed, is_secret in DIALOGUES:
-            with tempfile.TemporaryDirectory() as wd:
-                status, out = program_output(shlex.split(command)[1:], (" ".join(typed) + "\n").encode(), wd)
-            self.assertEqual(status, 0, command)
-            shown = ["<secret>" if is_secret(line) else line for line in out.split("\n")[:-1]]
-            self.assertEqual(shown.count("<secret>"), int(typed[1]), command)
             for readme in ["README.md", "README.ja.md"]:
+                with tempfile.TemporaryDirectory() as wd:
+                    status, out = program_output(shlex.split(command)[1:], (" ".join(typed) + "\n").encode(), wd,
+                                                 locale_of(readme))
+                self.assertEqual(status, 0, command)
+                shown = ["<secret>" if is_secret(line) else line for line in out.split("\n")[:-1]]
+                self.assertEqual(shown.count("<secret>"), int(typed[1]), command)
                 with self.subTest(readme=readme, command=command):
                     session = readme_session(readme, command)
                     # The terminal echoes the typed answers, in order, on lines of their own.
@@ -116,6 +149,8 @@ def password_rule(args):
     length = args[len(options)]
     if "--all-symbols" in options:
         symbols = SYMBOLS.decode()
+    elif "--no-symbols" in options:
+        symbols = ""
     else:
         symbols = args[len(options) + 2]
     pool = set(BASE) - {b for o in options for b in CLASSES.get(o, b"")}
@@ -124,6 +159,7 @@ def password_rule(args):
         {b"\\"[0] for c in symbols if c == "Y"}
     if "--all-symbols" not in options:
         pool -= {ord(" ")} | {ord(c) for c in "DNBY" if c in symbols}
+        pool |= set(symbols.encode()) & set(BASE)
     if "--no-look-alikes" in options:
         pool -= set(b"0Oo1Il|")
     pool -= {b for o in options if o.startswith("--exclude=") for b in o[len("--exclude="):].encode()}
@@ -202,7 +238,7 @@ def display_examples(lines):
     starts = [k for k, line in enumerate(lines) if line.startswith("$ ")] + [len(lines)]
     for start, end in zip(starts, starts[1:]):
         command = lines[start][2:]
-        if command.startswith("veltrane "):
+        if is_program_command(command):
             examples.append((command, lines[start + 1:end], list(setup)))
         else:
             setup.append(command)
@@ -223,13 +259,19 @@ def readme_displays(readme):
 
 class option_examples(unittest.TestCase):
     def check_example(self, where, command, session, setup=()):
-        """Runs a documented command line; with `session` None, checks what
-        it prints against the rule alone."""
-        args = shlex.split(command)[1:]
+        """Runs a documented command line, in the locale of the document it
+        is in; with `session` None, checks what it prints against the rule
+        alone."""
+        env, words = split_command(command)
+        args = words[1:]
+        if "--version" in args or "--help" in args:
+            status, out = terminal_output(args, locale=locale_of(where), env=env)
+            self.assertEqual((status, out.split("\n")[:-1]), (0, session), (where, command))
+            return
         with tempfile.TemporaryDirectory() as wd:
             for step in setup:
                 subprocess.run(["bash", "-c", step], cwd=wd, check=True, timeout=time_limit(60))
-            status, out = terminal_output(args, cwd=wd)
+            status, out = terminal_output(args, cwd=wd, locale=locale_of(where), env=env)
             is_secret = line_rule(args, wd)
             count = int(args[len([a for a in args if a.startswith("--")]) + 1])
             outputs = [a[len("--output="):] for a in args if a.startswith("--output=")]
@@ -261,7 +303,7 @@ class option_examples(unittest.TestCase):
                 if display[0] in dialogues:
                     continue
                 for command, session, setup in display_examples(display):
-                    if command.startswith("veltrane --"):
+                    if "--" in command:
                         with self.subTest(readme=readme, command=command):
                             self.check_example(readme, command, session, setup)
                         seen |= {(readme, a) for a in shlex.split(command) if a.startswith("--")}
@@ -275,17 +317,35 @@ class option_examples(unittest.TestCase):
             for option in ["--no-look-alikes", "--every-class", "--strength", "--quiet", "--output=initial.txt",
                            "--no-digits", "--no-upper", "--no-lower", "--exclude=XYZ", "--all-symbols",
                            "--words", "--word-list=en", "--word-list=fruit.txt", "--separator=7", "--separator=",
-                           "--capitalize", "--min-digits=2", "--min-symbols=1", "--separator-from=0123456789"]:
+                           "--capitalize", "--min-digits=2", "--min-symbols=1", "--separator-from=0123456789",
+                           "--no-symbols", "--lang=en", "--version"]:
                 self.assertIn((where, option), seen, "an example of %s in %s" % (option, where))
 
     def test_the_examples_of_the_help_do_what_they_say(self):
-        status, shown = terminal_output(["--help"])
-        self.assertEqual(status, 0)
-        examples = [line.strip() for line in shown.split("\n") if line.startswith("  veltrane --")]
-        self.assertTrue([e for e in examples if "--words" in e], examples)
-        for command in examples:
-            with self.subTest(command=command):
-                self.check_example("--help", command, None)
+        for locale in [JAPANESE, ENGLISH]:
+            status, shown = terminal_output(["--help"], locale=locale)
+            self.assertEqual(status, 0)
+            examples = [line.strip() for line in shown.split("\n") if line.startswith("  veltrane --")]
+            self.assertTrue([e for e in examples if "--words" in e], examples)
+            for command in examples:
+                with self.subTest(locale=locale, command=command):
+                    self.check_example("--help", command, None)
+
+    def test_the_windows_examples_need_no_shell_and_do_what_they_say(self):
+        """The examples for cmd and PowerShell (`C:\\> veltrane ...`) hold nothing
+        either shell would read otherwise than as words split at spaces; run
+        here as those words, and under Wine's cmd by the Windows suite."""
+        found = []
+        for where in ["README.md", "README.ja.md", MANUAL_PAGE, JAPANESE_MANUAL_PAGE]:
+            text = read(os.path.join(SOURCE_DIR, where)).decode().replace("C:\\e>", "C:\\>").replace("\\-", "-")
+            for line in text.split("\n"):
+                if line.strip().startswith("C:\\> veltrane "):
+                    found.append((where, line.strip()[len("C:\\> "):]))
+        self.assertEqual(len(found), 4, found)
+        for where, command in found:
+            with self.subTest(where=where, command=command):
+                self.assertIsNone(re.search(r"[\"'`$%&|<>()^;@{}]", command), command)
+                self.check_example(where, command, None)
 
 
 class provisioning_pipeline(unittest.TestCase):
@@ -316,6 +376,13 @@ class provisioning_pipeline(unittest.TestCase):
                 self.assertTrue(all(len(p) == 2 and re.fullmatch("[0-9A-Za-z]{12}", p[1]) for p in pairs), pairs)
 
 
+def untranslated_differences(english, japanese):
+    """The pairs of displayed lines that differ although the Japanese one holds
+    no Japanese: a line of the program's texts is Japanese in the Japanese
+    document and English in the English one; every other line is the same."""
+    return [(e, j) for e, j in zip(english, japanese) if e != j and j.isascii()]
+
+
 def readme_structure(readme):
     """What must be the same in both READMEs: the heading levels in order, the
     displayed lines (commands and sessions) but the synopsis, whose words are
@@ -337,7 +404,11 @@ def readme_structure(readme):
 class readme_translation(unittest.TestCase):
     def test_japanese_readme_has_the_english_sections_displays_and_tables(self):
         english = readme_structure("README.md")
-        self.assertEqual(readme_structure("README.ja.md"), english)
+        japanese = readme_structure("README.ja.md")
+        self.assertEqual(japanese[0], english[0])
+        self.assertEqual(japanese[2], english[2])
+        self.assertEqual(len(japanese[1]), len(english[1]))
+        self.assertEqual(untranslated_differences(english[1], japanese[1]), [])
         self.assertIn("$ ./build/release/src/veltrane", english[1])
 
 
@@ -361,6 +432,31 @@ def quoted_japanese(page):
             piece = piece.strip()
             if not piece.isascii():
                 pieces.append(piece)
+    return pieces
+
+
+def quoted_english(page):
+    """The English page's quotations of the program's texts: what stands
+    between \\(lq and \\(rq in a font request, the quoted echoes of .RB and
+    .BR (a piece with a space that is no option), and the questions that tag
+    the dialogue's paragraphs."""
+    pieces, section, after_tag = [], "", False
+    for line in page.replace("\\-", "-").split("\n"):
+        if line.startswith(".SH "):
+            section = line[4:]
+        request = re.match(r"\.(RB|BR) (.*)$", line)
+        if section not in ("DIALOGUE", "OPTIONS", "PASSPHRASES"):
+            pass
+        elif request:
+            inner = re.search(r"\\\(lq (.*) \\\(rq", request.group(2))
+            if inner:
+                pieces.append(inner.group(1).strip('"'))
+            else:
+                pieces += [q for q in re.findall(r'"([^"]+)"', request.group(2))
+                           if " " in q.strip() and not q.startswith("-")]
+        elif after_tag and section == "DIALOGUE" and line.startswith(".B "):
+            pieces.append(line[3:])
+        after_tag = line == ".TP"
     return pieces
 
 
@@ -409,8 +505,8 @@ def readme_program_texts(readme):
     """The program's texts that a README's sections on the dialogue and the
     passwords file quote: the questions of the table's first column, and in
     the other cells and the prose the Japanese between 「」 (README.ja.md) or
-    the Japanese words among the English ones (README.md). Code spans hold
-    answers and file names."""
+    the English between double quotes (README.md). Code spans hold answers
+    and file names."""
     headings = {"README.md": ["## The dialogue", "## Passphrases", "## Where the passwords go"],
                 "README.ja.md": ["## 対話モード", "## パスフレーズ", "## パスワードの出力先"]}[readme]
     pieces = []
@@ -423,8 +519,8 @@ def readme_program_texts(readme):
         if readme == "README.ja.md":
             pieces += re.findall(r"「([^」]*)」", line)
         else:
-            pieces += [without_enclosing_punctuation(word) for word in line.split() if not word.isascii()]
-    return [piece for piece in pieces if not piece.isascii()]
+            pieces += re.findall(r'"([^"]+)"', line)
+    return [piece for piece in pieces if (readme == "README.md") == piece.isascii()]
 
 
 def paragraph_with(text, marker, breaks):
@@ -442,29 +538,33 @@ def paragraph_with(text, marker, breaks):
 # Each question: its prompt's last line, and answers that refuse it once,
 # above its range, and then take the pass to its end.
 QUESTIONS = [
-    ("length", "パスワード桁数を入力して下さい(100桁以下)", "101 5 2 0 0 0"),
-    ("count", "生成パスワード数を入力して下さい(1000個以下)", "5 1001 2 0 0 0"),
-    ("symbol menu", "[2] 除外記号入力", "5 2 3 0 0 0"),
-    ("finish menu", "[1] 再実行", "5 2 0 0 2 0"),
-    ("words", "パスフレーズの単語数を入力して下さい(100語以下)", "101 5 2 0 0", ["--words"]),
-    ("passphrases", "生成パスフレーズ数を入力して下さい(1000個以下)", "5 1001 2 0 0", ["--words"]),
+    ("length", "パスワード桁数を入力して下さい(100桁以下)", "Enter the password length (at most 100)",
+     "101 5 2 0 0 0"),
+    ("count", "生成パスワード数を入力して下さい(1000個以下)", "Enter the number of passwords (at most 1000)",
+     "5 1001 2 0 0 0"),
+    ("symbol menu", "[2] 除外記号入力", "[2] Type the symbols to exclude", "5 2 3 0 0 0"),
+    ("finish menu", "[1] 再実行", "[1] Run again", "5 2 0 0 2 0"),
+    ("words", "パスフレーズの単語数を入力して下さい(100語以下)",
+     "Enter the number of words in a passphrase (at most 100)", "101 5 2 0 0", ["--words"]),
+    ("passphrases", "生成パスフレーズ数を入力して下さい(1000個以下)", "Enter the number of passphrases (at most 1000)",
+     "5 1001 2 0 0", ["--words"]),
 ]
 
 
-def refusals():
+def refusals(locale=JAPANESE):
     """What the dialogue says, question by question, to an answer above the
     range: the line after the question's first showing."""
     shown = {}
-    for question, prompt, answers, *options in QUESTIONS:
+    for question, japanese, english, answers, *options in QUESTIONS:
         with tempfile.TemporaryDirectory() as wd:
-            status, out = program_output(options[0] if options else [], (answers + "\n").encode(), wd)
+            status, out = program_output(options[0] if options else [], (answers + "\n").encode(), wd, locale)
         assert status == 0, (answers, out)
         lines = out.split("\n")
-        shown[question] = lines[lines.index(prompt) + 1]
+        shown[question] = lines[lines.index(english if locale == ENGLISH else japanese) + 1]
     return shown
 
 
-def program_texts():
+def program_texts(locale=JAPANESE):
     """What the program shows for every outcome the documents describe."""
     # One pass per destination outcome: a file that cannot be opened, one
     # that cannot be written (past the file-size limit), and the default
@@ -472,7 +572,7 @@ def program_texts():
     with tempfile.TemporaryDirectory() as wd:
         stdin = ("x 12 5 1 #$%% %s 1 100 1000 2 #$%% big.txt 1 12 5 0 1 0\n"
                  % os.path.join(wd, "no", "such")).encode()
-        status, out = program_output([], stdin, wd, file_size_limit=4096)
+        status, out = program_output([], stdin, wd, locale, file_size_limit=4096)
     assert status == 1, out
     # The policies' own lines: strengths (the second as in the examples),
     # and a length too short for every class.
@@ -484,33 +584,40 @@ def program_texts():
                         (["--words", "--word-list=en", "--strength"], b"6 1 0 0\n"),
                         # Five words joined by digits drawn.
                         (["--words", "--separator-from=0123456789", "--strength"], b"5 1 0 0\n")]:
-        status, shown = terminal_output(args, typed)
+        status, shown = terminal_output(args, typed, locale=locale)
         assert status == 0, args
         out += shown
     # The strength of a list read from a file of four words.
     with tempfile.TemporaryDirectory() as wd:
         with open(os.path.join(wd, "four.txt"), "w") as f:
             f.write("kiwi\nlime\nmango\npear\n")
-        status, shown = terminal_output(["--words", "--word-list=four.txt", "--strength", "3", "1"], cwd=wd)
+        status, shown = terminal_output(["--words", "--word-list=four.txt", "--strength", "3", "1"], cwd=wd,
+                                        locale=locale)
     assert status == 0, shown
     out += shown
+    # A word list that cannot be read, with the system's reason.
+    with tempfile.TemporaryDirectory() as wd:
+        status, shown = terminal_output(["--words", "--word-list=no-such-list.txt", "3", "1"], cwd=wd,
+                                        locale=locale)
+    assert status == 2, shown
+    out += shown
     # And the refusals of answers above each question's range.
-    return out + "\n".join(refusals().values()) + "\n"
+    return out + "\n".join(refusals(locale).values()) + "\n"
 
 
 class manual_page_quotations(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.shown = program_texts()
+        cls.shown = {locale: program_texts(locale) for locale in [ENGLISH, JAPANESE]}
 
     def test_every_quoted_text_is_written_by_the_program(self):
         english, japanese = read(MANUAL_PAGE).decode(), read(JAPANESE_MANUAL_PAGE).decode()
-        for page, pieces in [(MANUAL_PAGE, quoted_japanese(english) + bold_japanese(english)),
+        for page, pieces in [(MANUAL_PAGE, quoted_english(english)),
                              (JAPANESE_MANUAL_PAGE, bold_japanese(japanese))]:
             self.assertGreaterEqual(len(pieces), 20)
             for piece in pieces:
                 with self.subTest(page=os.path.basename(os.path.dirname(page)), piece=piece):
-                    self.assertTrue(piece in self.shown, piece)
+                    self.assertTrue(piece in self.shown[locale_of(page)], piece)
 
     def test_every_quoted_text_of_the_readmes_is_written_by_the_program(self):
         for readme in ["README.md", "README.ja.md"]:
@@ -518,13 +625,14 @@ class manual_page_quotations(unittest.TestCase):
             self.assertGreaterEqual(len(pieces), 12, readme)
             for piece in pieces:
                 with self.subTest(readme=readme, piece=piece):
-                    self.assertTrue(piece in self.shown, piece)
+                    self.assertTrue(piece in self.shown[locale_of(readme)], piece)
 
 
 class refusal_messages(unittest.TestCase):
     def test_the_maximum_is_refused_with_the_message_the_documents_give(self):
-        shown = refusals()
-        self.assertNotEqual(shown["length"], shown["count"])
+        shown_in = {locale: refusals(locale) for locale in [ENGLISH, JAPANESE]}
+        for shown in shown_in.values():
+            self.assertNotEqual(shown["length"], shown["count"])
         man_breaks = [".%s" % request for request in ["SH", "SS", "TP", "TQ", "PP", "IP", "RS", "RE"]]
         for where, marker, breaks in [(os.path.join(SOURCE_DIR, "README.md"), "above the maximum", []),
                                       (os.path.join(SOURCE_DIR, "README.ja.md"), "上限を超えた", []),
@@ -533,7 +641,7 @@ class refusal_messages(unittest.TestCase):
             paragraph = paragraph_with(read(where).decode(), marker, breaks)
             for question in ["length", "count"]:
                 with self.subTest(document=os.path.relpath(where, SOURCE_DIR), question=question):
-                    self.assertIn(shown[question], paragraph)
+                    self.assertIn(shown_in[locale_of(where)][question], paragraph)
 
 
 class licence_and_package_documents(unittest.TestCase):
@@ -685,7 +793,10 @@ class japanese_manual_page(unittest.TestCase):
     def test_has_the_english_pages_structure_and_examples(self):
         english = requests_and_examples(read(MANUAL_PAGE).decode())
         japanese = requests_and_examples(read(JAPANESE_MANUAL_PAGE).decode())
-        self.assertEqual(japanese, english)
+        self.assertEqual(japanese[1:], english[1:])
+        self.assertEqual([len(display) for display in japanese[0]], [len(display) for display in english[0]])
+        for ours, theirs in zip(english[0], japanese[0]):
+            self.assertEqual(untranslated_differences(ours, theirs), [])
         self.assertIn("\\-\\-help", english[2])
 
     def test_head_line_is_the_english_pages(self):

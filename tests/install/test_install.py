@@ -123,7 +123,12 @@ def check_renders(test, page):
                     # Plain text: no overstrikes (c BS c, _ BS c) nor SGR sequences.
                     text = re.sub(r"\x1b\[[0-9;]*m|.\x08", "", result.stdout.decode())
                     test.assertIn("VELTRANE(1)", text)
-                    test.assertIn("パスワード桁数を入力して下さい(100桁以下)", text)
+                    # The first question in the page's language, and Japanese
+                    # characters (the romaji rules' kana) in both.
+                    japanese = "/ja/" in page.replace(os.sep, "/")
+                    test.assertIn("パスワード桁数を入力して下さい(100桁以下)" if japanese
+                                  else "Enter the password length (at most 100)", text)
+                    test.assertIn("はっぴょう", text)
                     for option in ["--help, -h", "--version, -V"]:
                         test.assertIn(option, text)
 
