@@ -10,7 +10,7 @@ namespace {
 std::string value_action(const option_entry& entry) {
   const std::string values = "(" + joined(values_of(entry), " ") + ")";
   if (entry.files && !entry.completes.empty()) {
-    // The colons of _alternative's specifications are escaped from _arguments'.
+    // The colons of _alternative's arguments are escaped from _arguments'.
     return ":value:{_alternative \"values\\:value\\:" + values + "\" \"files\\:file\\:_files\"}";
   }
   if (entry.files) return ":file:_files";
@@ -18,10 +18,10 @@ std::string value_action(const option_entry& entry) {
   return ":value: ";
 }
 
-// The _arguments specification of each name of an entry: the options it
+// The _arguments line of each name of an entry: the options it
 // refuses in parentheses, then the name; a valued one takes its value after
 // "=" or as the next word.
-std::string specifications(const option_table& table) {
+std::string argument_lines(const option_table& table) {
   std::string lines;
   for (const option_entry& entry : table) {
     const std::string refused = joined(refused_after(table, entry), " ");
@@ -45,7 +45,7 @@ std::string zsh_completion(const option_table& table) {
          "\n"
          "_veltrane() {\n"
          "  _arguments -A '-*' \\\n" +
-         specifications(table) +
+         argument_lines(table) +
          "    '*:: :'\n"
          "}\n"
          "\n"

@@ -244,7 +244,7 @@ class zsh_completion(folder_of_files):
         result = subprocess.run([ZSH, "-f", "-c", ZSH_DRIVER, "zsh", self.zsh_folder, added, line], cwd=self.files,
                                 stdout=subprocess.PIPE, stderr=subprocess.PIPE, stdin=subprocess.DEVNULL, timeout=time_limit(120))
         self.assertEqual((result.returncode, result.stderr), (0, b""), line)
-        # The shell's own complaints (a faulty specification) show on its terminal.
+        # The shell's own complaints (a faulty _arguments line) show on its terminal.
         self.assertNotRegex(result.stdout, rb"\(eval\)|_arguments:|command not found", line)
         if not os.path.exists(added):
             return []
