@@ -1,8 +1,8 @@
 #include "front/argument_number.h"
 
 #include <optional>
-#include <stdexcept>
 
+#include "console/exit_status.h"
 #include "console/program_arguments.h"
 #include "front/decimal_value.h"
 #include "front/front_texts.h"
@@ -13,7 +13,7 @@ namespace veltrane {
 std::int32_t argument_number(const std::string& text, const char* (*name)()) {
   const std::optional<std::int32_t> value = decimal_value(text);
   if (!value) {
-    throw std::invalid_argument(std::string(argument_error_head()) + name() + " \"" + argument_in_texts(text) + "\"\n" +
+    throw usage_error(std::string(argument_error_head()) + name() + " \"" + argument_in_texts(text) + "\"\n" +
                                 usage_text());
   }
   return *value;

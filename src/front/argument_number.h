@@ -5,7 +5,7 @@
 
 namespace veltrane {
 
-// The value of a command-line number. Throws std::invalid_argument, naming
+// The value of a command-line number. Throws usage_error, naming
 // the argument and followed by the usage, when it is no number. The name is
 // a text's accessor, called only then: a number that converts writes no text
 // and so needs no choice of encoding.

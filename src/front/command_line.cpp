@@ -133,7 +133,7 @@ void ask_for_completion(command_line& command, const std::string& shell) {
   command.shell = shell;
 }
 
-// The positional arguments from `at` on: the settings, then the ignored ones.
+// The positional arguments from `at` on: the first three kept, then the ignored ones.
 void take_positional(command_line& command, const option_table& table,
                      const std::vector<const option_entry*>& given, int at, int argument_count,
                      char** argument_vector) {
@@ -144,15 +144,15 @@ void take_positional(command_line& command, const option_table& table,
     }
   }
   for (; at < argument_count; ++at) {
-    if (command.settings.size() < 3) {
-      command.settings.emplace_back(argument_vector[at]);
+    if (command.positional.size() < 3) {
+      command.positional.emplace_back(argument_vector[at]);
     } else {
       command.ignored.emplace_back(argument_vector[at]);
     }
   }
-  if (command.two_arguments_option != nullptr && command.settings.size() >= 3) {
+  if (command.two_arguments_option != nullptr && command.positional.size() >= 3) {
     refuse(command, refusal::third_argument, command.two_arguments_option);
-    command.refused_argument = command.settings[2];
+    command.refused_argument = command.positional[2];
   }
 }
 

@@ -69,7 +69,7 @@ struct command_line {
   std::string separator_from;
   bool quiet = false;                 // --quiet: no banner, no completion message
   std::string language;               // --lang: "ja", "en", or empty for the environment's
-  std::vector<std::string> settings;  // the positional arguments, at most 3
+  std::vector<std::string> positional;  // the positional arguments, at most 3
   // The option given that lets two positional arguments settle the run
   // (--words, --all-symbols), or nullptr.
   const char* two_arguments_option = nullptr;

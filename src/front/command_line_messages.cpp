@@ -46,8 +46,8 @@ std::string refusal_message(const command_line& command) {
 }
 
 void warn_of_unused_arguments(const command_line& command) {
-  if (command.settings.size() >= 3 && names_known_option(command.settings[2])) {
-    std::cerr << symbol_option_head() << quoted(command.settings[2]) << symbol_option_tail() << '\n';
+  if (command.positional.size() >= 3 && names_known_option(command.positional[2])) {
+    std::cerr << symbol_option_head() << quoted(command.positional[2]) << symbol_option_tail() << '\n';
   }
   for (std::size_t k = 0; k < command.ignored.size(); ++k) {
     std::cerr << ignored_argument_head() << k + 4 << ' ' << quoted(command.ignored[k]) << '\n';
@@ -59,8 +59,8 @@ void warn_of_text_after_numbers(const command_line& command) {
   const bool words = command.passphrase.words;
   const char* (*const names[])() = {words ? word_count_argument_name : length_argument_name,
                                      words ? passphrase_count_argument_name : count_argument_name};
-  for (std::size_t k = 0; k < 2 && k < command.settings.size(); ++k) {
-    const std::string& argument = command.settings[k];
+  for (std::size_t k = 0; k < 2 && k < command.positional.size(); ++k) {
+    const std::string& argument = command.positional[k];
     const std::string rest = text_after_digits(argument);
     if (rest.empty()) continue;
     std::cerr << text_after_digits_head() << names[k]() << ' ' << quoted(argument) << text_after_digits_value()

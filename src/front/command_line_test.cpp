@@ -29,7 +29,7 @@ TEST(read_command_line, takes_the_options_before_the_first_positional_argument_o
     std::vector<std::string> arguments;
     command_kind kind;
     const char* policy;
-    std::vector<std::string> settings;
+    std::vector<std::string> positional;
   } cases[] = {
       {{}, command_kind::passes, "---", {}},
       {{"12", "5", "#", "more"}, command_kind::passes, "---", {"12", "5", "#"}},
@@ -55,7 +55,7 @@ TEST(read_command_line, takes_the_options_before_the_first_positional_argument_o
     const std::string shown = testing::PrintToString(c.arguments);
     EXPECT_EQ(command.kind, c.kind) << shown;
     EXPECT_EQ(letters(command.policy), c.policy) << shown;
-    EXPECT_EQ(command.settings, c.settings) << shown;
+    EXPECT_EQ(command.positional, c.positional) << shown;
   }
 }
 
@@ -80,7 +80,7 @@ TEST(read_command_line, names_the_first_option_it_does_not_know) {
     const command_line command = read(c.arguments);
     EXPECT_EQ(command.kind, command_kind::unknown_option) << c.unknown;
     EXPECT_EQ(command.unknown_option, c.unknown);
-    EXPECT_TRUE(command.settings.empty()) << c.unknown;
+    EXPECT_TRUE(command.positional.empty()) << c.unknown;
   }
 }
 
@@ -103,7 +103,7 @@ TEST(read_command_line, reads_the_options_for_scripts) {
   const struct {
     std::vector<std::string> arguments;
     const char* script;
-    std::vector<std::string> settings;
+    std::vector<std::string> positional;
     std::vector<std::string> ignored;
   } cases[] = {
       {{}, "----- [] []", {}, {}},
@@ -130,7 +130,7 @@ TEST(read_command_line, reads_the_options_for_scripts) {
     const std::string shown = testing::PrintToString(c.arguments);
     EXPECT_EQ(command.kind, command_kind::passes) << shown;
     EXPECT_EQ(script_letters(command), c.script) << shown;
-    EXPECT_EQ(command.settings, c.settings) << shown;
+    EXPECT_EQ(command.positional, c.positional) << shown;
     EXPECT_EQ(command.ignored, c.ignored) << shown;
   }
 }
@@ -139,7 +139,7 @@ TEST(read_command_line, reads_the_passphrase_options) {
   const struct {
     std::vector<std::string> arguments;
     const char* passphrase;
-    std::vector<std::string> settings;
+    std::vector<std::string> positional;
   } cases[] = {
       {{}, "-- [ja] [-]", {}},
       {{"--words", "6", "10"}, "W- [ja] [-]", {"6", "10"}},
@@ -159,7 +159,7 @@ TEST(read_command_line, reads_the_passphrase_options) {
     const std::string shown = testing::PrintToString(c.arguments);
     EXPECT_EQ(command.kind, command_kind::passes) << shown;
     EXPECT_EQ(passphrase_letters(command.passphrase), c.passphrase) << shown;
-    EXPECT_EQ(command.settings, c.settings) << shown;
+    EXPECT_EQ(command.positional, c.positional) << shown;
   }
 }
 
@@ -249,7 +249,7 @@ TEST(read_command_line, ends_with_the_completion_script_of_a_shell) {
     const std::string shown = testing::PrintToString(c.arguments);
     EXPECT_EQ(command.kind, command_kind::completion) << shown;
     EXPECT_EQ(command.shell, c.shell) << shown;
-    EXPECT_TRUE(command.settings.empty()) << shown;
+    EXPECT_TRUE(command.positional.empty()) << shown;
   }
 }
 
@@ -305,7 +305,7 @@ TEST(read_command_line, no_symbols_makes_two_arguments_the_run) {
   EXPECT_EQ(command.kind, command_kind::passes);
   EXPECT_TRUE(command.pool.no_symbols);
   EXPECT_TRUE(command.pool.no_digits);
-  EXPECT_EQ(command.settings, (std::vector<std::string>{"12", "3"}));
+  EXPECT_EQ(command.positional, (std::vector<std::string>{"12", "3"}));
 }
 
 TEST(names_known_option, knows_every_option_and_nothing_close) {

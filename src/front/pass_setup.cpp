@@ -5,14 +5,16 @@
 
 namespace veltrane {
 
-bool settles_the_run(const command_line& command) {
-  const std::size_t given = command.settings.size();
-  return given >= 3 || (given >= 2 && command.two_arguments_option != nullptr);
+run_mode run_mode_of(const command_line& command) {
+  const std::size_t count = command.positional.size();
+  const bool settled = count >= 3 || (count >= 2 && command.two_arguments_option != nullptr);
+  return settled ? run_mode::command_line : run_mode::dialogue;
 }
 
-delivery pass_delivery(const command_line& command, bool command_line_run) {
+delivery pass_delivery(const command_line& command, run_mode mode) {
+  const bool command_line_run = mode == run_mode::command_line;
   const name_source name = command.output.empty() ? name_source::answer : name_source::argument;
-  delivery where{pick_destination(command.output, command_line_run), command_line_run, command.quiet, name};
+  delivery where{pick_destination(command.output, mode), command_line_run, command.quiet, name};
   // --output always names a file; otherwise the sentinel is the console.
   where.console = command.output.empty() && where.destination == console_sentinel;
   where.kept = list_file(command);

@@ -5,20 +5,21 @@
 
 #include "front/command_line.h"
 #include "output/deliver.h"
+#include "output/run_mode.h"
 
 namespace veltrane {
 
-// Whether the command line settles the whole run, so that nothing is asked:
-// three positional arguments, or two with an option that lets two settle it
-// (--all-symbols, --words).
-bool settles_the_run(const command_line& command);
+// How the run goes: on the command line alone, asking nothing, when it
+// gives three positional arguments, or two with an option that lets two
+// settle it (--all-symbols, --words); otherwise as the dialogue.
+run_mode run_mode_of(const command_line& command);
 
 // Where a pass delivers and how: the file of --output (always a file), the
 // console for a run the command line settles, otherwise the user's answer to
 // the destination question (asked here; the console sentinel is the
 // console). A file that fails ends a run the command line settles; --quiet
 // drops the completion message; the word list file is never written.
-delivery pass_delivery(const command_line& command, bool command_line_run);
+delivery pass_delivery(const command_line& command, run_mode mode);
 
 // The word list file the run reads, which no pass may write; empty for a
 // built-in list or a run of passwords.

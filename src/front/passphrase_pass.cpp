@@ -36,15 +36,15 @@ passphrase_source passphrase_source_for(const passphrase_options& options, bool 
           options.separator, options.separator_characters};
 }
 
-pass_end run_passphrase_pass(const command_line& command, const passphrase_source& source) {
-  const std::vector<std::string>& given = command.settings;
-  const bool command_line_run = settles_the_run(command);
+pass_end run_passphrase_pass(const command_line& command, const passphrase_source& source, run_mode mode) {
+  const std::vector<std::string>& positional = command.positional;
+  const bool command_line_run = mode == run_mode::command_line;
   show_banner_unless_quiet(command.quiet);
-  const std::int32_t words =
-      given.size() >= 1 ? argument_number(given[0], word_count_argument_name) : ask_number(prompt_kind::words);
+  const std::int32_t words = positional.size() >= 1 ? argument_number(positional[0], word_count_argument_name)
+                                                    : ask_number(prompt_kind::words);
   std::int32_t count = 0;
   if (command_line_run) {
-    count = argument_number(given[1], passphrase_count_argument_name);
+    count = argument_number(positional[1], passphrase_count_argument_name);
   } else {
     count = ask_number(prompt_kind::passphrases);
     echo_passphrase_settings(words, count);
@@ -54,7 +54,7 @@ pass_end run_passphrase_pass(const command_line& command, const passphrase_sourc
     show_passphrase_strength(command_line_run ? std::cerr : std::cout, source.words.size(), words,
                              std::max<std::size_t>(source.separator_characters.size(), 1));
   }
-  const bool delivered = write_passphrases(pass_delivery(command, command_line_run), source.words, source.separator,
+  const bool delivered = write_passphrases(pass_delivery(command, mode), source.words, source.separator,
                                            source.separator_characters, words, count) == 0;
   return {command_line_run ? 0 : ask_number(prompt_kind::finish), delivered};
 }

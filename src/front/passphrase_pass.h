@@ -6,6 +6,7 @@
 
 #include "front/command_line.h"
 #include "front/pass_setup.h"
+#include "output/run_mode.h"
 
 namespace veltrane {
 
@@ -20,16 +21,17 @@ struct passphrase_source {
 
 // The source the passphrase options ask for (a built-in list or a file),
 // with the words capitalised and the look-alikes left out as asked. Throws
-// std::invalid_argument with the user's message for a file that is no list,
+// usage_error with the user's message for a file that is no list,
 // or when fewer than two words are left.
 passphrase_source passphrase_source_for(const passphrase_options& options, bool no_look_alikes);
 
 // One passphrase pass; returns its finish value and whether it delivered. The positional arguments
 // give the number of words and of passphrases, each asked for when missing;
-// with both, the pass is the whole run and returns 0. The destination,
+// with both (`mode` is then the command line's), the pass is the whole run
+// and returns 0. The destination,
 // --quiet and --strength serve it as they serve a pass of passwords; the
 // strength of one passphrase goes to standard error on the command line and
 // follows the list's line in the dialogue.
-pass_end run_passphrase_pass(const command_line& command, const passphrase_source& source);
+pass_end run_passphrase_pass(const command_line& command, const passphrase_source& source, run_mode mode);
 
 }  // namespace veltrane

@@ -4,11 +4,11 @@
 #include <exception>
 #include <iostream>
 #include <new>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "console/console_streams.h"
+#include "console/exit_status.h"
 #include "console/program_arguments.h"
 #include "console/text_language.h"
 #include "front/argument_number.h"
@@ -41,9 +41,9 @@ constexpr char program_prefix[] = "veltrane: ";
 // no symbols, as with --words).
 std::string command_line_pool(const command_line& command) {
   const std::string symbols = command.pool.no_symbols ? std::string()
-                              : command.pool.all_symbols || command.settings.size() < 3
+                              : command.pool.all_symbols || command.positional.size() < 3
                                   ? std::string(symbol_list)
-                                  : normalise_symbols(command.settings[2], symbol_origin::command_line);
+                                  : normalise_symbols(command.positional[2], symbol_origin::command_line);
   return rule_pool(symbols, command.pool, command.policy.no_look_alikes);
 }
 
@@ -62,16 +62,16 @@ std::string pool_shortfall(const std::string& pool, const command_line& command,
 }
 
 // One pass; returns its finish value and whether it delivered.
-pass_end run_pass(const command_line& command) {
-  const std::vector<std::string>& given = command.settings;
+pass_end run_pass(const command_line& command, run_mode mode) {
+  const std::vector<std::string>& positional = command.positional;
   const password_policy& policy = command.policy;
-  const bool command_line_run = settles_the_run(command);
+  const bool command_line_run = mode == run_mode::command_line;
   show_banner_unless_quiet(command.quiet);
   const std::int32_t length =
-      given.size() >= 1 ? argument_number(given[0], length_argument_name) : ask_number(prompt_kind::length);
+      positional.size() >= 1 ? argument_number(positional[0], length_argument_name) : ask_number(prompt_kind::length);
   std::int32_t count = 0;
-  if (given.size() >= 2) {
-    count = argument_number(given[1], count_argument_name);
+  if (positional.size() >= 2) {
+    count = argument_number(positional[1], count_argument_name);
   } else {
     count = ask_number(prompt_kind::count);
     echo_settings(length, count);
@@ -80,12 +80,12 @@ pass_end run_pass(const command_line& command) {
   // A command line asks for what cannot be; a pass of the dialogue says so
   // in place of the passwords.
   const std::string shortfall = pool_shortfall(pool, command, length);
-  if (!shortfall.empty() && command_line_run) throw std::invalid_argument(std::string(program_prefix) + shortfall);
+  if (!shortfall.empty() && command_line_run) throw usage_error(std::string(program_prefix) + shortfall);
   const class_rules rules = rules_for(pool, policy.every_class, policy.minimums);
   if (shortfall.empty() && policy.show_strength) {
     show_strength(command_line_run ? std::cerr : std::cout, pool, length, rules);
   }
-  const delivery where = pass_delivery(command, command_line_run);
+  const delivery where = pass_delivery(command, mode);
   bool delivered = true;
   if (shortfall.empty()) {
     delivered = write_passwords(where, pool, length, count, rules) == 0;
@@ -96,7 +96,7 @@ pass_end run_pass(const command_line& command) {
 }
 
 // Ends the run with `status`, after telling why on standard error.
-int report(const std::string& why, int status) {
+exit_status report(const std::string& why, exit_status status) {
   if (!std::cout.flush() && why != output_failure_message()) std::cerr << output_failure_message() << '\n';
   std::cerr << why << std::endl;
   return status;
@@ -113,22 +113,23 @@ bool every_pass_delivered(pass run_one) {
   }
 }
 
-// The passes of the run; 0, or 1 when a pass did not deliver its file.
-int run_every_pass(const command_line& command) {
+// The passes of the run; a failure when a pass did not deliver its file.
+exit_status run_every_pass(const command_line& command) {
+  const run_mode mode = run_mode_of(command);
   bool delivered = true;
   if (command.passphrase.words) {
     const passphrase_source source = passphrase_source_for(command.passphrase, command.policy.no_look_alikes);
     // A --output that is the list itself is refused before any question.
     if (!command.output.empty()) {
-      const std::string refusal = kept_file_refusal(pass_delivery(command, settles_the_run(command)));
-      if (!refusal.empty()) throw std::invalid_argument(refusal);
+      const std::string refusal = kept_file_refusal(pass_delivery(command, mode));
+      if (!refusal.empty()) throw usage_error(refusal);
     }
-    delivered = every_pass_delivered([&] { return run_passphrase_pass(command, source); });
+    delivered = every_pass_delivered([&] { return run_passphrase_pass(command, source, mode); });
   } else {
-    delivered = every_pass_delivered([&] { return run_pass(command); });
+    delivered = every_pass_delivered([&] { return run_pass(command, mode); });
   }
-  if (!std::cout.flush()) return report(output_failure_message(), 1);
-  return delivered ? 0 : 1;
+  if (!std::cout.flush()) return report(output_failure_message(), exit_status::failure);
+  return delivered ? exit_status::success : exit_status::failure;
 }
 
 // The command line the program was given, read from its arguments as the
@@ -140,9 +141,9 @@ command_line given_command_line(int argument_count, char** argument_vector) {
   return read_command_line(static_cast<int>(vector.size()), vector.data());
 }
 
-// Writes what the command line asks for instead of passes; 0, or 1 when
+// Writes what the command line asks for instead of passes; a failure when
 // standard output fails.
-int write_information(const command_line& command) {
+exit_status write_information(const command_line& command) {
   if (command.kind == command_kind::help) {
     show_help();
   } else if (command.kind == command_kind::completion) {
@@ -150,40 +151,47 @@ int write_information(const command_line& command) {
   } else {
     show_version();
   }
-  if (!std::cout.flush()) return report(output_failure_message(), 1);
-  return 0;
+  if (!std::cout.flush()) return report(output_failure_message(), exit_status::failure);
+  return exit_status::success;
 }
 
 // The run the command line asks for; its exit status.
-int run_command(int argument_count, char** argument_vector) {
+exit_status run_command(int argument_count, char** argument_vector) {
   const command_line command = given_command_line(argument_count, argument_vector);
   if (!command.language.empty()) {
     choose_text_language(command.language == "en" ? text_language::english : text_language::japanese);
   }
   if (command.kind == command_kind::unknown_option) {
     const std::string option = argument_in_texts(command.unknown_option);
-    return report(std::string(unknown_option_head()) + "\"" + option + "\"\n" + usage_text(), 2);
+    return report(std::string(unknown_option_head()) + "\"" + option + "\"\n" + usage_text(), exit_status::usage);
   }
-  if (command.kind == command_kind::refused) return report(refusal_message(command) + "\n" + usage_text(), 2);
+  if (command.kind == command_kind::refused) {
+    return report(refusal_message(command) + "\n" + usage_text(), exit_status::usage);
+  }
   if (command.kind != command_kind::passes) return write_information(command);
   warn_of_unused_arguments(command);
   warn_of_text_after_numbers(command);
   return run_every_pass(with_symbols_in_code_page(command));
 }
 
+// The run's exit status; every exception that ends it is told here.
+exit_status run_to_the_end(int argument_count, char** argument_vector) {
+  try {
+    return run_command(argument_count, argument_vector);
+  } catch (const usage_error& failure) {
+    return report(failure.what(), exit_status::usage);
+  } catch (const std::bad_alloc&) {
+    return report(out_of_memory_message(), exit_status::failure);
+  } catch (const std::exception& failure) {
+    return report(failure.what(), exit_status::failure);
+  }
+}
+
 }  // namespace
 
 int run_passes(int argument_count, char** argument_vector) {
   settle_console();
-  try {
-    return run_command(argument_count, argument_vector);
-  } catch (const std::invalid_argument& failure) {
-    return report(failure.what(), 2);
-  } catch (const std::bad_alloc&) {
-    return report(out_of_memory_message(), 1);
-  } catch (const std::exception& failure) {
-    return report(failure.what(), 1);
-  }
+  return static_cast<int>(run_to_the_end(argument_count, argument_vector));
 }
 
 }  // namespace veltrane

@@ -1,9 +1,9 @@
 #include "front/symbol_arguments.h"
 
 #include <cstdio>
-#include <stdexcept>
 #include <string>
 
+#include "console/exit_status.h"
 #include "console/program_arguments.h"
 #include "front/front_texts.h"
 
@@ -23,7 +23,7 @@ std::string character_name(char32_t character) {
 std::string symbol_bytes(const std::string& text, const char* (*name)()) {
   const code_page_text converted = in_code_page(text);
   if (converted.missing != 0) {
-    throw std::invalid_argument(code_page_head() + std::string(name()) + code_page_middle() +
+    throw usage_error(code_page_head() + std::string(name()) + code_page_middle() +
                                 character_name(converted.missing));
   }
   return converted.bytes;
@@ -34,7 +34,7 @@ const char* exclude_option_name() { return "--exclude"; }
 }  // namespace
 
 command_line with_symbols_in_code_page(command_line command) {
-  if (command.settings.size() >= 3) command.settings[2] = symbol_bytes(command.settings[2], symbol_argument_name);
+  if (command.positional.size() >= 3) command.positional[2] = symbol_bytes(command.positional[2], symbol_argument_name);
   command.pool.exclude = symbol_bytes(command.pool.exclude, exclude_option_name);
   return command;
 }

@@ -24,7 +24,7 @@ void wipe_what_the_pass_left(const delivery& where) {
 
 // Runs `job` on `sink`; a random source that fails ends the run with the
 // user's message.
-bool run_job(const std::function<bool(std::ostream&)>& job, std::ostream& sink) {
+bool run_write_job(const write_job& job, std::ostream& sink) {
   try {
     return job(sink);
   } catch (const random_source_failure&) {
@@ -68,9 +68,9 @@ std::int32_t report_file_failure(const delivery& where, const file_failure& fail
 
 }  // namespace
 
-std::string pick_destination(const std::string& output_file, bool command_line_run) {
+std::string pick_destination(const std::string& output_file, run_mode mode) {
   if (!output_file.empty()) return output_file;
-  return command_line_run ? std::string(console_sentinel) : ask_destination();
+  return mode == run_mode::command_line ? std::string(console_sentinel) : ask_destination();
 }
 
 delivery delivery_to(const std::string& destination) {
@@ -84,15 +84,15 @@ std::string kept_file_refusal(const delivery& where) {
   return failure_message(where, kept_file_failure(where.kept));
 }
 
-std::int32_t deliver(const delivery& where, const std::function<bool(std::ostream&)>& job) {
+std::int32_t deliver(const delivery& where, const write_job& job) {
   if (where.console) {
-    const bool written = run_job(job, std::cout);
+    const bool written = run_write_job(job, std::cout);
     wipe_what_the_pass_left(where);
     return written ? 0 : 1;
   }
   try {
     private_file file(where.destination, where.name, where.kept);
-    if (!run_job(job, file.stream())) file.stream().setstate(std::ios::badbit);
+    if (!run_write_job(job, file.stream())) file.stream().setstate(std::ios::badbit);
     file.replace();
   } catch (const file_failure& failure) {
     wipe_what_the_pass_left(where);

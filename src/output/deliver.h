@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console_streams.h"
+#include "output/run_mode.h"
 
 namespace veltrane {
 
@@ -26,7 +27,10 @@ delivery delivery_to(const std::string& destination);
 
 // The destination of a pass: the file of `--output` when there is one, the
 // console for a run the command line settles, otherwise the user's answer.
-std::string pick_destination(const std::string& output_file, bool command_line_run);
+std::string pick_destination(const std::string& output_file, run_mode mode);
+
+// What a pass writes, into the sink it is handed; false when a write failed.
+using write_job = std::function<bool(std::ostream&)>;
 
 // Hands the sink of `where` to `job`, which returns false when a write
 // failed: standard output for the console, otherwise a private file that
@@ -42,7 +46,7 @@ std::string pick_destination(const std::string& output_file, bool command_line_r
 // is the `last_pass`, the stack below and standard output's buffer are
 // wiped before it returns, so that the passes after it find nothing of its
 // secrets there.
-std::int32_t deliver(const delivery& where, const std::function<bool(std::ostream&)>& job);
+std::int32_t deliver(const delivery& where, const write_job& job);
 
 // The message that refuses the file of `where` for being the file it keeps
 // (a word list read for the job), known before anything is asked; empty

@@ -3,13 +3,13 @@
 #include <cerrno>
 #include <fstream>
 #include <functional>
-#include <stdexcept>
 #include <string_view>
 #include <system_error>
 #include <unordered_set>
 #include <utility>
 
 #include "console/console_streams.h"
+#include "console/exit_status.h"
 #include "console/program_arguments.h"
 #include "words/words_texts.h"
 
@@ -28,20 +28,20 @@ bool is_blank_or_control(char byte) {
 
 std::string quoted(const std::string& file_name) { return "\"" + argument_in_texts(file_name) + "\""; }
 
-std::invalid_argument refusal(const std::string& file_name, const char* why) {
-  return std::invalid_argument(word_file_head() + quoted(file_name) + why);
+usage_error refusal(const std::string& file_name, const char* why) {
+  return usage_error(word_file_head() + quoted(file_name) + why);
 }
 
-std::invalid_argument line_refusal(const std::string& file_name, std::size_t number, const char* why) {
-  return std::invalid_argument(word_file_head() + quoted(file_name) + word_file_line_head() + std::to_string(number) +
+usage_error line_refusal(const std::string& file_name, std::size_t number, const char* why) {
+  return usage_error(word_file_head() + quoted(file_name) + word_file_line_head() + std::to_string(number) +
                                why);
 }
 
 // A list that cannot be read, with what the system said of it when it said anything.
-std::invalid_argument unreadable(const std::string& file_name, int error_number) {
+usage_error unreadable(const std::string& file_name, int error_number) {
   std::string why = word_file_head() + quoted(file_name) + word_file_unreadable();
   if (error_number != 0) why += " (" + std::generic_category().message(error_number) + ")";
-  return std::invalid_argument(why + word_file_sentence_end());
+  return usage_error(why + word_file_sentence_end());
 }
 
 // `line` without the white space around it.

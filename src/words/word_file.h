@@ -15,7 +15,7 @@ inline constexpr std::size_t word_list_words_max = 1000000;
 // pipe is read as a file is, and no more than the bound is ever held): a
 // UTF-8 byte order mark at its start is dropped, a line may end in CR LF,
 // white space around a word is dropped, blank lines are skipped, and a word
-// that comes again keeps its first place. Throws std::invalid_argument, with
+// that comes again keeps its first place. Throws usage_error, with
 // the user's message naming `file_name` (and the line), for a list that
 // starts with a UTF-16 byte order mark, a line that is not valid UTF-8, a
 // word with white space or a control character inside, a list beyond its

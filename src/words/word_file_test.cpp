@@ -5,10 +5,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <sstream>
-#include <stdexcept>
 #include <streambuf>
 #include <system_error>
 
+#include "console/exit_status.h"
 #include "words/words_texts.h"
 
 #include "words/words_texts.h"
@@ -25,7 +25,7 @@ std::vector<std::string> read(const std::string& text) {
 std::string refusal_of(const std::string& text) {
   try {
     read(text);
-  } catch (const std::invalid_argument& failure) {
+  } catch (const usage_error& failure) {
     return failure.what();
   }
   return "(accepted)";
@@ -146,7 +146,7 @@ TEST(read_word_list, refuses_an_endless_stream_at_the_size_bound) {
   try {
     read_word_list(stream, "zeros");
     ADD_FAILURE() << "an endless stream was read";
-  } catch (const std::invalid_argument& failure) {
+  } catch (const usage_error& failure) {
     EXPECT_NE(std::string(failure.what()).find(word_file_too_large()), std::string::npos) << failure.what();
   }
 }
@@ -172,7 +172,7 @@ TEST(read_word_file, refuses_a_missing_file_and_a_directory_by_name_with_the_sys
     try {
       read_word_file(each.name);
       ADD_FAILURE() << each.name << " was read";
-    } catch (const std::invalid_argument& failure) {
+    } catch (const usage_error& failure) {
       const std::string message = failure.what();
       EXPECT_NE(message.find(std::string("\"") + each.name + "\"" + word_file_unreadable() + each.reason),
                 std::string::npos)

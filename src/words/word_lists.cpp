@@ -1,9 +1,9 @@
 #include "words/word_lists.h"
 
-#include <stdexcept>
 #include <string_view>
 #include <unordered_set>
 
+#include "console/exit_status.h"
 #include "policy/look_alikes.h"
 #include "words/built_in_lists.h"
 #include "words/word_file.h"
@@ -49,7 +49,7 @@ std::vector<std::string> printed_words(const std::vector<std::string>& words, bo
     if (no_look_alikes && holds_look_alike(word)) continue;
     if (seen.insert(word).second) printed.push_back(std::move(word));
   }
-  if (printed.size() < 2) throw std::invalid_argument(printed_words_too_few());
+  if (printed.size() < 2) throw usage_error(printed_words_too_few());
   return printed;
 }
 

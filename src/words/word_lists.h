@@ -12,14 +12,14 @@ bool names_built_in_list(const std::string& name);
 std::vector<std::string> built_in_words(const std::string& name);
 
 // The words of the list `name`: a built-in list, or else the file of that
-// name. Throws std::invalid_argument with the user's message, naming the
+// name. Throws usage_error with the user's message, naming the
 // file, when the file cannot be read or is no list (read_word_file).
 std::vector<std::string> words_of_list(const std::string& name);
 
 // The words a passphrase prints: each word with its first letter upper-case
 // when `capitalize` (ASCII letters only), without those that then hold a
 // look-alike when `no_look_alikes`, a word printed twice kept at its first
-// place. Throws std::invalid_argument when fewer than two words are left.
+// place. Throws usage_error when fewer than two words are left.
 std::vector<std::string> printed_words(const std::vector<std::string>& words, bool capitalize,
                                        bool no_look_alikes);
 

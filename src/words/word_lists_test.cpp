@@ -3,7 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <stdexcept>
+
+#include "console/exit_status.h"
 
 namespace veltrane {
 namespace {
@@ -48,8 +49,8 @@ TEST(printed_words, capitalises_ascii_first_letters_and_leaves_out_look_alikes_a
 }
 
 TEST(printed_words, refuses_to_leave_fewer_than_two_words) {
-  EXPECT_THROW(printed_words({"oil", "lol", "pod"}, false, true), std::invalid_argument);
-  EXPECT_THROW(printed_words({"Word", "word"}, true, false), std::invalid_argument);
+  EXPECT_THROW(printed_words({"oil", "lol", "pod"}, false, true), usage_error);
+  EXPECT_THROW(printed_words({"Word", "word"}, true, false), usage_error);
   EXPECT_EQ(printed_words({"Word", "word"}, false, false).size(), 2u);
 }
 
