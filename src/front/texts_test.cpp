@@ -218,8 +218,10 @@ TEST(texts, english_forms_are_ascii) {
 // The English help as --help writes it, a line at most 80 columns, with
 // every platform's examples.
 TEST(texts, english_help_lines_are_at_most_80_columns) {
+  const text_language before = chosen_text_language();
   choose_text_language(text_language::english);
   const std::string help = help_text();
+  choose_text_language(before);
   for (const char* examples : {en::posix_help_examples, en::windows_help_examples}) {
     std::istringstream lines(help + "\n" + examples);
     std::size_t count = 0;
