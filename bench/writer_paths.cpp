@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "output/destination.h"
-#include "shuffle/shuffle_indices.h"
 #include "output/write_passwords.h"
 #include "pool/symbols.h"
+#include "shuffle/shuffle_indices.h"
 
 namespace {
 

@@ -13,11 +13,16 @@ namespace {
 
 char alias_of(char byte) {
   switch (byte) {
-    case 'D': return '"';
-    case 'N': return '%';
-    case 'B': return '&';
-    case 'Y': return '\\';
-    default: return byte;
+    case 'D':
+      return '"';
+    case 'N':
+      return '%';
+    case 'B':
+      return '&';
+    case 'Y':
+      return '\\';
+    default:
+      return byte;
   }
 }
 

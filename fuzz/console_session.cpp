@@ -36,7 +36,8 @@ struct string_sink : std::streambuf {
 // the cap, and keeps destination names inside the scratch folder.
 struct guarded_source : std::streambuf {
   guarded_source(const std::string& input, const std::string& output)
-      : input(input), output(output),
+      : input(input),
+        output(output),
         destination_menu_end(std::string(veltrane::default_file_choice()) + veltrane::default_file_name + "\n") {}
   const std::string& input;
   const std::string& output;

@@ -9,9 +9,9 @@ namespace veltrane_fuzz {
 // What one in-process run of the program did.
 struct session_result {
   int status;
-  std::string out;        // what it wrote to std::cout
-  std::string err;        // what it wrote to std::cerr
-  std::string delivered;  // the input bytes it was handed, as it saw them
+  std::string out;                           // what it wrote to std::cout
+  std::string err;                           // what it wrote to std::cerr
+  std::string delivered;                     // the input bytes it was handed, as it saw them
   std::map<std::string, std::string> files;  // the files it left, by name
   std::map<std::string, unsigned> modes;     // and their permission bits
 };

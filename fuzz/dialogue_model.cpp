@@ -72,12 +72,18 @@ std::int64_t shown_number(transcript& t, const std::string& head, const std::str
 
 std::int32_t maximum_of(prompt_kind kind) {
   switch (kind) {
-    case prompt_kind::length: return 100;
-    case prompt_kind::count: return 1000;
-    case prompt_kind::symbol_mode: return 2;
-    case prompt_kind::finish: return 1;
-    case prompt_kind::words: return 100;
-    case prompt_kind::passphrases: return 1000;
+    case prompt_kind::length:
+      return 100;
+    case prompt_kind::count:
+      return 1000;
+    case prompt_kind::symbol_mode:
+      return 2;
+    case prompt_kind::finish:
+      return 1;
+    case prompt_kind::words:
+      return 100;
+    case prompt_kind::passphrases:
+      return 1000;
   }
   return 0;
 }
@@ -270,8 +276,7 @@ std::string after_digits_warnings(const model_command& command) {
     if (rest.empty()) continue;
     warnings += std::string(veltrane::text_after_digits_head()) + names[k]() + " \"" + argument + "\"" +
                 veltrane::text_after_digits_value() + std::to_string(*reference_decimal(argument)) +
-                veltrane::text_after_digits_ignored() + "\"" + rest + "\"" + veltrane::text_after_digits_tail() +
-                "\n";
+                veltrane::text_after_digits_ignored() + "\"" + rest + "\"" + veltrane::text_after_digits_tail() + "\n";
   }
   return warnings;
 }
@@ -326,8 +331,8 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
   if (bad) return pass_end::bad_argument;
   if (!count) return pass_end::end_of_input;
   if (arguments.size() < 2) {
-    const std::int64_t shown_length =
-        shown_number(t, veltrane::length_echo_head(), std::string(veltrane::echo_tail()) + "\n", "the length is echoed");
+    const std::int64_t shown_length = shown_number(t, veltrane::length_echo_head(),
+                                                   std::string(veltrane::echo_tail()) + "\n", "the length is echoed");
     const std::int64_t shown_count =
         shown_number(t, veltrane::count_echo_head(), std::string(veltrane::echo_tail()) + "\n", "the count is echoed");
     require(shown_length == *length && shown_count == *count, "the echo shows the accepted numbers");
@@ -453,19 +458,27 @@ std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 std::optional<std::string> combination_refused(const model_command& command,
                                                const std::array<std::optional<std::string>, 4>& minimums) {
   if (!command.words) {
-    const char* lone = command.word_list ? "--word-list" : command.separator ? "--separator"
-                                                         : command.separator_from ? "--separator-from"
-                                                         : command.capitalize ? "--capitalize" : nullptr;
+    const char* lone = command.word_list        ? "--word-list"
+                       : command.separator      ? "--separator"
+                       : command.separator_from ? "--separator-from"
+                       : command.capitalize     ? "--capitalize"
+                                                : nullptr;
     if (lone == nullptr) return std::nullopt;
     return veltrane::needs_words_head() + quoted(lone);
   }
-  if (command.separator && command.separator_from) return veltrane::not_together_head() + std::string("--separator") + veltrane::not_together_tail() + quoted("--separator-from");
-  const std::pair<bool, const char*> characters_only[] = {
-      {command.every_class, "--every-class"}, {command.no_digits, "--no-digits"},
-      {command.no_upper, "--no-upper"},       {command.no_lower, "--no-lower"},
-      {command.exclude_given, "--exclude"},   {command.all_symbols, "--all-symbols"},
-      {minimums[0].has_value(), minimum_names[0]}, {minimums[1].has_value(), minimum_names[1]},
-      {minimums[2].has_value(), minimum_names[2]}, {minimums[3].has_value(), minimum_names[3]}};
+  if (command.separator && command.separator_from)
+    return veltrane::not_together_head() + std::string("--separator") + veltrane::not_together_tail() +
+           quoted("--separator-from");
+  const std::pair<bool, const char*> characters_only[] = {{command.every_class, "--every-class"},
+                                                          {command.no_digits, "--no-digits"},
+                                                          {command.no_upper, "--no-upper"},
+                                                          {command.no_lower, "--no-lower"},
+                                                          {command.exclude_given, "--exclude"},
+                                                          {command.all_symbols, "--all-symbols"},
+                                                          {minimums[0].has_value(), minimum_names[0]},
+                                                          {minimums[1].has_value(), minimum_names[1]},
+                                                          {minimums[2].has_value(), minimum_names[2]},
+                                                          {minimums[3].has_value(), minimum_names[3]}};
   for (const auto& [given, name] : characters_only) {
     if (given) return veltrane::not_with_words_head() + quoted(name);
   }
@@ -493,7 +506,8 @@ std::optional<std::string> value_refused(model_command& command,
       return veltrane::separator_character_head() + std::string(name);
     }
   }
-  const std::string left = command.no_look_alikes ? without_look_alikes(*command.separator_from) : *command.separator_from;
+  const std::string left =
+      command.no_look_alikes ? without_look_alikes(*command.separator_from) : *command.separator_from;
   if (left.empty()) return veltrane::no_separator_characters_head() + quoted("--separator-from");
   return std::nullopt;
 }
@@ -519,10 +533,10 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
       return command;
     }
     // Every valued option also takes the next argument, whatever it is.
-    const bool valued = argument == "--output" || argument == "--exclude" || argument == "--word-list" ||
-                        argument == "--separator" || argument == "--separator-from" || argument == "--completion" ||
-                        std::find(std::begin(minimum_names), std::end(minimum_names), argument) !=
-                            std::end(minimum_names);
+    const bool valued =
+        argument == "--output" || argument == "--exclude" || argument == "--word-list" || argument == "--separator" ||
+        argument == "--separator-from" || argument == "--completion" ||
+        std::find(std::begin(minimum_names), std::end(minimum_names), argument) != std::end(minimum_names);
     if (valued && at + 1 >= arguments.size()) {
       command.refused = veltrane::missing_value_head() + quoted(argument);
       return command;
@@ -538,12 +552,16 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
       }
       return command;
     }
-    const std::pair<const char*, bool*> flags[] = {
-        {"--no-look-alikes", &command.no_look_alikes}, {"--every-class", &command.every_class},
-        {"--strength", &command.strength},             {"--quiet", &command.quiet},
-        {"--no-digits", &command.no_digits},           {"--no-upper", &command.no_upper},
-        {"--no-lower", &command.no_lower},             {"--all-symbols", &command.all_symbols},
-        {"--words", &command.words},                   {"--capitalize", &command.capitalize}};
+    const std::pair<const char*, bool*> flags[] = {{"--no-look-alikes", &command.no_look_alikes},
+                                                   {"--every-class", &command.every_class},
+                                                   {"--strength", &command.strength},
+                                                   {"--quiet", &command.quiet},
+                                                   {"--no-digits", &command.no_digits},
+                                                   {"--no-upper", &command.no_upper},
+                                                   {"--no-lower", &command.no_lower},
+                                                   {"--all-symbols", &command.all_symbols},
+                                                   {"--words", &command.words},
+                                                   {"--capitalize", &command.capitalize}};
     bool known = false;
     for (const auto& [name, flag] : flags) {
       if (argument == name) known = *flag = true;
@@ -555,7 +573,8 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
       continue;
     }
     bool minimum = false;
-    for (int place = 0; place < 4 && !minimum; ++place) minimum = take_value(argument, minimum_names[place], minimums[place]);
+    for (int place = 0; place < 4 && !minimum; ++place)
+      minimum = take_value(argument, minimum_names[place], minimums[place]);
     if (minimum) continue;
     if (valued) {
       ++at;

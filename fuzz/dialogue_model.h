@@ -22,8 +22,8 @@ struct model_command {
   bool help = false;
   bool version = false;
   std::optional<std::string> completion;  // the shell whose completion script is asked for
-  std::optional<std::string> unknown;  // the first option the program does not know
-  std::optional<std::string> refused;  // the message for a command line it refuses
+  std::optional<std::string> unknown;     // the first option the program does not know
+  std::optional<std::string> refused;     // the message for a command line it refuses
   bool no_look_alikes = false;
   bool every_class = false;
   bool strength = false;

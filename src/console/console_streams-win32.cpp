@@ -46,8 +46,8 @@ void use_console(std::optional<buffer>& slot, stream& standard_stream, DWORD whi
 template <class shown_by>
 bool write_bytes(std::ostream& sink, const char* bytes, std::size_t size, shown_by show) {
   auto* console = dynamic_cast<console_output*>(sink.rdbuf());
-  const bool written = console != nullptr ? show(*console)
-                                          : static_cast<bool>(sink.write(bytes, static_cast<std::streamsize>(size)));
+  const bool written =
+      console != nullptr ? show(*console) : static_cast<bool>(sink.write(bytes, static_cast<std::streamsize>(size)));
   if (!written) sink.setstate(std::ios::badbit);
   return written;
 }

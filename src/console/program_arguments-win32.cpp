@@ -13,9 +13,8 @@ constexpr UINT texts_code_page = 932;
 
 // The character that begins at `at`: a surrogate pair or one unit.
 std::size_t character_width(const std::wstring& characters, std::size_t at) {
-  return IS_HIGH_SURROGATE(characters[at]) && at + 1 < characters.size() && IS_LOW_SURROGATE(characters[at + 1])
-             ? 2
-             : 1;
+  return IS_HIGH_SURROGATE(characters[at]) && at + 1 < characters.size() && IS_LOW_SURROGATE(characters[at + 1]) ? 2
+                                                                                                                 : 1;
 }
 
 char32_t code_point(const std::wstring& characters, std::size_t at, std::size_t width) {

@@ -44,9 +44,7 @@ std::string token_here(std::istream& in) {
 
 }  // namespace
 
-bool is_separator(char byte) {
-  return byte == ' ' || (byte >= '\t' && byte <= '\r');
-}
+bool is_separator(char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
 
 std::optional<std::string> read_token(std::istream& in) {
   if (!answer_start(in)) return std::nullopt;

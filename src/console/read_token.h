@@ -18,9 +18,9 @@ std::optional<std::string> read_token(std::istream& in);
 
 // A file name read by read_file_name.
 struct file_name_answer {
-  std::string name;      // the token, or what stood between the quotes
-  bool quoted = false;   // written in double quotes: a file's name, whatever it says
-  bool closed = true;    // false: the line or the input ended before the closing quote
+  std::string name;     // the token, or what stood between the quotes
+  bool quoted = false;  // written in double quotes: a file's name, whatever it says
+  bool closed = true;   // false: the line or the input ended before the closing quote
 };
 
 // Reads one answer as read_token does; but with `quotes`, an answer whose

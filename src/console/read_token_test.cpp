@@ -22,7 +22,11 @@ TEST(read_token, splits_on_the_six_separators_only) {
   EXPECT_EQ(all_tokens("\t\n\v\f\r a\r\nb"), (tokens{"a", "b"}));
   EXPECT_EQ(all_tokens("\n\n\n   \n7"), (tokens{"7"}));
   // A full-width space (0x81 0x40) and other high bytes belong to the token.
-  EXPECT_EQ(all_tokens("5\x81\x40" "12 \xa0x"), (tokens{"5\x81\x40" "12", "\xa0x"}));
+  EXPECT_EQ(all_tokens("5\x81\x40"
+                       "12 \xa0x"),
+            (tokens{"5\x81\x40"
+                    "12",
+                    "\xa0x"}));
   EXPECT_EQ(all_tokens(std::string("a\0b c", 5)), (tokens{std::string("a\0b", 3), "c"}));
   EXPECT_EQ(all_tokens("  \n \t"), tokens{});
   EXPECT_EQ(all_tokens(""), tokens{});

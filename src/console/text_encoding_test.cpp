@@ -46,14 +46,10 @@ TEST(settle_text_encoding, follows_the_locale_and_leaves_the_c_locale_in_place) 
     const char* lang;
     text_encoding expected;
   } cases[] = {
-      {"C.UTF-8", nullptr, nullptr, text_encoding::utf8},
-      {nullptr, nullptr, "C.UTF-8", text_encoding::utf8},
-      {nullptr, "C.UTF-8", "C", text_encoding::utf8},
-      {"", "", "C.UTF-8", text_encoding::utf8},
-      {nullptr, nullptr, "ja_JP.UTF-8", text_encoding::utf8},
-      {"C", nullptr, "C.UTF-8", text_encoding::cp932},
-      {"ja_JP.SJIS", nullptr, nullptr, text_encoding::cp932},
-      {nullptr, nullptr, nullptr, text_encoding::cp932},
+      {"C.UTF-8", nullptr, nullptr, text_encoding::utf8},     {nullptr, nullptr, "C.UTF-8", text_encoding::utf8},
+      {nullptr, "C.UTF-8", "C", text_encoding::utf8},         {"", "", "C.UTF-8", text_encoding::utf8},
+      {nullptr, nullptr, "ja_JP.UTF-8", text_encoding::utf8}, {"C", nullptr, "C.UTF-8", text_encoding::cp932},
+      {"ja_JP.SJIS", nullptr, nullptr, text_encoding::cp932}, {nullptr, nullptr, nullptr, text_encoding::cp932},
   };
   const auto set = [](const char* variable, const char* value) {
     if (value == nullptr) {
@@ -67,8 +63,8 @@ TEST(settle_text_encoding, follows_the_locale_and_leaves_the_c_locale_in_place) 
     set("LC_CTYPE", c.lc_ctype);
     set("LANG", c.lang);
     settle_text_encoding();
-    EXPECT_EQ(chosen_text_encoding(), c.expected) << (c.lc_all ? c.lc_all : "-") << " "
-                                                  << (c.lc_ctype ? c.lc_ctype : "-") << " " << (c.lang ? c.lang : "-");
+    EXPECT_EQ(chosen_text_encoding(), c.expected)
+        << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_ctype ? c.lc_ctype : "-") << " " << (c.lang ? c.lang : "-");
     EXPECT_STREQ(in_chosen_encoding("cp932 form", "utf8 form"),
                  c.expected == text_encoding::utf8 ? "utf8 form" : "cp932 form");
     EXPECT_STREQ(std::setlocale(LC_CTYPE, nullptr), "C");

@@ -23,9 +23,7 @@ bool is_set(const char* value) { return value != nullptr && *value != '\0'; }
 std::string language_part(const std::string& name) { return name.substr(0, name.find_first_of("_.@")); }
 
 // C, POSIX and C.anything: the untranslated texts.
-bool is_c_locale(const std::string& name) {
-  return name == "C" || name == "POSIX" || name.compare(0, 2, "C.") == 0;
-}
+bool is_c_locale(const std::string& name) { return name == "C" || name == "POSIX" || name.compare(0, 2, "C.") == 0; }
 
 // The first entry of a LANGUAGE list that has a catalogue, if any.
 bool language_list_choice(const std::string& list, text_language& language) {

@@ -61,8 +61,8 @@ TEST(language_of_locale, follows_the_locale_variables_as_gettext_does) {
     variables.lang = c.lang;
     variables.language = c.language;
     EXPECT_EQ(language_of_locale(variables), c.expected)
-        << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_messages ? c.lc_messages : "-") << " "
-        << (c.lang ? c.lang : "-") << " " << (c.language ? c.language : "-");
+        << (c.lc_all ? c.lc_all : "-") << " " << (c.lc_messages ? c.lc_messages : "-") << " " << (c.lang ? c.lang : "-")
+        << " " << (c.language ? c.language : "-");
   }
 }
 

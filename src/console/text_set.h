@@ -11,29 +11,27 @@
 #include "console/text_language.h"
 
 // A text: `name()` returns it.
-#define VELTRANE_TEXT(name)                       \
-  namespace cp932 {                               \
-  extern const char name[];                       \
-  }                                               \
-  namespace utf8 {                                \
-  extern const char name[];                       \
-  }                                               \
-  namespace en {                                  \
-  extern const char name[];                       \
-  }                                               \
+#define VELTRANE_TEXT(name) \
+  namespace cp932 {         \
+  extern const char name[]; \
+  }                         \
+  namespace utf8 {          \
+  extern const char name[]; \
+  }                         \
+  namespace en {            \
+  extern const char name[]; \
+  }                         \
   inline const char* name() { return in_chosen_language(en::name, cp932::name, utf8::name); }
 
 // A family of texts chosen by a key: `name(key)` returns one.
-#define VELTRANE_TEXT_BY(name, key_type)          \
-  namespace cp932 {                               \
-  const char* name(key_type key);                 \
-  }                                               \
-  namespace utf8 {                                \
-  const char* name(key_type key);                 \
-  }                                               \
-  namespace en {                                  \
-  const char* name(key_type key);                 \
-  }                                               \
-  inline const char* name(key_type key) {         \
-    return in_chosen_language(en::name(key), cp932::name(key), utf8::name(key)); \
-  }
+#define VELTRANE_TEXT_BY(name, key_type) \
+  namespace cp932 {                      \
+  const char* name(key_type key);        \
+  }                                      \
+  namespace utf8 {                       \
+  const char* name(key_type key);        \
+  }                                      \
+  namespace en {                         \
+  const char* name(key_type key);        \
+  }                                      \
+  inline const char* name(key_type key) { return in_chosen_language(en::name(key), cp932::name(key), utf8::name(key)); }

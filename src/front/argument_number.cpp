@@ -14,7 +14,7 @@ std::int32_t argument_number(const std::string& text, const char* (*name)()) {
   const std::optional<std::int32_t> value = decimal_value(text);
   if (!value) {
     throw usage_error(std::string(argument_error_head()) + name() + " \"" + argument_in_texts(text) + "\"\n" +
-                                usage_text());
+                      usage_text());
   }
   return *value;
 }

@@ -124,8 +124,7 @@ void check_values(command_line& command, const std::vector<const option_entry*>&
 // Ends the reading with the script of the shell asked for, or its refusal.
 void ask_for_completion(command_line& command, const std::string& shell) {
   const std::vector<const char*>& shells = completion_shells();
-  if (std::find_if(shells.begin(), shells.end(), [&](const char* known) { return shell == known; }) ==
-      shells.end()) {
+  if (std::find_if(shells.begin(), shells.end(), [&](const char* known) { return shell == known; }) == shells.end()) {
     refuse(command, refusal::unknown_shell, shell);
     return;
   }
@@ -134,9 +133,8 @@ void ask_for_completion(command_line& command, const std::string& shell) {
 }
 
 // The positional arguments from `at` on: the first three kept, then the ignored ones.
-void take_positional(command_line& command, const option_table& table,
-                     const std::vector<const option_entry*>& given, int at, int argument_count,
-                     char** argument_vector) {
+void take_positional(command_line& command, const option_table& table, const std::vector<const option_entry*>& given,
+                     int at, int argument_count, char** argument_vector) {
   for (const option_entry& entry : table) {
     if (entry.two_arguments && was_given(given, entry.name)) {
       command.two_arguments_option = entry.name;
@@ -159,8 +157,7 @@ void take_positional(command_line& command, const option_table& table,
 // The value of the last `--lang` among the options, wherever it stands
 // (also after `--help`, `--version` or a first `/?` on Windows); empty when
 // there is none.
-std::optional<std::string> language_option(int argument_count, char** argument_vector,
-                                           const option_table& table) {
+std::optional<std::string> language_option(int argument_count, char** argument_vector, const option_table& table) {
   std::optional<std::string> language;
   const int first = argument_count > 1 && is_platform_help_request(argument_vector[1]) ? 2 : 1;
   for (int at = first; at < argument_count && looks_like_option(argument_vector[at]); ++at) {
@@ -219,11 +216,21 @@ command_line read_command_line(int argument_count, char** argument_vector, const
       return command;
     }
     switch (entry->action) {
-      case option_action::help: command.kind = command_kind::help; return command;
-      case option_action::version: command.kind = command_kind::version; return command;
-      case option_action::completion: ask_for_completion(command, value); return command;
-      case option_action::flag: *entry->flag(command) = true; break;
-      case option_action::value: *entry->value(command) = value; break;
+      case option_action::help:
+        command.kind = command_kind::help;
+        return command;
+      case option_action::version:
+        command.kind = command_kind::version;
+        return command;
+      case option_action::completion:
+        ask_for_completion(command, value);
+        return command;
+      case option_action::flag:
+        *entry->flag(command) = true;
+        break;
+      case option_action::value:
+        *entry->value(command) = value;
+        break;
     }
     given.push_back(entry);
   }

@@ -26,21 +26,28 @@ std::string byte_name(const std::string& byte) {
 std::string refusal_message(const command_line& command) {
   const std::string option = quoted(command.refused_option);
   switch (command.refused) {
-    case refusal::missing_value: return missing_value_head() + option;
-    case refusal::needs_words: return needs_words_head() + option;
-    case refusal::not_with_words: return not_with_words_head() + option;
+    case refusal::missing_value:
+      return missing_value_head() + option;
+    case refusal::needs_words:
+      return needs_words_head() + option;
+    case refusal::not_with_words:
+      return not_with_words_head() + option;
     case refusal::third_argument:
-      return third_argument_head() + command.refused_option + third_argument_tail() +
-             quoted(command.refused_argument);
+      return third_argument_head() + command.refused_option + third_argument_tail() + quoted(command.refused_argument);
     case refusal::not_together:
       return not_together_head() + command.refused_with + not_together_tail() + option;
-    case refusal::unknown_shell: return unknown_shell_head() + option;
+    case refusal::unknown_shell:
+      return unknown_shell_head() + option;
     case refusal::not_a_minimum:
       return not_a_minimum_head() + quoted(command.refused_option + "=" + command.refused_argument);
-    case refusal::no_separator_characters: return no_separator_characters_head() + option;
-    case refusal::separator_character: return separator_character_head() + byte_name(command.refused_argument);
-    case refusal::bad_language: return bad_language_head() + quoted(command.refused_argument);
-    case refusal::none: break;
+    case refusal::no_separator_characters:
+      return no_separator_characters_head() + option;
+    case refusal::separator_character:
+      return separator_character_head() + byte_name(command.refused_argument);
+    case refusal::bad_language:
+      return bad_language_head() + quoted(command.refused_argument);
+    case refusal::none:
+      break;
   }
   return std::string();
 }
@@ -58,7 +65,7 @@ void warn_of_unused_arguments(const command_line& command) {
 void warn_of_text_after_numbers(const command_line& command) {
   const bool words = command.passphrase.words;
   const char* (*const names[])() = {words ? word_count_argument_name : length_argument_name,
-                                     words ? passphrase_count_argument_name : count_argument_name};
+                                    words ? passphrase_count_argument_name : count_argument_name};
   for (std::size_t k = 0; k < 2 && k < command.positional.size(); ++k) {
     const std::string& argument = command.positional[k];
     const std::string rest = text_after_digits(argument);

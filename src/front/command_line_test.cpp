@@ -95,8 +95,8 @@ std::string script_letters(const command_line& command) {
 // The passphrase options as W (words) and C (capitalize), then the list and
 // the separator.
 std::string passphrase_letters(const passphrase_options& passphrase) {
-  return std::string(passphrase.words ? "W" : "-") + (passphrase.capitalize ? "C" : "-") + " [" +
-         passphrase.word_list + "] [" + passphrase.separator + "]";
+  return std::string(passphrase.words ? "W" : "-") + (passphrase.capitalize ? "C" : "-") + " [" + passphrase.word_list +
+         "] [" + passphrase.separator + "]";
 }
 
 TEST(read_command_line, reads_the_options_for_scripts) {
@@ -204,8 +204,10 @@ TEST(read_command_line, refuses_what_cannot_go_together_naming_the_option) {
       {{"--separator-from=0123"}, refusal::needs_words, "--separator-from", ""},
       {{"--words", "--separator=-", "--separator-from=0123"}, refusal::not_together, "--separator-from", ""},
       {{"--words", "--separator-from="}, refusal::no_separator_characters, "--separator-from", ""},
-      {{"--words", "--separator-from=01Il|O", "--no-look-alikes"}, refusal::no_separator_characters,
-       "--separator-from", ""},
+      {{"--words", "--separator-from=01Il|O", "--no-look-alikes"},
+       refusal::no_separator_characters,
+       "--separator-from",
+       ""},
       {{"--words", "--separator-from=12\t"}, refusal::separator_character, "--separator-from", "\t"},
       {{"--words", "--separator-from=a\x7f"}, refusal::separator_character, "--separator-from", "\x7f"},
       {{"--words", "--separator-from=\xe3\x83\xbb"}, refusal::separator_character, "--separator-from", "\xe3"},
@@ -309,16 +311,41 @@ TEST(read_command_line, no_symbols_makes_two_arguments_the_run) {
 }
 
 TEST(names_known_option, knows_every_option_and_nothing_close) {
-  for (const char* known : {"--help", "-h", "--version", "-V", "--no-look-alikes", "--every-class", "--strength",
-                            "--quiet", "--no-digits", "--no-upper", "--no-lower", "--all-symbols", "--words",
-                            "--capitalize", "--output", "--output=a", "--exclude=", "--word-list=en",
-                            "--separator=-", "--exclude", "--min-digits=2", "--min-upper=1", "--min-lower=0",
-                            "--min-symbols=3", "--separator-from=01", "--completion", "--completion=zsh",
-                            "--min-digits", "--no-symbols", "--lang=en", "--lang"}) {
+  for (const char* known : {"--help",
+                            "-h",
+                            "--version",
+                            "-V",
+                            "--no-look-alikes",
+                            "--every-class",
+                            "--strength",
+                            "--quiet",
+                            "--no-digits",
+                            "--no-upper",
+                            "--no-lower",
+                            "--all-symbols",
+                            "--words",
+                            "--capitalize",
+                            "--output",
+                            "--output=a",
+                            "--exclude=",
+                            "--word-list=en",
+                            "--separator=-",
+                            "--exclude",
+                            "--min-digits=2",
+                            "--min-upper=1",
+                            "--min-lower=0",
+                            "--min-symbols=3",
+                            "--separator-from=01",
+                            "--completion",
+                            "--completion=zsh",
+                            "--min-digits",
+                            "--no-symbols",
+                            "--lang=en",
+                            "--lang"}) {
     EXPECT_TRUE(names_known_option(known)) << known;
   }
-  for (const char* other : {"", "-", "--", "-x", "--quiet=1", "--Quiet", "--no-digit", "--outputs=a", "#$%",
-                            "-help", "--help=", "--words=1", "-h=x", "--no-symbol", "--language=en", "/?"}) {
+  for (const char* other : {"", "-", "--", "-x", "--quiet=1", "--Quiet", "--no-digit", "--outputs=a", "#$%", "-help",
+                            "--help=", "--words=1", "-h=x", "--no-symbol", "--language=en", "/?"}) {
     EXPECT_FALSE(names_known_option(other)) << other;
   }
 }

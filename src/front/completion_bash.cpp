@@ -55,7 +55,9 @@ std::string bash_completion(const option_table& table) {
          refusing_lines(table, refusing_arm) +
          "        esac\n"
          "        case $word in\n"
-         "            " + joined(valued_names(table), " | ") + ")\n"
+         "            " +
+         joined(valued_names(table), " | ") +
+         ")\n"
          "                ((i + 1 == cword)) && value_for=$word\n"
          "                ((i++))\n"
          "                ;;\n"
@@ -72,7 +74,9 @@ std::string bash_completion(const option_table& table) {
          "\n"
          "    if [[ -z $cur || $cur == -* ]]; then\n"
          "        local option offered=()\n"
-         "        for option in " + joined(offered_names(table), " ") + "; do\n"
+         "        for option in " +
+         joined(offered_names(table), " ") +
+         "; do\n"
          "            [[ $refused == *\" ${option%=} \"* ]] || offered+=(\"$option\")\n"
          "        done\n"
          "        COMPREPLY=($(compgen -W \"${offered[*]}\" -- \"$cur\"))\n"

@@ -8,8 +8,10 @@ namespace {
 
 // A case for each option that refuses others: it adds them to the refused.
 std::string refusing_case(const option_entry& entry, const std::vector<std::string>& refused) {
-  return "            case " + joined(names_of(entry), " ") + "\n"
-         "                set -a refused " + joined(refused, " ") + "\n";
+  return "            case " + joined(names_of(entry), " ") +
+         "\n"
+         "                set -a refused " +
+         joined(refused, " ") + "\n";
 }
 
 // One `complete` line per entry, offered while __veltrane_offers says so.
@@ -51,7 +53,9 @@ std::string fish_completion(const option_table& table) {
          "        switch (string replace -r -- '=.*' '' $word)\n" +
          refusing_lines(table, refusing_case) +
          "        end\n"
-         "        contains -- $word " + joined(valued_names(table), " ") + "; and set value_next 1\n"
+         "        contains -- $word " +
+         joined(valued_names(table), " ") +
+         "; and set value_next 1\n"
          "    end\n"
          "    not contains -- $option $refused\n"
          "end\n"

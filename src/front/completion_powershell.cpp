@@ -21,8 +21,8 @@ std::string value_entries(const option_table& table) {
   std::string lines;
   for (const option_entry& entry : table) {
     if (!takes_value(entry)) continue;
-    lines += std::string("        '") + entry.name + "' = @{ Words = " + quoted_list(values_of(entry)) +
-             "; Files = $" + (entry.files ? "true" : "false") + " }\n";
+    lines += std::string("        '") + entry.name + "' = @{ Words = " + quoted_list(values_of(entry)) + "; Files = $" +
+             (entry.files ? "true" : "false") + " }\n";
   }
   return lines;
 }
@@ -38,7 +38,9 @@ std::string powershell_completion(const option_table& table) {
          "\n"
          "Register-ArgumentCompleter -Native -CommandName 'veltrane', 'veltrane.exe' -ScriptBlock {\n"
          "    param($wordToComplete, $commandAst, $cursorPosition)\n"
-         "    $options = " + quoted_list(offered_names(table)) + "\n"
+         "    $options = " +
+         quoted_list(offered_names(table)) +
+         "\n"
          "    $refusing = @{\n" +
          refusing_lines(table, refusing_entry) +
          "    }\n"

@@ -7,8 +7,8 @@ namespace veltrane {
 namespace {
 
 bool refuses(const option_entry& entry, const option_entry& other) {
-  const bool other_mode = entry.mode != option_mode::both && other.mode != option_mode::both &&
-                          entry.mode != other.mode;
+  const bool other_mode =
+      entry.mode != option_mode::both && other.mode != option_mode::both && entry.mode != other.mode;
   for (const char* name : entry.not_with) {
     if (std::strcmp(name, other.name) == 0) return true;
   }

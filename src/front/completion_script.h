@@ -37,8 +37,8 @@ using refusing_line = std::string (*)(const option_entry& entry, const std::vect
 std::string refusing_lines(const option_table& table, refusing_line line);
 
 // `words` joined by `separator`, each between `before` and `after`.
-std::string joined(const std::vector<std::string>& words, const std::string& separator,
-                   const std::string& before = "", const std::string& after = "");
+std::string joined(const std::vector<std::string>& words, const std::string& separator, const std::string& before = "",
+                   const std::string& after = "");
 
 // The values an entry completes, as strings.
 std::vector<std::string> values_of(const option_entry& entry);

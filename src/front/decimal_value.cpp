@@ -6,9 +6,7 @@ namespace veltrane {
 
 namespace {
 
-bool is_white_space(char byte) {
-  return byte == ' ' || (byte >= '\t' && byte <= '\r');
-}
+bool is_white_space(char byte) { return byte == ' ' || (byte >= '\t' && byte <= '\r'); }
 
 bool is_digit(char byte) { return byte >= '0' && byte <= '9'; }
 

@@ -13,11 +13,22 @@ TEST(decimal_value, converts_what_a_command_line_number_may_hold) {
     std::string text;
     std::int32_t value;
   } cases[] = {
-      {"12", 12},          {"12abc", 12},        {"+12", 12},   {"012", 12},
-      {"  12", 12},        {"\t\n\v\f\r 7", 7},  {"-0", 0},     {"-5", -5},
-      {"101", 101},        {"2147483647", 2147483647},          {"-2147483648", INT32_MIN},
-      {"0000000000000000000042", 42},            {"5 6", 5},    {"7.9", 7},
-      {std::string(998, '0') + "42", 42},        {"-" + std::string(999, '0'), 0},
+      {"12", 12},
+      {"12abc", 12},
+      {"+12", 12},
+      {"012", 12},
+      {"  12", 12},
+      {"\t\n\v\f\r 7", 7},
+      {"-0", 0},
+      {"-5", -5},
+      {"101", 101},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"0000000000000000000042", 42},
+      {"5 6", 5},
+      {"7.9", 7},
+      {std::string(998, '0') + "42", 42},
+      {"-" + std::string(999, '0'), 0},
   };
   for (const auto& c : cases) {
     const std::optional<std::int32_t> value = decimal_value(c.text);
@@ -27,8 +38,8 @@ TEST(decimal_value, converts_what_a_command_line_number_may_hold) {
 }
 
 TEST(decimal_value, fails_without_digits_or_outside_32_bits) {
-  for (const std::string text : {"", "abc", "--help", "+", "-", " ", "+-1", "- 1", "2147483648",
-                                 "-2147483649", "99999999999999999999", "\xef\xbc\x91"}) {
+  for (const std::string text : {"", "abc", "--help", "+", "-", " ", "+-1", "- 1", "2147483648", "-2147483649",
+                                 "99999999999999999999", "\xef\xbc\x91"}) {
     EXPECT_FALSE(decimal_value(text).has_value()) << '"' << text << '"';
   }
 }
@@ -56,11 +67,25 @@ TEST(text_after_digits, is_what_the_value_leaves_out) {
     std::string text;
     std::string rest;
   } cases[] = {
-      {"1O", "O"},       {"1e3", "e3"},   {"12abc", "abc"}, {"7.9", ".9"},       {"5 6", " 6"},
-      {" -3x", "x"},     {"+0;", ";"},    {"12 ", " "},     {"2147483647!", "!"}, {"42", ""},
-      {"  12", ""},      {"-0", ""},      {std::string(998, '0') + "42z", "z"},
+      {"1O", "O"},
+      {"1e3", "e3"},
+      {"12abc", "abc"},
+      {"7.9", ".9"},
+      {"5 6", " 6"},
+      {" -3x", "x"},
+      {"+0;", ";"},
+      {"12 ", " "},
+      {"2147483647!", "!"},
+      {"42", ""},
+      {"  12", ""},
+      {"-0", ""},
+      {std::string(998, '0') + "42z", "z"},
       // No number: nothing is left out, the argument is refused instead.
-      {"abc", ""},       {"x1", ""},      {"", ""},         {"2147483648x", ""}, {"- 1", ""},
+      {"abc", ""},
+      {"x1", ""},
+      {"", ""},
+      {"2147483648x", ""},
+      {"- 1", ""},
   };
   for (const auto& c : cases) EXPECT_EQ(text_after_digits(c.text), c.rest) << '"' << c.text.substr(0, 40) << '"';
 }

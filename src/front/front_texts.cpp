@@ -9,24 +9,36 @@ const char banner_tail[] = " -*-";
 
 const char* prompt_head(prompt_kind kind) {
   switch (kind) {
-    case prompt_kind::length: return "パスワード桁数を入力して下さい(";
-    case prompt_kind::count: return "生成パスワード数を入力して下さい(";
-    case prompt_kind::symbol_mode: return "-- 使用記号または除外記号の入力 --";
-    case prompt_kind::finish: return "-- 終了または再実行 --";
-    case prompt_kind::words: return "パスフレーズの単語数を入力して下さい(";
-    case prompt_kind::passphrases: return "生成パスフレーズ数を入力して下さい(";
+    case prompt_kind::length:
+      return "パスワード桁数を入力して下さい(";
+    case prompt_kind::count:
+      return "生成パスワード数を入力して下さい(";
+    case prompt_kind::symbol_mode:
+      return "-- 使用記号または除外記号の入力 --";
+    case prompt_kind::finish:
+      return "-- 終了または再実行 --";
+    case prompt_kind::words:
+      return "パスフレーズの単語数を入力して下さい(";
+    case prompt_kind::passphrases:
+      return "生成パスフレーズ数を入力して下さい(";
   }
   return "";
 }
 
 const char* prompt_tail(prompt_kind kind) {
   switch (kind) {
-    case prompt_kind::length: return "桁以下)";
-    case prompt_kind::count: return "個以下)";
-    case prompt_kind::symbol_mode: return "\n[0] 記号全部使用\n[1] 使用記号入力\n[2] 除外記号入力";
-    case prompt_kind::finish: return "\n[0] 終了\n[1] 再実行";
-    case prompt_kind::words: return "語以下)";
-    case prompt_kind::passphrases: return "個以下)";
+    case prompt_kind::length:
+      return "桁以下)";
+    case prompt_kind::count:
+      return "個以下)";
+    case prompt_kind::symbol_mode:
+      return "\n[0] 記号全部使用\n[1] 使用記号入力\n[2] 除外記号入力";
+    case prompt_kind::finish:
+      return "\n[0] 終了\n[1] 再実行";
+    case prompt_kind::words:
+      return "語以下)";
+    case prompt_kind::passphrases:
+      return "個以下)";
   }
   return "";
 }
@@ -90,10 +102,14 @@ const char shortfall_tail[] = "を 1 文字ずつ含めるため).";
 const char missing_class_head[] = " を満たせません: 使える文字に";
 const char* class_name(int place) {
   switch (place) {
-    case 0: return "数字";
-    case 1: return "英大文字";
-    case 2: return "英小文字";
-    default: return "記号";
+    case 0:
+      return "数字";
+    case 1:
+      return "英大文字";
+    case 2:
+      return "英小文字";
+    default:
+      return "記号";
   }
 }
 const char missing_class_tail[] = "がありません.";

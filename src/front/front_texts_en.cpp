@@ -9,12 +9,18 @@ const char banner_tail[] = " -*-";
 
 const char* prompt_head(prompt_kind kind) {
   switch (kind) {
-    case prompt_kind::length: return "Enter the password length (at most ";
-    case prompt_kind::count: return "Enter the number of passwords (at most ";
-    case prompt_kind::symbol_mode: return "-- Symbols to use or to exclude --";
-    case prompt_kind::finish: return "-- End or run again --";
-    case prompt_kind::words: return "Enter the number of words in a passphrase (at most ";
-    case prompt_kind::passphrases: return "Enter the number of passphrases (at most ";
+    case prompt_kind::length:
+      return "Enter the password length (at most ";
+    case prompt_kind::count:
+      return "Enter the number of passwords (at most ";
+    case prompt_kind::symbol_mode:
+      return "-- Symbols to use or to exclude --";
+    case prompt_kind::finish:
+      return "-- End or run again --";
+    case prompt_kind::words:
+      return "Enter the number of words in a passphrase (at most ";
+    case prompt_kind::passphrases:
+      return "Enter the number of passphrases (at most ";
   }
   return "";
 }
@@ -23,18 +29,24 @@ const char* prompt_tail(prompt_kind kind) {
   switch (kind) {
     case prompt_kind::symbol_mode:
       return "\n[0] Use all symbols\n[1] Type the symbols to use\n[2] Type the symbols to exclude";
-    case prompt_kind::finish: return "\n[0] End\n[1] Run again";
-    default: return ")";
+    case prompt_kind::finish:
+      return "\n[0] End\n[1] Run again";
+    default:
+      return ")";
   }
 }
 
 const char* limit_head(prompt_kind kind) {
   if (is_menu(kind)) return "Enter a number from 0 to ";
   switch (kind) {
-    case prompt_kind::length: return "The length is too large (at most ";
-    case prompt_kind::words: return "Too many words (at most ";
-    case prompt_kind::passphrases: return "Too many passphrases (at most ";
-    default: return "Too many passwords (at most ";
+    case prompt_kind::length:
+      return "The length is too large (at most ";
+    case prompt_kind::words:
+      return "Too many words (at most ";
+    case prompt_kind::passphrases:
+      return "Too many passphrases (at most ";
+    default:
+      return "Too many passwords (at most ";
   }
 }
 
@@ -62,8 +74,7 @@ const char needs_words_head[] = "veltrane: option works only with --words: ";
 const char not_with_words_head[] = "veltrane: option does not work with --words: ";
 const char not_a_minimum_head[] = "veltrane: option needs a number from 0 to 100: ";
 const char no_separator_characters_head[] = "veltrane: option leaves no separator characters: ";
-const char separator_character_head[] =
-    "veltrane: --separator-from takes ASCII characters from space to ~ only: ";
+const char separator_character_head[] = "veltrane: --separator-from takes ASCII characters from space to ~ only: ";
 const char not_together_head[] = "veltrane: option does not work with ";
 const char not_together_tail[] = ": ";
 const char unknown_shell_head[] = "veltrane: no completion script for the shell: ";
@@ -87,10 +98,14 @@ const char shortfall_tail[] = ").";
 const char missing_class_head[] = " cannot be met: the pool holds no ";
 const char* class_name(int place) {
   switch (place) {
-    case 0: return "digits";
-    case 1: return "upper-case letters";
-    case 2: return "lower-case letters";
-    default: return "symbols";
+    case 0:
+      return "digits";
+    case 1:
+      return "upper-case letters";
+    case 2:
+      return "lower-case letters";
+    default:
+      return "symbols";
   }
 }
 const char missing_class_tail[] = ".";

@@ -14,12 +14,18 @@ namespace {
 
 std::int32_t maximum_of(prompt_kind kind) {
   switch (kind) {
-    case prompt_kind::length: return 100;
-    case prompt_kind::count: return 1000;
-    case prompt_kind::symbol_mode: return 2;
-    case prompt_kind::finish: return 1;
-    case prompt_kind::words: return 100;
-    case prompt_kind::passphrases: return 1000;
+    case prompt_kind::length:
+      return 100;
+    case prompt_kind::count:
+      return 1000;
+    case prompt_kind::symbol_mode:
+      return 2;
+    case prompt_kind::finish:
+      return 1;
+    case prompt_kind::words:
+      return 100;
+    case prompt_kind::passphrases:
+      return 1000;
   }
   return 0;
 }

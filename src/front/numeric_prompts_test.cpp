@@ -28,7 +28,8 @@ TEST(is_all_digits, accepts_ascii_digits_only) {
   EXPECT_TRUE(is_all_digits(""));
   EXPECT_TRUE(is_all_digits("0123456789"));
   for (const std::string text : {"-5", "+5", "5.0", "5abc", "0x10", " 5", "\xef\xbc\x95", "\x82\x54",
-                                 "5\x81\x40" "5"}) {
+                                 "5\x81\x40"
+                                 "5"}) {
     EXPECT_FALSE(is_all_digits(text)) << text;
   }
 }
@@ -83,7 +84,10 @@ TEST(ask_number, refuses_and_asks_the_whole_question_again) {
       {prompt_kind::length, "5abc", digits_only},
       {prompt_kind::length, "0x10", digits_only},
       {prompt_kind::length, "\x82\x54", digits_only},
-      {prompt_kind::length, "5\x81\x40" "12", digits_only},
+      {prompt_kind::length,
+       "5\x81\x40"
+       "12",
+       digits_only},
   };
   for (const auto& c : cases) {
     std::int32_t value = -1;
@@ -106,23 +110,22 @@ TEST(ask_number, takes_answers_typed_ahead_in_order_and_leaves_the_rest) {
       &rest);
   EXPECT_EQ(length, 7);
   EXPECT_EQ(count, 12);
-  EXPECT_EQ(shown, question(prompt_kind::length) + digits_only + question(prompt_kind::length) +
-                       question(prompt_kind::count));
+  EXPECT_EQ(shown,
+            question(prompt_kind::length) + digits_only + question(prompt_kind::length) + question(prompt_kind::count));
   EXPECT_EQ(rest, " tail\n");
 }
 
 TEST(ask_number, throws_at_the_end_of_input_after_asking) {
   for (const std::string input : {"", "  \n", "abc\n", "500\n"}) {
-    EXPECT_THROW(with_console(input, [] { ask_number(prompt_kind::length); }), std::runtime_error)
-        << input;
+    EXPECT_THROW(with_console(input, [] { ask_number(prompt_kind::length); }), std::runtime_error) << input;
   }
 }
 
 // A console that no longer takes output (a full disk, a reader that went
 // away) must end the run at the next question instead of eating the input.
 TEST(ask_number, stops_without_reading_once_standard_output_fails) {
-  for (const prompt_kind kind : {prompt_kind::length, prompt_kind::count, prompt_kind::symbol_mode,
-                                 prompt_kind::finish}) {
+  for (const prompt_kind kind :
+       {prompt_kind::length, prompt_kind::count, prompt_kind::symbol_mode, prompt_kind::finish}) {
     std::string rest;
     std::string message;
     with_console(
@@ -145,10 +148,12 @@ TEST(ask_number, stops_without_reading_once_standard_output_fails) {
 TEST(echo_settings, repeats_length_and_count) {
   EXPECT_EQ(with_console("", [] { echo_settings(12, 5); }),
             std::string(length_echo_head()) + "12" + echo_tail() + "\n" + count_echo_head() + "5" + echo_tail() + "\n");
-  EXPECT_EQ(with_console("", [] { echo_settings(0, 1000); }),
-            std::string(length_echo_head()) + "0" + echo_tail() + "\n" + count_echo_head() + "1000" + echo_tail() + "\n");
-  EXPECT_EQ(with_console("", [] { echo_settings(-7, 200); }),
-            std::string(length_echo_head()) + "-7" + echo_tail() + "\n" + count_echo_head() + "200" + echo_tail() + "\n");
+  EXPECT_EQ(
+      with_console("", [] { echo_settings(0, 1000); }),
+      std::string(length_echo_head()) + "0" + echo_tail() + "\n" + count_echo_head() + "1000" + echo_tail() + "\n");
+  EXPECT_EQ(
+      with_console("", [] { echo_settings(-7, 200); }),
+      std::string(length_echo_head()) + "-7" + echo_tail() + "\n" + count_echo_head() + "200" + echo_tail() + "\n");
 }
 
 }  // namespace

@@ -85,8 +85,10 @@ TEST(program_options, each_valued_option_keeps_its_value_in_either_form) {
     for (const std::vector<std::string>& value :
          std::vector<std::vector<std::string>>{{text}, {std::string(entry.name) + "=" + text}}) {
       std::vector<std::string> arguments = given_alone(entry, {});
-      if (value[0].find('=') != std::string::npos) arguments.back() = value[0];
-      else arguments.push_back(value[0]);
+      if (value[0].find('=') != std::string::npos)
+        arguments.back() = value[0];
+      else
+        arguments.push_back(value[0]);
       command_line command = read(arguments);
       EXPECT_EQ(*entry.value(command), text) << entry.name;
       for (const option_entry& other : table) {
@@ -131,9 +133,19 @@ const char* trial_help() { return "trial line one\ntrial line two"; }
 // The program's table with one more option, as a newcomer would add one.
 option_table with_a_trial_option(std::vector<const char*> not_with) {
   option_table table = program_options();
-  table.push_back({"--trial", nullptr, option_action::flag, option_mode::both,
-                   [](command_line& c) { return &c.policy.show_strength; }, nullptr, false, false,
-                   std::move(not_with), nullptr, trial_help, {}, false});
+  table.push_back({"--trial",
+                   nullptr,
+                   option_action::flag,
+                   option_mode::both,
+                   [](command_line& c) { return &c.policy.show_strength; },
+                   nullptr,
+                   false,
+                   false,
+                   std::move(not_with),
+                   nullptr,
+                   trial_help,
+                   {},
+                   false});
   return table;
 }
 
@@ -144,8 +156,7 @@ TEST(option_table, an_entry_added_alone_parses_shows_in_the_help_and_completes) 
   EXPECT_TRUE(command.policy.show_strength);
   EXPECT_EQ(read({"--trial"}).kind, command_kind::unknown_option);
   const std::string help = help_text(table);
-  EXPECT_NE(help.find("\n  --trial           trial line one\n                    trial line two\n"),
-            std::string::npos);
+  EXPECT_NE(help.find("\n  --trial           trial line one\n                    trial line two\n"), std::string::npos);
   EXPECT_NE(usage_text(table).find(" --trial"), std::string::npos);
   for (const char* shell : completion_shells()) {
     EXPECT_NE(completion_script(shell, table).find("trial"), std::string::npos) << shell;

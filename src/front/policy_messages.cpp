@@ -76,8 +76,7 @@ std::string rules_shortfall(const std::string& pool, std::int32_t length, bool e
     const int size = std::snprintf(digits, sizeof digits, "%.0f", odds);
     n.assign(digits, static_cast<std::size_t>(size > 0 ? size : 0));
   }
-  return std::string(seldom_met_head()) + n +
-         seldom_met_tail();
+  return std::string(seldom_met_head()) + n + seldom_met_tail();
 }
 
 }  // namespace veltrane

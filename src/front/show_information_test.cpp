@@ -22,24 +22,30 @@ TEST(show_version, writes_the_project_version_and_the_licence_line) {
 TEST(show_version, names_the_version_the_banner_shows) {
   const std::string banner = with_console("", [] { show_banner(); });
   const std::string version = with_console("", [] { show_version(); });
-  const std::string banner_version = banner.substr(std::string(banner_head()).size(),
-                                                   banner.size() - std::string(banner_head()).size() -
-                                                       std::string(banner_tail()).size() - 1);
+  const std::string banner_version =
+      banner.substr(std::string(banner_head()).size(),
+                    banner.size() - std::string(banner_head()).size() - std::string(banner_tail()).size() - 1);
   EXPECT_EQ(version.substr(0, version.find('\n')), "veltrane " + banner_version);
 }
 
 TEST(show_help, writes_the_help_text_as_lines) {
   const std::string shown = with_console("", [] { show_help(); });
   EXPECT_EQ(shown, help_text() + "\n");
-  for (const std::string piece : {"veltrane [", "--help, -h", "--version, -V", "D N B Y", "\" % & \\", "\n  0  ",
-                                  "\n  1  ", "\n  2  "}) {
+  for (const std::string piece :
+       {"veltrane [", "--help, -h", "--version, -V", "D N B Y", "\" % & \\", "\n  0  ", "\n  1  ", "\n  2  "}) {
     EXPECT_NE(shown.find(piece), std::string::npos) << piece;
   }
 }
 
 TEST(show_information, reads_no_input) {
   std::string rest;
-  with_console("12 5 0 0\n", [] { show_help(); show_version(); }, &rest);
+  with_console(
+      "12 5 0 0\n",
+      [] {
+        show_help();
+        show_version();
+      },
+      &rest);
   EXPECT_EQ(rest, "12 5 0 0\n");
 }
 

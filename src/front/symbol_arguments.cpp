@@ -23,8 +23,7 @@ std::string character_name(char32_t character) {
 std::string symbol_bytes(const std::string& text, const char* (*name)()) {
   const code_page_text converted = in_code_page(text);
   if (converted.missing != 0) {
-    throw usage_error(code_page_head() + std::string(name()) + code_page_middle() +
-                                character_name(converted.missing));
+    throw usage_error(code_page_head() + std::string(name()) + code_page_middle() + character_name(converted.missing));
   }
   return converted.bytes;
 }

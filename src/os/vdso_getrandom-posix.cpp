@@ -110,8 +110,8 @@ class thread_state {
     const vdso_generator& from = generator();
     if (from.entry == nullptr) return;
     size_ = from.params.state_size;
-    void* mapped = mmap(nullptr, size_, static_cast<int>(from.params.mmap_prot),
-                        static_cast<int>(from.params.mmap_flags), -1, 0);
+    void* mapped =
+        mmap(nullptr, size_, static_cast<int>(from.params.mmap_prot), static_cast<int>(from.params.mmap_flags), -1, 0);
     if (mapped != MAP_FAILED) state_ = mapped;
   }
   ~thread_state() {

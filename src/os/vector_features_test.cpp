@@ -46,8 +46,7 @@ TEST(features_of_leaf7, reads_each_set_from_its_own_bit) {
 
 TEST(usable_vector_features, agrees_with_the_compiler_s_reading_of_this_processor) {
   const vector_features expected = {__builtin_cpu_supports("avx2") != 0, __builtin_cpu_supports("avx512f") != 0,
-                                    __builtin_cpu_supports("avx512bw") != 0,
-                                    __builtin_cpu_supports("avx512vbmi") != 0};
+                                    __builtin_cpu_supports("avx512bw") != 0, __builtin_cpu_supports("avx512vbmi") != 0};
   EXPECT_EQ(sets(usable_vector_features()), sets(expected));
 }
 

@@ -26,8 +26,8 @@ TEST(ask_destination, maps_the_menu_answers_and_keeps_any_other_name) {
       {"\x83\x70\x83\x58.txt\n", "\x83\x70\x83\x58.txt"},
       {"", ""},
   };
-  const std::string menu = std::string(destination_heading()) + "\n" + screen_choice() + "\n" +
-                           default_file_choice() + "passwords.txt\n";
+  const std::string menu =
+      std::string(destination_heading()) + "\n" + screen_choice() + "\n" + default_file_choice() + "passwords.txt\n";
   for (const auto& c : cases) {
     std::string destination = "unset";
     EXPECT_EQ(with_console(c.input, [&] { destination = ask_destination(); }), menu) << c.input;
@@ -38,7 +38,8 @@ TEST(ask_destination, maps_the_menu_answers_and_keeps_any_other_name) {
 TEST(ask_destination, takes_the_first_word_and_leaves_the_second) {
   std::string destination;
   std::string rest;
-  with_console("my file\n", [&] { destination = ask_destination(); }, &rest);
+  with_console(
+      "my file\n", [&] { destination = ask_destination(); }, &rest);
   EXPECT_EQ(destination, "my");
   EXPECT_EQ(rest, " file\n");
 }

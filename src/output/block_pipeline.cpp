@@ -14,7 +14,8 @@ std::uint64_t block_count(const block_job& job) {
 
 void read_block(password_block& block, const block_job& job, std::uint64_t index) {
   const std::uint64_t first = index * job.block_characters;
-  const std::size_t size = static_cast<std::size_t>(std::min<std::uint64_t>(job.block_characters, job.characters - first));
+  const std::size_t size =
+      static_cast<std::size_t>(std::min<std::uint64_t>(job.block_characters, job.characters - first));
   block.columns = {job.length, static_cast<std::uint32_t>(first % job.length)};
   block.values.resize(size);
   block.composition.resize(job.pool_size);
@@ -52,8 +53,8 @@ void walk_words_and_separators(password_block& block, std::uint32_t pool_size, s
     std::iota(block.separator_composition.begin(), block.separator_composition.end(), 0u);
   } else {
     walk_block(separators, block.separator_values.size(), separator_pool_size,
-               {words_per_line - 1, first / 2 % (words_per_line - 1)},
-               separators, block.separator_composition.data(), scratch);
+               {words_per_line - 1, first / 2 % (words_per_line - 1)}, separators, block.separator_composition.data(),
+               scratch);
   }
 }
 

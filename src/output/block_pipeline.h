@@ -21,8 +21,8 @@ namespace veltrane {
 // positions.
 struct block_job {
   std::uint64_t characters;
-  std::uint32_t length;            // characters per password, >= 1
-  std::size_t block_characters;    // >= 1
+  std::uint32_t length;          // characters per password, >= 1
+  std::size_t block_characters;  // >= 1
   std::uint32_t pool_size;
   std::uint32_t separator_pool_size = 0;  // 0: no separators drawn
 };

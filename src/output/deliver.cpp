@@ -61,8 +61,7 @@ std::int32_t report_file_failure(const delivery& where, const file_failure& fail
   // dialogue's message, which the finish question continues.
   std::cout.flush();
   std::cerr << message << std::endl;
-  std::cout << (failure.step() == file_step::write ? write_failure_message() : open_failure_message())
-            << std::flush;
+  std::cout << (failure.step() == file_step::write ? write_failure_message() : open_failure_message()) << std::flush;
   return 1;
 }
 

@@ -12,13 +12,13 @@ namespace veltrane {
 
 // Where a pass sends what it writes, and how it reports the end.
 struct delivery {
-  std::string destination;        // a file name, unless `console`
-  bool failure_ends_run = false;  // a file that fails ends the run (below)
-  bool quiet = false;             // no completion message
+  std::string destination;                 // a file name, unless `console`
+  bool failure_ends_run = false;           // a file that fails ends the run (below)
+  bool quiet = false;                      // no completion message
   name_source name = name_source::answer;  // whence the file's name came
-  bool console = false;           // standard output instead of a file
-  std::string kept = {};          // a file the job reads, never written (none when empty)
-  bool last_pass = false;         // the run ends with this pass: nothing outlives it
+  bool console = false;                    // standard output instead of a file
+  std::string kept = {};                   // a file the job reads, never written (none when empty)
+  bool last_pass = false;                  // the run ends with this pass: nothing outlives it
 };
 
 // The delivery to `destination` as the dialogue names it: the console for

@@ -47,8 +47,7 @@ bool emit(passphrase_lines& lines, const block_job& job, const password_block& b
 bool stream_alone(passphrase_lines& lines, const block_job& job) {
   password_block block;
   walk_scratch scratch;
-  return walk_blocks_here(job, block, scratch,
-                          [&](const password_block& walked) { return emit(lines, job, walked); });
+  return walk_blocks_here(job, block, scratch, [&](const password_block& walked) { return emit(lines, job, walked); });
 }
 
 bool stream_on_threads(passphrase_lines& lines, const block_job& job, stream_shape shape) {

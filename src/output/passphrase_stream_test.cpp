@@ -32,12 +32,9 @@ TEST(stream_passphrases, equals_the_per_word_procedure_alone_and_on_threads_at_e
     std::int32_t count;
     stream_shape shape;
   } cases[] = {
-      {{"alpha", "beta"}, "-", 3, 20, {1, 7, 1}},
-      {first_words("en", 5), "", 6, 40, {1, 4, 1}},
-      {first_words("en", 5), " + ", 6, 40, {3, 5, 18}},
-      {first_words("ja", 300), "7", 4, 50, {4, 13, 24}},
-      {built_in_words("ja"), "-", 6, 30, {4, 64, 24}},
-      {built_in_words("en"), "\xe3\x83\xbb", 7, 20, {5, 16, 30}},
+      {{"alpha", "beta"}, "-", 3, 20, {1, 7, 1}},       {first_words("en", 5), "", 6, 40, {1, 4, 1}},
+      {first_words("en", 5), " + ", 6, 40, {3, 5, 18}}, {first_words("ja", 300), "7", 4, 50, {4, 13, 24}},
+      {built_in_words("ja"), "-", 6, 30, {4, 64, 24}},  {built_in_words("en"), "\xe3\x83\xbb", 7, 20, {5, 16, 30}},
       {built_in_words("en"), "--", 3, 9, {1, 512, 1}},
   };
   std::uint64_t seed = 17;
@@ -46,9 +43,9 @@ TEST(stream_passphrases, equals_the_per_word_procedure_alone_and_on_threads_at_e
     script_random(values);
     std::ostringstream sink;
     ASSERT_TRUE(stream_passphrases(sink, each.words, each.separator, "", each.length, each.count, each.shape));
-    EXPECT_EQ(sink.str(),
-              as_lines(reference_passphrases(each.words, each.separator, each.length, each.count, values)))
-        << each.words.size() << " words, " << each.shape.threads << " threads, blocks of " << each.shape.block_characters;
+    EXPECT_EQ(sink.str(), as_lines(reference_passphrases(each.words, each.separator, each.length, each.count, values)))
+        << each.words.size() << " words, " << each.shape.threads << " threads, blocks of "
+        << each.shape.block_characters;
     EXPECT_EQ(scripted_values_left(), 0u);
   }
 }
@@ -77,13 +74,13 @@ TEST(stream_passphrases, draws_each_separator_after_its_word_alone_and_on_thread
     stream_shape shape;
   } cases[] = {
       {{"alpha", "beta"}, "0123456789", 3, 20, {1, 7, 1}},
-      {first_words("en", 5), "!#", 6, 40, {1, 4, 1}},     // blocks shorter than a line, both parities
+      {first_words("en", 5), "!#", 6, 40, {1, 4, 1}},  // blocks shorter than a line, both parities
       {first_words("en", 5), "0123456789", 6, 40, {3, 5, 18}},
-      {first_words("ja", 300), "7", 4, 50, {4, 13, 24}},   // one character: always it
+      {first_words("ja", 300), "7", 4, 50, {4, 13, 24}},                 // one character: always it
       {built_in_words("ja"), "0123456789!@#$%^&*", 6, 30, {4, 64, 24}},  // more separators than a line has
       {built_in_words("en"), "-+=", 7, 20, {5, 16, 30}},
       {built_in_words("en"), "0123456789", 2, 9, {1, 512, 1}},
-      {first_words("en", 3), " ~", 1, 9, {1, 4, 1}},          // one word: no separator drawn
+      {first_words("en", 3), " ~", 1, 9, {1, 4, 1}},  // one word: no separator drawn
   };
   std::uint64_t seed = 91;
   for (const auto& each : cases) {
@@ -94,8 +91,8 @@ TEST(stream_passphrases, draws_each_separator_after_its_word_alone_and_on_thread
     ASSERT_TRUE(stream_passphrases(sink, each.words, "-", each.characters, each.length, each.count, each.shape));
     EXPECT_EQ(sink.str(), as_lines(veltrane_test::reference_passphrases_drawn(each.words, each.characters, each.length,
                                                                               each.count, values)))
-        << each.words.size() << " words, " << each.characters << ", " << each.shape.threads
-        << " threads, blocks of " << each.shape.block_characters;
+        << each.words.size() << " words, " << each.characters << ", " << each.shape.threads << " threads, blocks of "
+        << each.shape.block_characters;
     EXPECT_EQ(scripted_values_left(), 0u) << "one value per word and per separator, none ahead";
   }
 }

@@ -44,12 +44,12 @@ struct password_lines {
   wiped_vector<char> chunk;
   wiped_string arrangement;
   wiped_string scratch;
-  class_rules rules;            // what each password must hold
-  std::int64_t deficit;         // the characters the current password still lacks
-  std::array<std::int32_t, 4> held;  // its characters of each class so far
+  class_rules rules;                    // what each password must hold
+  std::int64_t deficit;                 // the characters the current password still lacks
+  std::array<std::int32_t, 4> held;     // its characters of each class so far
   std::array<std::uint8_t, 256> place;  // the place of each byte's class
-  std::size_t password_start;   // where the current password begins in the chunk
-  std::uint64_t accepted;       // passwords emitted
+  std::size_t password_start;           // where the current password begins in the chunk
+  std::uint64_t accepted;               // passwords emitted
 };
 
 // Delivers what the chunk holds once that is `at_least` bytes, all but a
@@ -113,8 +113,7 @@ bool emit_block(password_lines& lines, const password_block& block) {
 // The job of drawing `passwords` more passwords.
 block_job job_of(const password_lines& lines, std::uint64_t passwords, std::size_t block_characters,
                  std::uint32_t pool_size) {
-  return {std::uint64_t(lines.length) * passwords, lines.length, std::max<std::size_t>(block_characters, 1),
-          pool_size};
+  return {std::uint64_t(lines.length) * passwords, lines.length, std::max<std::size_t>(block_characters, 1), pool_size};
 }
 
 // Passwords dropped for a missing class are made up for by as many more,
@@ -177,8 +176,8 @@ bool stream_on_threads(password_lines& lines, std::uint32_t pool_size, std::uint
 
 stream_shape shape_for(std::size_t pool_size, std::uint64_t characters, std::size_t cpus) {
   const std::uint64_t positions = std::max<std::size_t>(pool_size, 1);
-  std::size_t block = static_cast<std::size_t>(
-      std::clamp<std::uint64_t>(block_work / positions, smallest_block, largest_block));
+  std::size_t block =
+      static_cast<std::size_t>(std::clamp<std::uint64_t>(block_work / positions, smallest_block, largest_block));
   const bool small = characters <= (parallel_work - 1) / positions;  // characters * positions < parallel_work
   if (small || cpus <= 1) return {1, block, 1};
   // Enough blocks for every thread to take several, and all blocks in flight
@@ -195,8 +194,12 @@ stream_shape shape_for(std::size_t pool_size, std::uint64_t characters, std::siz
 bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length, std::int32_t count,
                       stream_shape shape, const class_rules& rules) {
   const wiped_string arrangement(pool.begin(), pool.end());
-  password_lines lines{sink, length > 0 ? static_cast<std::uint32_t>(length) : 0, 0, {}, arrangement, arrangement,
-                       rules, rules_length(rules), {}, {}, 0, 0};
+  password_lines lines{sink,        length > 0 ? static_cast<std::uint32_t>(length) : 0,
+                       0,           {},
+                       arrangement, arrangement,
+                       rules,       rules_length(rules),
+                       {},          {},
+                       0,           0};
   for (int byte = 0; byte < 256 && lines.deficit != 0; ++byte) {
     lines.place[byte] = static_cast<std::uint8_t>(place_of(class_of(static_cast<char>(byte))));
   }

@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <stdexcept>
-#include <utility>
 #include <sstream>
+#include <stdexcept>
 #include <streambuf>
+#include <utility>
 
 #include "policy/char_classes.h"
 #include "pool/symbols.h"
@@ -15,10 +15,10 @@
 namespace veltrane {
 namespace {
 
-using veltrane_test::reference_passwords;
-using veltrane_test::script_random;
 using veltrane_test::arbitrary_values;
 using veltrane_test::as_lines;
+using veltrane_test::reference_passwords;
+using veltrane_test::script_random;
 using veltrane_test::scripted_values_left;
 
 // The base set, the symbols, then every further byte but NUL and space: the
@@ -74,8 +74,8 @@ TEST(stream_passwords, equals_the_per_character_procedure_at_every_thread_count_
       script_random(values);
       std::ostringstream sink;
       EXPECT_TRUE(stream_passwords(sink, pool, c.length, c.count, {threads, c.block, in_flight}));
-      EXPECT_EQ(sink.str(), expected) << "pool of " << c.pool_size << ", length " << c.length << ", "
-                                      << threads << " threads, " << in_flight << " blocks in flight, block boundaries "
+      EXPECT_EQ(sink.str(), expected) << "pool of " << c.pool_size << ", length " << c.length << ", " << threads
+                                      << " threads, " << in_flight << " blocks in flight, block boundaries "
                                       << c.boundaries;
       EXPECT_EQ(scripted_values_left(), 0u) << "one OS value per character";
     }
@@ -159,8 +159,8 @@ TEST(stream_passwords, draws_a_password_that_lacks_a_class_again_as_the_next_one
     std::int32_t count;
     std::size_t block;
   } cases[] = {
-      {"01aA#", 4, 40, 6},                        // most passwords dropped, in every block
-      {alphanumerics(), 3, 120, 8},               // no other byte in the pool: three classes
+      {"01aA#", 4, 40, 6},           // most passwords dropped, in every block
+      {alphanumerics(), 3, 120, 8},  // no other byte in the pool: three classes
       {alphanumerics() + symbol_list, 4, 60, 6},
       {alphanumerics() + "#", 5, 80, 7},
       {alphanumerics() + symbol_list, 12, 50, 37},
@@ -170,17 +170,18 @@ TEST(stream_passwords, draws_a_password_that_lacks_a_class_again_as_the_next_one
   for (const auto& c : cases) {
     std::vector<std::size_t> dropped;
     const std::vector<std::uint32_t> values = arbitrary_values(std::size_t(c.length) * c.count * 40, seed++);
-    const std::string expected = as_lines(veltrane_test::reference_every_class_passwords(
-        c.pool, c.length, c.count, values, &dropped));
+    const std::string expected =
+        as_lines(veltrane_test::reference_every_class_passwords(c.pool, c.length, c.count, values, &dropped));
     ASSERT_FALSE(dropped.empty()) << "pool of " << c.pool.size();
     EXPECT_TRUE(some_cross_a_block_end(dropped, c.length, c.block)) << "pool of " << c.pool.size();
     const std::pair<std::size_t, std::size_t> threads_and_blocks[] = {{1, 1}, {2, 1}, {3, 2}, {7, 28}};
     for (const auto& [threads, in_flight] : threads_and_blocks) {
       script_random(values);
       std::ostringstream sink;
-      EXPECT_TRUE(stream_passwords(sink, c.pool, c.length, c.count, {threads, c.block, in_flight}, rules_for(c.pool, true, {})));
-      EXPECT_EQ(sink.str(), expected) << "pool of " << c.pool.size() << ", length " << c.length << ", "
-                                      << threads << " threads";
+      EXPECT_TRUE(stream_passwords(sink, c.pool, c.length, c.count, {threads, c.block, in_flight},
+                                   rules_for(c.pool, true, {})));
+      EXPECT_EQ(sink.str(), expected) << "pool of " << c.pool.size() << ", length " << c.length << ", " << threads
+                                      << " threads";
       EXPECT_EQ(values.size() - scripted_values_left(), dropped.size() * c.length + std::size_t(c.length) * c.count)
           << "one OS value per character drawn, none ahead";
     }
@@ -203,9 +204,9 @@ TEST(stream_passwords, draws_a_password_that_falls_short_of_a_minimum_again_as_t
       {all, 5, 60, {0, 0, 3, 0}, false, 9},
       {all, 6, 60, {0, 0, 0, 2}, false, 13},
       {all, 8, 50, {2, 0, 0, 2}, false, 37},
-      {all, 6, 50, {2, 0, 0, 1}, true, 8},                 // at least 2 digits, 1 of every other kind
+      {all, 6, 50, {2, 0, 0, 1}, true, 8},  // at least 2 digits, 1 of every other kind
       {alphanumerics() + "#$%&", 7, 40, {0, 0, 0, 2}, true, 6},
-      {no_digits, 5, 50, {0, 2, 0, 1}, true, 12},          // a pool without digits asks none
+      {no_digits, 5, 50, {0, 2, 0, 1}, true, 12},  // a pool without digits asks none
       {"0123aAbB#$", 6, 40, {2, 1, 1, 2}, false, 5},
   };
   std::uint64_t seed = 140;
@@ -215,14 +216,15 @@ TEST(stream_passwords, draws_a_password_that_falls_short_of_a_minimum_again_as_t
     const std::string expected = as_lines(veltrane_test::reference_counted_passwords(
         c.pool, c.length, c.count, values, c.at_least, c.every_class, &dropped));
     ASSERT_FALSE(dropped.empty()) << "pool of " << c.pool.size();
-    const class_rules rules = rules_for(c.pool, c.every_class, {c.at_least[0], c.at_least[1], c.at_least[2], c.at_least[3]});
+    const class_rules rules =
+        rules_for(c.pool, c.every_class, {c.at_least[0], c.at_least[1], c.at_least[2], c.at_least[3]});
     const std::pair<std::size_t, std::size_t> threads_and_blocks[] = {{1, 1}, {3, 2}, {7, 28}};
     for (const auto& [threads, in_flight] : threads_and_blocks) {
       script_random(values);
       std::ostringstream sink;
       EXPECT_TRUE(stream_passwords(sink, c.pool, c.length, c.count, {threads, c.block, in_flight}, rules));
-      EXPECT_EQ(sink.str(), expected) << "pool of " << c.pool.size() << ", length " << c.length << ", "
-                                      << threads << " threads";
+      EXPECT_EQ(sink.str(), expected) << "pool of " << c.pool.size() << ", length " << c.length << ", " << threads
+                                      << " threads";
       EXPECT_EQ(values.size() - scripted_values_left(), dropped.size() * c.length + std::size_t(c.length) * c.count)
           << "one OS value per character drawn, none ahead";
     }
@@ -247,7 +249,9 @@ TEST(stream_passwords, redraws_alike_when_a_dropped_password_ends_at_a_block_end
 
 TEST(stream_passwords, writes_nothing_for_a_length_that_cannot_hold_every_class) {
   for (const auto& [pool, length] : {std::pair<std::string, std::int32_t>{alphanumerics(), 2},
-                                     {alphanumerics() + "#", 3}, {alphanumerics(), 0}, {alphanumerics(), -4}}) {
+                                     {alphanumerics() + "#", 3},
+                                     {alphanumerics(), 0},
+                                     {alphanumerics(), -4}}) {
     script_random({});
     std::ostringstream sink;
     EXPECT_TRUE(stream_passwords(sink, pool, length, 5, {1, 512, 1}, rules_for(pool, true, {})));
@@ -310,7 +314,7 @@ TEST(shape_for, never_uses_more_threads_than_blocks_nor_more_memory_than_bounded
     std::size_t pool_size;
     std::uint64_t characters;
     std::size_t cpus;
-  } cases[] = {{94, 100000, 15}, {94, 40000, 64}, {62, 1ull << 40, 1024}, {316, 1ull << 40, 256},
+  } cases[] = {{94, 100000, 15},          {94, 40000, 64},    {62, 1ull << 40, 1024},   {316, 1ull << 40, 256},
                {1 << 20, 1ull << 30, 64}, {2, 1ull << 24, 7}, {94, 100ull * 100000, 15}};
   for (const auto& c : cases) {
     const stream_shape shape = shape_for(c.pool_size, c.characters, c.cpus);

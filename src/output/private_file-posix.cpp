@@ -97,9 +97,7 @@ void clear_pending_name() {
 }
 
 [[noreturn]] void refuse(const char* reason) { throw file_failure(file_step::open, reason); }
-[[noreturn]] void fail(file_step step, int error_number) {
-  throw file_failure(step, system_reason(error_number));
-}
+[[noreturn]] void fail(file_step step, int error_number) { throw file_failure(step, system_reason(error_number)); }
 
 // Refuses a target that is not a regular file (never following a link), or
 // that is the kept file.

@@ -1,4 +1,5 @@
 #include <windows.h>
+
 #include <sddl.h>
 
 #include <cstdint>
@@ -63,12 +64,11 @@ bool is_device_name(const std::wstring& base) {
   std::wstring stem = base.substr(0, base.find(L'.'));
   while (!stem.empty() && (stem.back() == L' ' || stem.back() == L':')) stem.pop_back();
   for (wchar_t& c : stem) c = static_cast<wchar_t>(std::towupper(c));
-  if (stem == L"NUL" || stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"CONIN$" ||
-      stem == L"CONOUT$") {
+  if (stem == L"NUL" || stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"CONIN$" || stem == L"CONOUT$") {
     return true;
   }
-  return stem.size() == 4 && (stem.compare(0, 3, L"COM") == 0 || stem.compare(0, 3, L"LPT") == 0) &&
-         stem[3] >= L'1' && stem[3] <= L'9';
+  return stem.size() == 4 && (stem.compare(0, 3, L"COM") == 0 || stem.compare(0, 3, L"LPT") == 0) && stem[3] >= L'1' &&
+         stem[3] <= L'9';
 }
 
 // Where the folder part of `name` ends ("" for the working directory).
@@ -148,8 +148,7 @@ void examine_target(const std::wstring& target, const std::string& kept) {
   if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) refuse(reparse_point_reason());
   if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) refuse(directory_reason());
   BY_HANDLE_FILE_INFORMATION list{};
-  if (!kept.empty() && identity_of(wide_file_name(kept, name_source::argument), list) &&
-      same_identity(list, found)) {
+  if (!kept.empty() && identity_of(wide_file_name(kept, name_source::argument), list) && same_identity(list, found)) {
     throw kept_file_failure(kept);
   }
 }
@@ -192,16 +191,16 @@ private_handle_ptr make_private_file(const std::string& target, name_source sour
   const std::wstring user_sid = current_user_sid();
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (!user_sid.empty()) {
-    ConvertStringSecurityDescriptorToSecurityDescriptorW(private_dacl(user_sid).c_str(), SDDL_REVISION_1,
-                                                         &descriptor, nullptr);
+    ConvertStringSecurityDescriptorToSecurityDescriptorW(private_dacl(user_sid).c_str(), SDDL_REVISION_1, &descriptor,
+                                                         nullptr);
   }
   SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
   DWORD error = ERROR_SUCCESS;
   for (int attempt = 0; attempt < name_attempts && file->file == INVALID_HANDLE_VALUE; ++attempt) {
     const std::wstring name = prefix + name_suffix(attempt);
-    const HANDLE created = CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
-                                       descriptor != nullptr ? &attributes : nullptr, CREATE_NEW,
-                                       FILE_ATTRIBUTE_NORMAL, nullptr);
+    const HANDLE created =
+        CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
+                    descriptor != nullptr ? &attributes : nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
     error = GetLastError();
     if (created != INVALID_HANDLE_VALUE) {
       file->file = created;

@@ -47,8 +47,8 @@ double chi_square(const std::vector<double>& observed, const std::vector<double>
 std::vector<std::string> passwords_from_os(const std::string& pool, std::int32_t length, std::int32_t count,
                                            const class_rules& rules = {}) {
   std::int32_t status = -1;
-  const std::string shown = veltrane_test::with_console(
-      "", [&] { status = write_passwords("zon_cout", pool, length, count, rules); });
+  const std::string shown =
+      veltrane_test::with_console("", [&] { status = write_passwords("zon_cout", pool, length, count, rules); });
   EXPECT_EQ(status, 0);
   std::vector<std::string> passwords;
   std::istringstream lines(shown);
@@ -150,7 +150,8 @@ TEST(randomness, drawing_again_makes_every_password_that_holds_every_class_equal
   const std::string pool = "01aA#";
   std::map<std::string, double> counts;
   const std::int32_t count = 48 * 400;
-  for (const std::string& password : passwords_from_os(pool, 4, count, rules_for(pool, true, {}))) counts[password] += 1;
+  for (const std::string& password : passwords_from_os(pool, 4, count, rules_for(pool, true, {})))
+    counts[password] += 1;
   ASSERT_EQ(counts.size(), 48u) << "only the passwords that hold every class, each of them";
   for (const auto& [password, times] : counts) {
     ASSERT_EQ(password.size(), 4u);

@@ -5,20 +5,17 @@
 
 namespace veltrane {
 
-std::int32_t write_passwords(const delivery& where, const std::string& pool, std::int32_t length,
-                             std::int32_t count, const class_rules& rules) {
+std::int32_t write_passwords(const delivery& where, const std::string& pool, std::int32_t length, std::int32_t count,
+                             const class_rules& rules) {
   // No caller passes an empty pool, nor rules the length cannot meet.
   if (pool.empty() || !can_meet(pool, length, rules)) return 1;
-  const std::uint64_t characters =
-      length > 0 && count > 0 ? std::uint64_t(length) * std::uint64_t(count) : 0;
+  const std::uint64_t characters = length > 0 && count > 0 ? std::uint64_t(length) * std::uint64_t(count) : 0;
   const stream_shape shape = shape_for(pool.size(), characters, usable_cpus());
-  return deliver(where, [&](std::ostream& sink) {
-    return stream_passwords(sink, pool, length, count, shape, rules);
-  });
+  return deliver(where, [&](std::ostream& sink) { return stream_passwords(sink, pool, length, count, shape, rules); });
 }
 
-std::int32_t write_passwords(std::string destination, std::string pool, std::int32_t length,
-                             std::int32_t count, const class_rules& rules) {
+std::int32_t write_passwords(std::string destination, std::string pool, std::int32_t length, std::int32_t count,
+                             const class_rules& rules) {
   return write_passwords(delivery_to(destination), pool, length, count, rules);
 }
 

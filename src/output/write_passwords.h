@@ -16,11 +16,11 @@ namespace veltrane {
 // short is drawn again, as the next password would be. Returns 0 when the
 // passwords were delivered, 1 when the file did not open or a write failed
 // (and, doing nothing, when no password of the length can meet the rules).
-std::int32_t write_passwords(std::string destination, std::string pool, std::int32_t length,
-                             std::int32_t count, const class_rules& rules = {});
+std::int32_t write_passwords(std::string destination, std::string pool, std::int32_t length, std::int32_t count,
+                             const class_rules& rules = {});
 
 // The same, delivered and reported as `where` says (see deliver).
-std::int32_t write_passwords(const delivery& where, const std::string& pool, std::int32_t length,
-                             std::int32_t count, const class_rules& rules);
+std::int32_t write_passwords(const delivery& where, const std::string& pool, std::int32_t length, std::int32_t count,
+                             const class_rules& rules);
 
 }  // namespace veltrane

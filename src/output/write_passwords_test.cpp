@@ -22,10 +22,10 @@
 namespace veltrane {
 namespace {
 
-using veltrane_test::reference_passwords;
-using veltrane_test::script_random;
 using veltrane_test::arbitrary_values;
 using veltrane_test::as_lines;
+using veltrane_test::reference_passwords;
+using veltrane_test::script_random;
 using veltrane_test::scripted_values_left;
 using veltrane_test::with_console;
 
@@ -97,12 +97,34 @@ TEST(write_passwords, stays_exact_across_pool_sizes_lengths_counts_and_seed_batc
     std::int32_t length;
     std::int32_t count;
   } cases[] = {
-      {1, 5, 3},     {2, 9, 4},      {3, 1, 9},      {62, 61, 3},    {62, 62, 3},  {62, 63, 3},
-      {70, 100, 4},  {93, 9, 30},    {94, 100, 5},   {94, 94, 3},    {94, 95, 3},  {94, 7, 41},
-      {95, 100, 2},  {200, 30, 3},   {200, 250, 2},  {227, 100, 3},  {228, 229, 2}, {228, 100, 3},
-      {229, 230, 2}, {229, 50, 3},   {300, 20, 5},   {1000, 40, 3},  {1000, 1001, 1},
+      {1, 5, 3},
+      {2, 9, 4},
+      {3, 1, 9},
+      {62, 61, 3},
+      {62, 62, 3},
+      {62, 63, 3},
+      {70, 100, 4},
+      {93, 9, 30},
+      {94, 100, 5},
+      {94, 94, 3},
+      {94, 95, 3},
+      {94, 7, 41},
+      {95, 100, 2},
+      {200, 30, 3},
+      {200, 250, 2},
+      {227, 100, 3},
+      {228, 229, 2},
+      {228, 100, 3},
+      {229, 230, 2},
+      {229, 50, 3},
+      {300, 20, 5},
+      {1000, 40, 3},
+      {1000, 1001, 1},
       // more characters than one batch of seeds, ending on and off a batch
-      {94, 128, 128}, {94, 5, 3277}, {94, 97, 211},  {300, 97, 211},
+      {94, 128, 128},
+      {94, 5, 3277},
+      {94, 97, 211},
+      {300, 97, 211},
   };
   std::uint64_t seed = 1000;
   for (const auto& c : cases) {
@@ -136,8 +158,7 @@ TEST(write_passwords, gives_empty_lines_or_nothing_for_lengths_and_counts_below_
 
 TEST(write_passwords, reports_a_failing_random_source) {
   script_random({1, 2, 3});
-  EXPECT_THROW(with_console("", [] { write_passwords("zon_cout", alphanumerics(), 4, 1); }),
-               std::runtime_error);
+  EXPECT_THROW(with_console("", [] { write_passwords("zon_cout", alphanumerics(), 4, 1); }), std::runtime_error);
 }
 
 TEST(write_passwords, draws_nothing_from_an_empty_pool) {
@@ -152,7 +173,8 @@ TEST(write_passwords, keeps_to_every_class_when_asked) {
   const std::vector<std::uint32_t> values = arbitrary_values(4 * 40 * 80, 31);
   script_random(values);
   std::int32_t result = -1;
-  const std::string shown = with_console("", [&] { result = write_passwords("zon_cout", pool, 4, 40, rules_for(pool, true, {})); });
+  const std::string shown =
+      with_console("", [&] { result = write_passwords("zon_cout", pool, 4, 40, rules_for(pool, true, {})); });
   EXPECT_EQ(shown, as_lines(veltrane_test::reference_every_class_passwords(pool, 4, 40, values)));
   EXPECT_EQ(result, 0);
 }
@@ -215,7 +237,12 @@ const std::string completed = std::string(completion_message()) + "\n";
 TEST_F(write_passwords_file, touches_no_file_for_a_length_that_cannot_hold_every_class) {
   script_random({});
   std::int32_t result = -1;
-  EXPECT_EQ(with_console("", [&] { result = write_passwords(path("out.txt"), alphanumerics(), 2, 5, rules_for(alphanumerics(), true, {})); }), "");
+  EXPECT_EQ(with_console("",
+                         [&] {
+                           result = write_passwords(path("out.txt"), alphanumerics(), 2, 5,
+                                                    rules_for(alphanumerics(), true, {}));
+                         }),
+            "");
   EXPECT_EQ(result, 1);
   EXPECT_EQ(permissions(path("out.txt")), 07777) << "no file was made";
 }
@@ -224,8 +251,7 @@ TEST_F(write_passwords_file, writes_the_passwords_and_reports_completion) {
   const std::vector<std::uint32_t> values = arbitrary_values(5 * 12, 99);
   script_random(values);
   std::int32_t result = -1;
-  EXPECT_EQ(with_console("", [&] { result = write_passwords(path("out.txt"), alphanumerics(), 12, 5); }),
-            completed);
+  EXPECT_EQ(with_console("", [&] { result = write_passwords(path("out.txt"), alphanumerics(), 12, 5); }), completed);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(file_text(path("out.txt")), as_lines(reference_passwords(alphanumerics(), 12, 5, values)));
 }

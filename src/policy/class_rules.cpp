@@ -6,10 +6,14 @@ namespace veltrane {
 
 int place_of(class_set one_class) {
   switch (one_class) {
-    case digit_class: return 0;
-    case upper_class: return 1;
-    case lower_class: return 2;
-    default: return 3;
+    case digit_class:
+      return 0;
+    case upper_class:
+      return 1;
+    case lower_class:
+      return 2;
+    default:
+      return 3;
   }
 }
 

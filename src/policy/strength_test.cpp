@@ -184,8 +184,9 @@ TEST(rule_probability, keeps_its_precision_where_the_rules_are_seldom_met) {
   const double stepped = stepwise(lopsided, 4, every_class_of(lopsided)).probability;
   EXPECT_LT(stepped, 1e-6);
   EXPECT_NEAR(rule_probability(lopsided, 4, every_class_of(lopsided)) / stepped, 1, 1e-9);
-  EXPECT_NEAR(rule_probability(lopsided, 12, at_least(3, 3, 0, 0)) / stepwise(lopsided, 12, at_least(3, 3, 0, 0)).probability,
-              1, 1e-9);
+  EXPECT_NEAR(
+      rule_probability(lopsided, 12, at_least(3, 3, 0, 0)) / stepwise(lopsided, 12, at_least(3, 3, 0, 0)).probability,
+      1, 1e-9);
   // Without rules every password meets them.
   EXPECT_EQ(rule_probability(lopsided, 4, class_rules{}), 1);
 }
@@ -207,7 +208,7 @@ TEST(password_entropy, is_worked_out_quickly_for_any_length) {
 
 TEST(password_entropy, gives_the_familiar_figures_for_pools_of_distinct_bytes) {
   const class_rules none;
-  EXPECT_NEAR(password_entropy(letters_and_digits, 12, none), 12 * std::log2(62.0), 1e-9);  // 71.45
+  EXPECT_NEAR(password_entropy(letters_and_digits, 12, none), 12 * std::log2(62.0), 1e-9);            // 71.45
   EXPECT_NEAR(password_entropy(letters_and_digits + symbols, 16, none), 16 * std::log2(94.0), 1e-9);  // 104.87
   EXPECT_NEAR(password_entropy("01aA#", 4, every_class_of("01aA#")), std::log2(48.0), 1e-9);
   // A byte named twice: a in a pool of four positions has probability 1/2.
@@ -231,8 +232,7 @@ TEST(passphrase_entropy, adds_the_drawn_separators) {
 }
 
 TEST(without_look_alikes, leaves_out_the_seven_wherever_they_stand) {
-  EXPECT_EQ(without_look_alikes(letters_and_digits),
-            "23456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz");
+  EXPECT_EQ(without_look_alikes(letters_and_digits), "23456789ABCDEFGHJKLMNPQRSTUVWXYZabcdefghijkmnpqrstuvwxyz");
   EXPECT_EQ(without_look_alikes(symbols), "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{}~");
   EXPECT_EQ(without_look_alikes("l|1\xe0O0oIx"), "\xe0x");
   EXPECT_EQ(without_look_alikes(std::string("a\0b", 3)), std::string("a\0b", 3));

@@ -15,8 +15,8 @@ std::string chosen_symbols(std::int32_t symbol_mode) {
   if (symbol_mode == 0) return all;
 
   std::cout << (symbol_mode == 1 ? include_prompt() : exclude_prompt()) << std::endl;
-  const std::string typed = normalise_symbols(read_token(std::cin).value_or(std::string()),
-                                              static_cast<symbol_origin>(symbol_mode));
+  const std::string typed =
+      normalise_symbols(read_token(std::cin).value_or(std::string()), static_cast<symbol_origin>(symbol_mode));
   const bool wanted_when_typed = symbol_mode == 1;
   std::string chosen;
   for (char symbol : all) {

@@ -52,7 +52,8 @@ TEST(compose_pool, chooses_symbols_byte_by_byte_from_the_list) {
 TEST(compose_pool, mode_zero_takes_all_symbols_without_reading) {
   std::string pool;
   std::string rest;
-  const std::string shown = with_console("#\n", [&] { pool = compose_pool(0); }, &rest);
+  const std::string shown = with_console(
+      "#\n", [&] { pool = compose_pool(0); }, &rest);
   EXPECT_EQ(pool, alphanumerics() + symbol_list);
   EXPECT_EQ(pool.size(), 94u);
   EXPECT_EQ(shown, std::string(symbols_echo_head()) + symbol_list + symbols_echo_tail() + "\n");
@@ -62,7 +63,8 @@ TEST(compose_pool, mode_zero_takes_all_symbols_without_reading) {
 TEST(compose_pool, reads_one_token_and_leaves_the_rest_for_the_next_question) {
   std::string pool;
   std::string rest;
-  with_console("# $\n", [&] { pool = compose_pool(1); }, &rest);
+  with_console(
+      "# $\n", [&] { pool = compose_pool(1); }, &rest);
   EXPECT_EQ(pool, alphanumerics() + "#");
   EXPECT_EQ(rest, " $\n");
 }
@@ -104,8 +106,7 @@ TEST(compose_pool, echoes_the_symbols_the_rules_leave) {
   };
   for (const auto& c : cases) {
     std::string pool;
-    const std::string shown =
-        with_console(c.typed, [&] { pool = compose_pool(c.mode, c.no_look_alikes, c.rules); });
+    const std::string shown = with_console(c.typed, [&] { pool = compose_pool(c.mode, c.no_look_alikes, c.rules); });
     EXPECT_EQ(pool, c.pool) << c.mode << ' ' << c.typed;
     const std::string echo = std::string(symbols_echo_head()) + c.echoed + symbols_echo_tail() + "\n";
     EXPECT_EQ(shown.substr(shown.size() - std::min(shown.size(), echo.size())), echo) << c.mode << ' ' << c.typed;

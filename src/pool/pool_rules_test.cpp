@@ -28,7 +28,10 @@ TEST(rule_pool, leaves_out_the_classes_and_then_the_excluded_bytes_in_order) {
       {{false, true, true, false, ""}, false, "abcdef", digits + "abcdef"},
       {{true, true, true, false, ""}, false, "#", "#"},
       {{true, true, true, false, ""}, false, "", ""},
-      {{false, false, false, false, "aZ9#"}, false, "#$", "012345678ABCDEFGHIJKLMNOPQRSTUVWXYbcdefghijklmnopqrstuvwxyz$"},
+      {{false, false, false, false, "aZ9#"},
+       false,
+       "#$",
+       "012345678ABCDEFGHIJKLMNOPQRSTUVWXYbcdefghijklmnopqrstuvwxyz$"},
       {{false, true, true, false, "0123456789"}, false, "", ""},
       // Alias letters are bytes like any other here.
       {{false, false, true, false, "DNBY"}, false, "\"%", "0123456789ACEFGHIJKLMOPQRSTUVWXZ\"%"},

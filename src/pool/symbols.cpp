@@ -11,9 +11,8 @@ const char symbol_list[] = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
 namespace {
 
 std::string sorted_as_signed_bytes(std::string text) {
-  std::sort(text.begin(), text.end(), [](char left, char right) {
-    return static_cast<signed char>(left) < static_cast<signed char>(right);
-  });
+  std::sort(text.begin(), text.end(),
+            [](char left, char right) { return static_cast<signed char>(left) < static_cast<signed char>(right); });
   return text;
 }
 
@@ -27,19 +26,22 @@ std::string without_repeats(std::string text) {
 
 char resolve_alias(char byte) {
   switch (byte) {
-    case 'D': return '"';
-    case 'N': return '%';
-    case 'B': return '&';
-    case 'Y': return '\\';
-    default: return byte;
+    case 'D':
+      return '"';
+    case 'N':
+      return '%';
+    case 'B':
+      return '&';
+    case 'Y':
+      return '\\';
+    default:
+      return byte;
   }
 }
 
 }  // namespace
 
-std::string alphanumerics() {
-  return "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-}
+std::string alphanumerics() { return "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"; }
 
 std::string normalise_symbols(std::string text, symbol_origin origin) {
   text = without_repeats(sorted_as_signed_bytes(std::move(text)));

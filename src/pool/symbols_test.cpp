@@ -39,8 +39,12 @@ TEST(normalise_symbols, sorts_removes_repeats_and_resolves_aliases_on_the_comman
       {o::command_line, "dnby", "bdny"},
       {o::command_line, "DNBY", "&\"%\\"},  // sorted to BDNY first
       {o::command_line, "  ", ""},
-      {o::include_list, "a\xe0", "\xe0" "a"},
-      {o::command_line, "a\xe0", "\xe0" "a"},
+      {o::include_list, "a\xe0",
+       "\xe0"
+       "a"},
+      {o::command_line, "a\xe0",
+       "\xe0"
+       "a"},
       {o::include_list, std::string("\0a", 2), "a"},
       {o::include_list, std::string("a\0\0", 3), "a"},
       {o::include_list, "\x83\x5c\x83\x5c", "\x83\\"},

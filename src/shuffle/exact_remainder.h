@@ -49,8 +49,7 @@ constexpr remainder_factors factors_for(std::uint32_t d) {
 // width). The forms are generic lambdas, so that only the one called is
 // compiled.
 template <class words, class form_128, class form_256, class form_512>
-inline words on_vector_halves(words halves, std::uint32_t factors, form_128 narrow, form_256 middle,
-                              form_512 wide) {
+inline words on_vector_halves(words halves, std::uint32_t factors, form_128 narrow, form_256 middle, form_512 wide) {
   const int pairs = static_cast<int>(factors);
   if constexpr (sizeof(words) == 64) {
     return reinterpret_cast<words>(wide(reinterpret_cast<__m512i>(halves), _mm512_set1_epi32(pairs)));
@@ -70,8 +69,7 @@ inline words multiply_add_halves(words halves, std::uint32_t factors) {
   if constexpr (sizeof(words) > sizeof(std::uint32_t)) {
     return on_vector_halves(
         halves, factors, [](auto a, auto b) { return _mm_madd_epi16(a, b); },
-        [](auto a, auto b) { return _mm256_madd_epi16(a, b); },
-        [](auto a, auto b) { return _mm512_madd_epi16(a, b); });
+        [](auto a, auto b) { return _mm256_madd_epi16(a, b); }, [](auto a, auto b) { return _mm512_madd_epi16(a, b); });
   } else {
     // A 16-bit value v read as signed is (v ^ 2^15) - 2^15, modulo 2^32.
     const std::uint32_t low_factor = ((factors & 0xffffu) ^ 0x8000u) - 0x8000u;

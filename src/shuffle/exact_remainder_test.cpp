@@ -28,9 +28,7 @@ std::vector<std::uint32_t> hard_dividends(std::uint32_t d) {
   return values;
 }
 
-std::uint32_t remainder_of(std::uint32_t r, std::uint32_t d) {
-  return exact_remainder(r, factors_for(d));
-}
+std::uint32_t remainder_of(std::uint32_t r, std::uint32_t d) { return exact_remainder(r, factors_for(d)); }
 
 TEST(exact_remainder, equals_the_division_remainder_for_every_supported_divisor) {
   std::mt19937 arbitrary(4242u);

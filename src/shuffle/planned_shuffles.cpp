@@ -63,8 +63,8 @@ void begin_plan(plan_progress& plan, const std::uint32_t* seeds, std::size_t see
 
 void finish_plan(plan_progress& plan) { chosen_planner().finish(plan); }
 
-void plan_shuffles(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
-                   std::uint8_t* targets, plan_progress& plan) {
+void plan_shuffles(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size, std::uint8_t* targets,
+                   plan_progress& plan) {
   begin_plan(plan, seeds, seed_count, size, targets);
   finish_plan(plan);
 }
@@ -79,8 +79,7 @@ void apply_planned_shuffle(std::uint8_t* first, std::uint32_t size, const std::u
   }
 }
 
-void walk_four_planning(std::uint8_t* ranges, const std::uint8_t* targets, std::uint32_t size,
-                        plan_progress& plan) {
+void walk_four_planning(std::uint8_t* ranges, const std::uint8_t* targets, std::uint32_t size, plan_progress& plan) {
   chosen_planner().walk_four(ranges, targets, size, plan, plan.steps_per_exchange);
 }
 

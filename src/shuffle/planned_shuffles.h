@@ -57,8 +57,8 @@ inline bool plan_done(const plan_progress& plan) { return plan.position > plan.l
 void finish_plan(plan_progress& plan);
 
 // The whole plan at once.
-void plan_shuffles(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size,
-                   std::uint8_t* targets, plan_progress& plan);
+void plan_shuffles(const std::uint32_t* seeds, std::size_t seed_count, std::uint32_t size, std::uint8_t* targets,
+                   plan_progress& plan);
 
 // Carries out one planned walk on [first, first + size): exchanges element k
 // with element k + targets[k * planned_shuffle_batch] for k = 0 .. size - 2, in
@@ -77,7 +77,6 @@ inline constexpr std::size_t planned_plan_stride = planned_shuffle_batch * 256;
 // `plan`, a plan over the same size, for which the exchanges leave the vector
 // units free; enough of it per step that four plans take no more steps than a
 // batch of walks.
-void walk_four_planning(std::uint8_t* ranges, const std::uint8_t* targets, std::uint32_t size,
-                        plan_progress& plan);
+void walk_four_planning(std::uint8_t* ranges, const std::uint8_t* targets, std::uint32_t size, plan_progress& plan);
 
 }  // namespace veltrane

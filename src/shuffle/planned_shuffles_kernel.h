@@ -149,10 +149,9 @@ inline void store_target_row(const words (&high)[vectors], std::uint8_t* row) {
     // Byte 2 of lanes 0 .. 15 of the first table, then of the second; the
     // upper half of the result is not stored.
     typedef char bytes __attribute__((vector_size(64)));
-    const bytes picks = {2,  6,  10, 14, 18, 22, 26, 30, 34, 38, 42,  46,  50,  54,  58,  62,
+    const bytes picks = {2,  6,  10, 14, 18, 22, 26, 30, 34, 38,  42,  46,  50,  54,  58,  62,
                          66, 70, 74, 78, 82, 86, 90, 94, 98, 102, 106, 110, 114, 118, 122, 126};
-    const __m512i both = _mm512_permutex2var_epi8(reinterpret_cast<__m512i>(high[0]),
-                                                  reinterpret_cast<__m512i>(picks),
+    const __m512i both = _mm512_permutex2var_epi8(reinterpret_cast<__m512i>(high[0]), reinterpret_cast<__m512i>(picks),
                                                   reinterpret_cast<__m512i>(high[1]));
     std::memcpy(row, &both, planned_shuffle_batch);
     return;

@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <numeric>
-#include <utility>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "os/vector_features.h"

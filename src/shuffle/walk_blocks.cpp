@@ -174,8 +174,15 @@ void walk_planned(const std::uint32_t* seeds, std::size_t count, std::uint32_t s
     std::uint8_t* indices = scratch.small_indices.data() + r * planned_range_stride;
     std::iota(indices, indices + size, std::uint8_t(0));
     std::uint8_t* const plans = scratch.plans.get() + r * planned_plan_stride;
-    runs[r] = {seeds + first, static_cast<std::size_t>(run_sources[r + 1] - run_sources[r]), indices, plans,
-               plans + interleaved_runs * planned_plan_stride, 0, 0, 0, run_sources[r],
+    runs[r] = {seeds + first,
+               static_cast<std::size_t>(run_sources[r + 1] - run_sources[r]),
+               indices,
+               plans,
+               plans + interleaved_runs * planned_plan_stride,
+               0,
+               0,
+               0,
+               run_sources[r],
                cursor_at(columns, size, first)};
   }
   const auto all_left = [&] {

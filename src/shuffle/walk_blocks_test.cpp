@@ -19,8 +19,7 @@ struct expected_block {
 
 // Walk after walk from the identity, with the generator's published
 // definition: what each character reads and where every position ends.
-expected_block walk_step_by_step(const std::vector<std::uint32_t>& seeds, std::uint32_t size,
-                                 block_columns columns) {
+expected_block walk_step_by_step(const std::vector<std::uint32_t>& seeds, std::uint32_t size, block_columns columns) {
   std::vector<std::uint32_t> indices(size);
   std::iota(indices.begin(), indices.end(), 0u);
   expected_block expected;
@@ -41,17 +40,36 @@ TEST(walk_block, reads_and_composes_as_the_walks_one_by_one) {
     std::size_t count;
     block_columns columns;
   } cases[] = {
-      {1, 9, {4, 1}},       {2, 7, {3, 2}},       {3, 40, {5, 0}},       {62, 1, {100, 61}},
-      {62, 130, {100, 0}},  {62, 300, {63, 62}},  {94, 3, {12, 11}},     {94, 129, {94, 93}},
-      {94, 517, {200, 150}}, {95, 260, {7, 3}},   {228, 200, {300, 227}}, {228, 33, {228, 0}},
-      {229, 40, {300, 228}}, {316, 30, {316, 315}}, {316, 25, {50, 10}},
+      {1, 9, {4, 1}},
+      {2, 7, {3, 2}},
+      {3, 40, {5, 0}},
+      {62, 1, {100, 61}},
+      {62, 130, {100, 0}},
+      {62, 300, {63, 62}},
+      {94, 3, {12, 11}},
+      {94, 129, {94, 93}},
+      {94, 517, {200, 150}},
+      {95, 260, {7, 3}},
+      {228, 200, {300, 227}},
+      {228, 33, {228, 0}},
+      {229, 40, {300, 228}},
+      {316, 30, {316, 315}},
+      {316, 25, {50, 10}},
       // Word lists: walks over more than one state of the generator, up to
       // the largest wide walk, and one beyond it.
-      {624, 9, {6, 0}},     {625, 9, {6, 5}},      {626, 9, {6, 5}},      {1249, 7, {3, 1}},
-      {2048, 20, {6, 2}},   {7776, 13, {6, 0}},    {16384, 3, {2, 1}},    {16385, 2, {2, 0}},
+      {624, 9, {6, 0}},
+      {625, 9, {6, 5}},
+      {626, 9, {6, 5}},
+      {1249, 7, {3, 1}},
+      {2048, 20, {6, 2}},
+      {7776, 13, {6, 0}},
+      {16384, 3, {2, 1}},
+      {16385, 2, {2, 0}},
       // Several rounds of four runs, the plans of each round's next walks
       // worked out between its exchanges, for a small pool too.
-      {3, 1000, {5, 2}},    {62, 2000, {100, 37}}, {94, 8192, {100, 0}},
+      {3, 1000, {5, 2}},
+      {62, 2000, {100, 37}},
+      {94, 8192, {100, 0}},
   };
   std::mt19937 arbitrary(44u);
   walk_scratch scratch;  // reused across sizes, as a worker does

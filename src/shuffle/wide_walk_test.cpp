@@ -18,8 +18,8 @@ TEST(wide_walk, reciprocal_remainder_is_exact) {
   std::mt19937 arbitrary(7u);
   for (std::uint32_t d = 2; d <= wide_walk_size_max; ++d) {
     const std::uint32_t top_multiple = 0xffffffffu - 0xffffffffu % d;
-    for (const std::uint32_t r : {0u, 1u, d - 1, d, d + 1, top_multiple - 1, top_multiple, 0xfffffffeu,
-                                  0xffffffffu, static_cast<std::uint32_t>(arbitrary())}) {
+    for (const std::uint32_t r : {0u, 1u, d - 1, d, d + 1, top_multiple - 1, top_multiple, 0xfffffffeu, 0xffffffffu,
+                                  static_cast<std::uint32_t>(arbitrary())}) {
       ASSERT_EQ(reciprocal_remainder(r, reciprocals[d], d), r % d) << r << " mod " << d;
     }
   }

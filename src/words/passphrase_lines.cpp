@@ -57,9 +57,8 @@ void passphrase_lines::move_on(wiped_vector<std::uint32_t>& arrangement, wiped_v
 }
 
 bool passphrase_lines::emit_joined_block(const std::uint32_t* word_sources, std::size_t words,
-                                         const std::uint32_t* word_composition,
-                                         const std::uint32_t* separator_sources, std::size_t separators,
-                                         const std::uint32_t* separator_composition) {
+                                         const std::uint32_t* word_composition, const std::uint32_t* separator_sources,
+                                         std::size_t separators, const std::uint32_t* separator_composition) {
   const std::uint32_t line = 2 * length_ - 1;
   std::size_t word = 0, separator = 0;
   while (word < words || separator < separators) {

@@ -43,7 +43,9 @@ TEST(read_word_list, takes_one_word_a_line_in_order_trimmed_without_blanks_or_re
       {"caf\xc3\xa9\n\xe3\x81\x82\n\xf0\x9f\x8d\x8e\n", {"caf\xc3\xa9", "\xe3\x81\x82", "\xf0\x9f\x8d\x8e"}},
       {"\xed\x9f\xbf\n\xee\x80\x80\n\xf4\x8f\xbf\xbf\n", {"\xed\x9f\xbf", "\xee\x80\x80", "\xf4\x8f\xbf\xbf"}},
       // A byte order mark at the start is no part of the first word.
-      {"\xef\xbb\xbf" "apple\r\nbanana\r\napple\r\n", {"apple", "banana"}},
+      {"\xef\xbb\xbf"
+       "apple\r\nbanana\r\napple\r\n",
+       {"apple", "banana"}},
       {"\xef\xbb\xbf\n  apple\nbanana", {"apple", "banana"}},
       {"t-shirt\nyo-yo\n", {"t-shirt", "yo-yo"}},
   };
@@ -58,7 +60,9 @@ TEST(read_word_list, refuses_inner_blanks_and_control_characters_naming_the_file
       {"alpha\nbe ta\n", "2"},
       {"alpha\n\nbeta\nga\tmma\n", "4"},
       {"al\x01pha\nbeta\n", "1"},
-      {"alpha\nbeta\x7f" "x\n", "2"},
+      {"alpha\nbeta\x7f"
+       "x\n",
+       "2"},
       {"alpha\r\nbe\rta\r\n", "2"},
   };
   for (const auto& each : cases) {
@@ -77,19 +81,24 @@ TEST(read_word_list, refuses_utf16_and_lines_that_are_not_utf8_naming_the_file_a
     std::string why;
     const char* line;
   } cases[] = {
-      {std::string("\xff\xfe" "a\0p\0p\0l\0e\0\n\0", 14), utf16, nullptr},
+      {std::string("\xff\xfe"
+                   "a\0p\0p\0l\0e\0\n\0",
+                   14),
+       utf16, nullptr},
       {std::string("\xfe\xff\0a\0p\0p\0l\0e\0\n", 14), utf16, nullptr},
       {"\xff\xfe", utf16, nullptr},
       {"alpha\ncaf\xe9\nbeta\n", not_utf8, "2"},
       {"\x80lone\nbeta\n", not_utf8, "1"},
-      {"alpha\nbeta\n\xc0\xaf\n", not_utf8, "3"},           // overlong
-      {"alpha\n\xe0\x80\xaf\n", not_utf8, "2"},               // overlong
-      {"alpha\n\xed\xa0\x80\n", not_utf8, "2"},               // a surrogate
-      {"alpha\n\xf4\x90\x80\x80\n", not_utf8, "2"},          // above U+10FFFF
+      {"alpha\nbeta\n\xc0\xaf\n", not_utf8, "3"},    // overlong
+      {"alpha\n\xe0\x80\xaf\n", not_utf8, "2"},      // overlong
+      {"alpha\n\xed\xa0\x80\n", not_utf8, "2"},      // a surrogate
+      {"alpha\n\xf4\x90\x80\x80\n", not_utf8, "2"},  // above U+10FFFF
       {"alpha\n\xf5\x80\x80\x80\n", not_utf8, "2"},
-      {"alpha\nab\xe3\x81\nbeta\n", not_utf8, "2"},           // cut short
+      {"alpha\nab\xe3\x81\nbeta\n", not_utf8, "2"},  // cut short
       {"alpha\nab\xe3\x81", not_utf8, "2"},
-      {"\xef\xbb\xbf" "alpha\n\nbe\xfeta\n", not_utf8, "3"},  // lines counted from the mark's
+      {"\xef\xbb\xbf"
+       "alpha\n\nbe\xfeta\n",
+       not_utf8, "3"},  // lines counted from the mark's
   };
   for (const auto& each : cases) {
     const std::string message = refusal_of(each.text);

@@ -40,8 +40,7 @@ std::vector<std::string> words_of_list(const std::string& name) {
   return names_built_in_list(name) ? built_in_words(name) : read_word_file(name);
 }
 
-std::vector<std::string> printed_words(const std::vector<std::string>& words, bool capitalize,
-                                       bool no_look_alikes) {
+std::vector<std::string> printed_words(const std::vector<std::string>& words, bool capitalize, bool no_look_alikes) {
   std::vector<std::string> printed;
   std::unordered_set<std::string> seen;
   for (std::string word : words) {

@@ -20,7 +20,6 @@ std::vector<std::string> words_of_list(const std::string& name);
 // when `capitalize` (ASCII letters only), without those that then hold a
 // look-alike when `no_look_alikes`, a word printed twice kept at its first
 // place. Throws usage_error when fewer than two words are left.
-std::vector<std::string> printed_words(const std::vector<std::string>& words, bool capitalize,
-                                       bool no_look_alikes);
+std::vector<std::string> printed_words(const std::vector<std::string>& words, bool capitalize, bool no_look_alikes);
 
 }  // namespace veltrane

@@ -13,8 +13,7 @@ const char word_file_too_many_words[] = " は単語が多すぎます: 単語リ
 const char word_file_line_head[] = " の ";
 const char word_file_inner_blank[] = " 行目: 単語の中に空白か制御文字があります.";
 const char word_file_too_few[] = " には異なる単語が 2 個以上必要です.";
-const char printed_words_too_few[] =
-    "veltrane: --capitalize や --no-look-alikes の後に残る異なる単語が 2 個未満です.";
+const char printed_words_too_few[] = "veltrane: --capitalize や --no-look-alikes の後に残る異なる単語が 2 個未満です.";
 const char list_echo_head[] = "単語リストは ";
 const char list_echo_middle[] = " (";
 const char list_echo_tail[] = " 語) です.";

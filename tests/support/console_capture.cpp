@@ -6,8 +6,7 @@
 
 namespace veltrane_test {
 
-std::string with_console(const std::string& input, const std::function<void()>& action,
-                         std::string* rest) {
+std::string with_console(const std::string& input, const std::function<void()>& action, std::string* rest) {
   std::istringstream in(input);
   std::ostringstream out;
   std::streambuf* saved_in = std::cin.rdbuf(in.rdbuf());

@@ -8,7 +8,6 @@ namespace veltrane_test {
 // Runs `action` with std::cin reading `input` and returns what it wrote to
 // std::cout. What is left of `input` afterwards is stored in `*rest` when
 // given.
-std::string with_console(const std::string& input, const std::function<void()>& action,
-                         std::string* rest = nullptr);
+std::string with_console(const std::string& input, const std::function<void()>& action, std::string* rest = nullptr);
 
 }  // namespace veltrane_test

@@ -10,6 +10,7 @@
 //                             renaming; prints "held" once it has it
 // Prints UTF-8; exits 1, saying why on standard error, when Windows refuses.
 #include <windows.h>
+
 #include <aclapi.h>
 #include <sddl.h>
 #include <shlobj.h>
@@ -53,8 +54,8 @@ int print_user() {
 
 int print_dacl(const wchar_t* file) {
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  const DWORD status = GetNamedSecurityInfoW(file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
-                                             nullptr, nullptr, &descriptor);
+  const DWORD status = GetNamedSecurityInfoW(file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr,
+                                             nullptr, &descriptor);
   if (status != ERROR_SUCCESS) return fail("GetNamedSecurityInfoW", status);
   wchar_t* text = nullptr;
   if (!ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
@@ -68,8 +69,8 @@ int print_dacl(const wchar_t* file) {
 }
 
 std::string version_text(DWORD most, DWORD least) {
-  return std::to_string(HIWORD(most)) + "." + std::to_string(LOWORD(most)) + "." + std::to_string(HIWORD(least)) +
-         "." + std::to_string(LOWORD(least));
+  return std::to_string(HIWORD(most)) + "." + std::to_string(LOWORD(most)) + "." + std::to_string(HIWORD(least)) + "." +
+         std::to_string(LOWORD(least));
 }
 
 int print_version(const wchar_t* file) {
@@ -91,8 +92,8 @@ int print_version(const wchar_t* file) {
   for (UINT at = 0; at + 1 < length / sizeof(WORD); at += 2) {
     wchar_t table[9];
     swprintf(table, 9, L"%04X%04X", translations[at], translations[at + 1]);
-    for (const wchar_t* name : {L"ProductName", L"ProductVersion", L"FileVersion", L"FileDescription",
-                                L"LegalCopyright", L"CompanyName"}) {
+    for (const wchar_t* name :
+         {L"ProductName", L"ProductVersion", L"FileVersion", L"FileDescription", L"LegalCopyright", L"CompanyName"}) {
       const std::wstring query = std::wstring(L"\\StringFileInfo\\") + table + L"\\" + name;
       if (VerQueryValueW(data.data(), query.c_str(), &value, &length)) {
         std::printf("%s.%s=%s\n", utf8_of(table).c_str(), utf8_of(name).c_str(),

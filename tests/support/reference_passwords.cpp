@@ -76,8 +76,7 @@ std::vector<bool> kinds_in(const std::string& text) {
 
 }  // namespace
 
-std::vector<std::string> reference_passwords(const std::string& pool, std::int32_t length,
-                                             std::int32_t count,
+std::vector<std::string> reference_passwords(const std::string& pool, std::int32_t length, std::int32_t count,
                                              const std::vector<std::uint32_t>& seeds) {
   reference_drawer drawer(pool, seeds);
   std::vector<std::string> passwords;
@@ -86,14 +85,13 @@ std::vector<std::string> reference_passwords(const std::string& pool, std::int32
 }
 
 std::vector<std::string> reference_every_class_passwords(const std::string& pool, std::int32_t length,
-                                                         std::int32_t count,
-                                                         const std::vector<std::uint32_t>& seeds,
+                                                         std::int32_t count, const std::vector<std::uint32_t>& seeds,
                                                          std::vector<std::size_t>* dropped) {
   return reference_counted_passwords(pool, length, count, seeds, {0, 0, 0, 0}, true, dropped);
 }
 
-std::vector<std::string> reference_counted_passwords(const std::string& pool, std::int32_t length,
-                                                     std::int32_t count, const std::vector<std::uint32_t>& seeds,
+std::vector<std::string> reference_counted_passwords(const std::string& pool, std::int32_t length, std::int32_t count,
+                                                     const std::vector<std::uint32_t>& seeds,
                                                      const std::vector<int>& at_least, bool every_class,
                                                      std::vector<std::size_t>* dropped) {
   const std::vector<bool> in_pool = kinds_in(pool);

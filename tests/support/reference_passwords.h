@@ -14,8 +14,7 @@ std::vector<std::uint32_t> mt19937_outputs(std::uint32_t seed, std::size_t count
 // character in order, computed step by step: index vector 0..n-1, before every
 // character a walk k = 0..n-2 exchanging k and k + r mod (n - k), pick position
 // from 0 in every password, wrapping after n - 1.
-std::vector<std::string> reference_passwords(const std::string& pool, std::int32_t length,
-                                             std::int32_t count,
+std::vector<std::string> reference_passwords(const std::string& pool, std::int32_t length, std::int32_t count,
                                              const std::vector<std::uint32_t>& seeds);
 
 // The passwords the writer must produce with the class rule: passwords are
@@ -24,8 +23,7 @@ std::vector<std::string> reference_passwords(const std::string& pool, std::int32
 // byte is left out, until `count` have been kept. `dropped`, when given,
 // receives the character offsets at which the left-out passwords began.
 std::vector<std::string> reference_every_class_passwords(const std::string& pool, std::int32_t length,
-                                                         std::int32_t count,
-                                                         const std::vector<std::uint32_t>& seeds,
+                                                         std::int32_t count, const std::vector<std::uint32_t>& seeds,
                                                          std::vector<std::size_t>* dropped = nullptr);
 
 // The passwords the writer must produce with minimum counts: drawn one after
@@ -33,8 +31,8 @@ std::vector<std::string> reference_every_class_passwords(const std::string& pool
 // at_least[1] upper-case letters, at_least[2] lower-case letters or
 // at_least[3] other bytes left out (with `every_class`, also those that lack
 // a kind of byte the pool has), until `count` have been kept.
-std::vector<std::string> reference_counted_passwords(const std::string& pool, std::int32_t length,
-                                                     std::int32_t count, const std::vector<std::uint32_t>& seeds,
+std::vector<std::string> reference_counted_passwords(const std::string& pool, std::int32_t length, std::int32_t count,
+                                                     const std::vector<std::uint32_t>& seeds,
                                                      const std::vector<int>& at_least, bool every_class,
                                                      std::vector<std::size_t>* dropped = nullptr);
 
