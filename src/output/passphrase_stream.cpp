@@ -26,15 +26,15 @@ constexpr std::size_t smallest_word_block = 32;
 // then carried on from block to block of walks; and the separators'
 // arrangement likewise.
 struct passphrase_lines {
-  passphrase_lines(std::ostream& sink, const std::vector<std::string>& list, std::string joint, std::uint32_t words,
-                   std::string drawn_joints)
+  passphrase_lines(std::ostream& sink, const std::vector<std::string>& list, std::string joined_by,
+                   std::uint32_t words_per_line, std::string drawn_from)
       : chunk{sink, write_utf8_data},
         words(list),
-        separator(std::move(joint)),
-        length(words),
+        separator(std::move(joined_by)),
+        length(words_per_line),
         arrangement(list.size()),
         scratch(list.size()),
-        separator_characters(std::move(drawn_joints)),
+        separator_characters(std::move(drawn_from)),
         separator_arrangement(separator_characters.size()),
         separator_scratch(separator_characters.size()) {
     std::iota(arrangement.begin(), arrangement.end(), 0u);
