@@ -6,7 +6,7 @@
 #include "console/program_arguments.h"
 #include "front/decimal_value.h"
 #include "front/front_texts.h"
-#include "front/passphrase_texts.h"
+#include "front/pass_numbers.h"
 
 namespace veltrane {
 
@@ -63,9 +63,8 @@ void warn_of_unused_arguments(const command_line& command) {
 }
 
 void warn_of_text_after_numbers(const command_line& command) {
-  const bool words = command.passphrase.words;
-  const char* (*const names[])() = {words ? word_count_argument_name : length_argument_name,
-                                    words ? passphrase_count_argument_name : count_argument_name};
+  const pass_questions& questions = command.passphrase.words ? passphrase_questions() : password_questions();
+  const char* (*const names[])() = {questions.length.argument_name, questions.count.argument_name};
   for (std::size_t k = 0; k < 2 && k < command.positional.size(); ++k) {
     const std::string& argument = command.positional[k];
     const std::string rest = text_after_digits(argument);

@@ -71,9 +71,4 @@ std::int32_t ask_number(prompt_kind kind) {
   }
 }
 
-void echo_settings(std::int32_t length, std::int32_t count) {
-  std::cout << length_echo_head() << length << echo_tail() << std::endl;
-  std::cout << count_echo_head() << count << echo_tail() << std::endl;
-}
-
 }  // namespace veltrane

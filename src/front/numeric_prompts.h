@@ -16,7 +16,4 @@ bool is_all_digits(std::string text);
 // question.
 std::int32_t ask_number(prompt_kind kind);
 
-// Repeats the chosen length and count to the user.
-void echo_settings(std::int32_t length, std::int32_t count);
-
 }  // namespace veltrane

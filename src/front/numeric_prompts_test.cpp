@@ -145,16 +145,5 @@ TEST(ask_number, stops_without_reading_once_standard_output_fails) {
   }
 }
 
-TEST(echo_settings, repeats_length_and_count) {
-  EXPECT_EQ(with_console("", [] { echo_settings(12, 5); }),
-            std::string(length_echo_head()) + "12" + echo_tail() + "\n" + count_echo_head() + "5" + echo_tail() + "\n");
-  EXPECT_EQ(
-      with_console("", [] { echo_settings(0, 1000); }),
-      std::string(length_echo_head()) + "0" + echo_tail() + "\n" + count_echo_head() + "1000" + echo_tail() + "\n");
-  EXPECT_EQ(
-      with_console("", [] { echo_settings(-7, 200); }),
-      std::string(length_echo_head()) + "-7" + echo_tail() + "\n" + count_echo_head() + "200" + echo_tail() + "\n");
-}
-
 }  // namespace
 }  // namespace veltrane

@@ -1,5 +1,7 @@
 #include "front/pass_setup.h"
 
+#include <iostream>
+
 #include "output/destination.h"
 #include "words/word_lists.h"
 
@@ -21,6 +23,8 @@ delivery pass_delivery(const command_line& command, run_mode mode) {
   where.last_pass = command_line_run;
   return where;
 }
+
+std::ostream& strength_stream(run_mode mode) { return mode == run_mode::command_line ? std::cerr : std::cout; }
 
 std::string list_file(const command_line& command) {
   const std::string& list = command.passphrase.word_list;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <ostream>
 #include <string>
 
 #include "front/command_line.h"
@@ -25,12 +25,9 @@ delivery pass_delivery(const command_line& command, run_mode mode);
 // built-in list or a run of passwords.
 std::string list_file(const command_line& command);
 
-// How a pass ended: its finish value, and whether it delivered what it was
-// to deliver (a pass that refuses its rules delivers nothing and fails
-// nothing).
-struct pass_end {
-  std::int32_t finish = 0;
-  bool delivered = true;
-};
+// Where a pass shows the strength of what it writes: standard error on the
+// command line, which leaves standard output to the secrets, standard output
+// in the dialogue.
+std::ostream& strength_stream(run_mode mode);
 
 }  // namespace veltrane

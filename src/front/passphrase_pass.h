@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "front/command_line.h"
-#include "front/pass_setup.h"
 #include "output/run_mode.h"
 
 namespace veltrane {
@@ -25,13 +24,12 @@ struct passphrase_source {
 // or when fewer than two words are left.
 passphrase_source passphrase_source_for(const passphrase_options& options, bool no_look_alikes);
 
-// One passphrase pass; returns its finish value and whether it delivered. The positional arguments
-// give the number of words and of passphrases, each asked for when missing;
-// with both (`mode` is then the command line's), the pass is the whole run
-// and returns 0. The destination,
-// --quiet and --strength serve it as they serve a pass of passwords; the
-// strength of one passphrase goes to standard error on the command line and
-// follows the list's line in the dialogue.
-pass_end run_passphrase_pass(const command_line& command, const passphrase_source& source, run_mode mode);
+// One passphrase pass; returns whether it delivered. The positional
+// arguments give the number of words and of passphrases, each asked for when
+// missing; with both, `mode` is the command line's. The destination, --quiet
+// and --strength serve it as they serve a pass of passwords; the strength of
+// one passphrase goes to standard error on the command line and follows the
+// list's line in the dialogue.
+bool run_passphrase_pass(const command_line& command, const passphrase_source& source, run_mode mode);
 
 }  // namespace veltrane
