@@ -502,10 +502,11 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
             "an accepted length lies within 0..100");
   }
 
+  // --no-symbols asks no symbol question and echoes no symbols.
   const std::optional<std::int64_t> mode =
-      command.all_symbols ? std::optional<std::int64_t>(0) : ask(t, prompt_kind::symbol_mode);
+      command.all_symbols || command.no_symbols ? std::optional<std::int64_t>(0) : ask(t, prompt_kind::symbol_mode);
   if (!mode) return pass_end::end_of_input;
-  std::string chosen = all_symbols;
+  std::string chosen = command.no_symbols ? std::string() : all_symbols;
   if (*mode != 0) {
     expect(t, std::string(*mode == 1 ? veltrane::include_prompt() : veltrane::exclude_prompt()) + "\n",
            "the symbol list is asked for");
@@ -516,8 +517,10 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
     }
   }
   const std::string shown = without(command.no_look_alikes ? without_look_alikes(chosen) : chosen, command.exclude);
-  expect(t, std::string(veltrane::symbols_echo_head()) + shown + veltrane::symbols_echo_tail() + "\n",
-         "the symbols used are echoed");
+  if (!command.no_symbols) {
+    expect(t, std::string(veltrane::symbols_echo_head()) + shown + veltrane::symbols_echo_tail() + "\n",
+           "the symbols used are echoed");
+  }
   const std::string pool = options_pool(command, chosen);
   const kind_counts wanted = wanted_counts(command, pool);
   const std::optional<std::string> refused = pool.empty() ? std::nullopt : rules_refused(command, pool, *length);
@@ -618,7 +621,7 @@ pass_end words_command_line_pass(transcript& t, const model_command& command,
 
 bool settled_by_command_line(const model_command& command) {
   const std::size_t count = command.positional.size();
-  return count >= 3 || (count == 2 && (command.all_symbols || command.words));
+  return count >= 3 || (count == 2 && (command.all_symbols || command.no_symbols || command.words));
 }
 
 bool runs_passes(const model_command& command) {
@@ -644,6 +647,18 @@ std::optional<std::int64_t> reference_decimal(const std::string& text) {
 
 namespace {
 
+bool looks_like_option(const std::string& argument) {
+  return argument.size() >= 2 && argument[0] == '-' &&
+         (argument[1] == '-' || std::isalpha(static_cast<unsigned char>(argument[1])));
+}
+
+// Every valued option also takes the next argument, whatever it is.
+bool takes_next_value(const std::string& argument) {
+  return argument == "--output" || argument == "--exclude" || argument == "--word-list" || argument == "--separator" ||
+         argument == "--separator-from" || argument == "--completion" || argument == "--lang" ||
+         std::find(std::begin(minimum_names), std::end(minimum_names), argument) != std::end(minimum_names);
+}
+
 // Takes "--name=value" into `slot`; false when `argument` is not written so.
 bool take_value(const std::string& argument, const std::string& name, std::optional<std::string>& slot) {
   if (argument.compare(0, name.size() + 1, name + "=") != 0) return false;
@@ -662,25 +677,29 @@ std::optional<std::string> combination_refused(const model_command& command,
                        : command.separator_from ? "--separator-from"
                        : command.capitalize     ? "--capitalize"
                                                 : nullptr;
-    if (lone == nullptr) return std::nullopt;
-    return veltrane::needs_words_head() + quoted(lone);
+    if (lone != nullptr) return veltrane::needs_words_head() + quoted(lone);
+    if (command.all_symbols && command.no_symbols)
+      return veltrane::not_together_head() + std::string("--all-symbols") + veltrane::not_together_tail() +
+             quoted("--no-symbols");
+    return std::nullopt;
   }
-  if (command.separator && command.separator_from)
-    return veltrane::not_together_head() + std::string("--separator") + veltrane::not_together_tail() +
-           quoted("--separator-from");
   const std::pair<bool, const char*> characters_only[] = {{command.every_class, "--every-class"},
+                                                          {minimums[0].has_value(), minimum_names[0]},
+                                                          {minimums[1].has_value(), minimum_names[1]},
+                                                          {minimums[2].has_value(), minimum_names[2]},
+                                                          {minimums[3].has_value(), minimum_names[3]},
                                                           {command.no_digits, "--no-digits"},
                                                           {command.no_upper, "--no-upper"},
                                                           {command.no_lower, "--no-lower"},
                                                           {command.exclude_given, "--exclude"},
                                                           {command.all_symbols, "--all-symbols"},
-                                                          {minimums[0].has_value(), minimum_names[0]},
-                                                          {minimums[1].has_value(), minimum_names[1]},
-                                                          {minimums[2].has_value(), minimum_names[2]},
-                                                          {minimums[3].has_value(), minimum_names[3]}};
+                                                          {command.no_symbols, "--no-symbols"}};
   for (const auto& [given, name] : characters_only) {
     if (given) return veltrane::not_with_words_head() + quoted(name);
   }
+  if (command.separator && command.separator_from)
+    return veltrane::not_together_head() + std::string("--separator") + veltrane::not_together_tail() +
+           quoted("--separator-from");
   return std::nullopt;
 }
 
@@ -720,9 +739,7 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
   std::size_t at = 0;
   for (; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
-    const bool option = argument.size() >= 2 && argument[0] == '-' &&
-                        (argument[1] == '-' || std::isalpha(static_cast<unsigned char>(argument[1])));
-    if (!option) break;
+    if (!looks_like_option(argument)) break;
     if (argument == "--help" || argument == "-h") {
       command.help = true;
       return command;
@@ -731,11 +748,7 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
       command.version = true;
       return command;
     }
-    // Every valued option also takes the next argument, whatever it is.
-    const bool valued =
-        argument == "--output" || argument == "--exclude" || argument == "--word-list" || argument == "--separator" ||
-        argument == "--separator-from" || argument == "--completion" ||
-        std::find(std::begin(minimum_names), std::end(minimum_names), argument) != std::end(minimum_names);
+    const bool valued = takes_next_value(argument);
     if (valued && at + 1 >= arguments.size()) {
       command.refused = veltrane::missing_value_head() + quoted(argument);
       return command;
@@ -759,6 +772,7 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
                                                    {"--no-upper", &command.no_upper},
                                                    {"--no-lower", &command.no_lower},
                                                    {"--all-symbols", &command.all_symbols},
+                                                   {"--no-symbols", &command.no_symbols},
                                                    {"--words", &command.words},
                                                    {"--capitalize", &command.capitalize}};
     bool known = false;
@@ -801,6 +815,15 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
   if (command.refused) return command;
   for (; at < arguments.size() && command.positional.size() < 3; ++at) command.positional.push_back(arguments[at]);
   return command;
+}
+
+bool names_a_language(const std::vector<std::string>& arguments) {
+  for (std::size_t at = 0; at < arguments.size() && looks_like_option(arguments[at]); ++at) {
+    const std::string& argument = arguments[at];
+    if (argument == "--lang" || argument.compare(0, 7, "--lang=") == 0) return true;
+    if (takes_next_value(argument)) ++at;
+  }
+  return false;
 }
 
 void check_session(const std::vector<std::string>& arguments, const session_result& result) {

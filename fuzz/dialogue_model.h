@@ -32,6 +32,7 @@ struct model_command {
   bool no_upper = false;
   bool no_lower = false;
   bool all_symbols = false;
+  bool no_symbols = false;
   bool words = false;
   bool capitalize = false;
   std::string exclude;
@@ -47,8 +48,12 @@ struct model_command {
 model_command model_command_line(const std::vector<std::string>& arguments);
 
 // Whether the command line settles the run, asking nothing: three positional
-// arguments, or two with --all-symbols or --words.
+// arguments, or two with --all-symbols, --no-symbols or --words.
 bool settled_by_command_line(const model_command& command);
+
+// Whether an option among the leading ones is --lang, with its value or
+// without.
+bool names_a_language(const std::vector<std::string>& arguments);
 
 // Whether the command line asks for passes rather than the help, the
 // version, a completion script or a refusal.

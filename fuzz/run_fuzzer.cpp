@@ -24,6 +24,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     arguments.push_back(argument.substr(0, argument.find('\0')));  // as the C runtime hands it over
     at = std::min(end + 1, bytes.size());
   }
+  // --lang chooses the texts' language for the rest of the process, which
+  // every run here shares, and the session knows the destination question
+  // by its texts in the language the run began with; so it is left out.
+  if (names_a_language(arguments)) return -1;
   const model_command command = model_command_line(arguments);
   // The run works in its scratch folder, which keeps typed names inside it;
   // a file named by --output with a '/' could be anywhere, so such inputs are
