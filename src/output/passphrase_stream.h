@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "output/block_writer.h"
 #include "output/deliver.h"
-#include "output/password_stream.h"
 
 namespace veltrane {
 

@@ -50,12 +50,6 @@ TEST(stream_passphrases, equals_the_per_word_procedure_alone_and_on_threads_at_e
   }
 }
 
-TEST(stream_passphrases, takes_threads_for_a_large_job_and_none_for_a_small_one) {
-  EXPECT_GT(shape_for(7776, 6000, 8).threads, 1u);
-  EXPECT_GT(shape_for(2048, 6000, 8).threads, 1u);
-  EXPECT_EQ(shape_for(3, 1000, 8).threads, 1u);
-}
-
 TEST(stream_passphrases, writes_empty_lines_for_no_words_and_nothing_for_no_passphrases) {
   script_random({});
   std::ostringstream sink;

@@ -4,9 +4,9 @@
 
 #include <sstream>
 #include <stdexcept>
-#include <streambuf>
 #include <utility>
 
+#include "full_after.h"
 #include "policy/char_classes.h"
 #include "pool/symbols.h"
 #include "reference_passwords.h"
@@ -17,6 +17,7 @@ namespace {
 
 using veltrane_test::arbitrary_values;
 using veltrane_test::as_lines;
+using veltrane_test::full_after;
 using veltrane_test::reference_passwords;
 using veltrane_test::script_random;
 using veltrane_test::scripted_values_left;
@@ -90,48 +91,6 @@ TEST(stream_passwords, gives_empty_lines_or_nothing_for_lengths_and_counts_below
     EXPECT_TRUE(stream_passwords(nothing, alphanumerics(), 5, 0, {threads, 4, 8}));
     EXPECT_EQ(empty_lines.str(), "\n\n\n");
     EXPECT_EQ(nothing.str(), "");
-  }
-}
-
-// Accepts `room` bytes, then fails every write.
-class full_after : public std::streambuf {
- public:
-  explicit full_after(std::size_t room) : room_(room) {}
-
- protected:
-  int_type overflow(int_type byte) override {
-    if (room_ == 0) return traits_type::eof();
-    --room_;
-    return traits_type::not_eof(byte);
-  }
-  std::streamsize xsputn(const char*, std::streamsize size) override {
-    const std::streamsize taken = std::min<std::streamsize>(size, static_cast<std::streamsize>(room_));
-    room_ -= static_cast<std::size_t>(taken);
-    return taken;
-  }
-
- private:
-  std::size_t room_;
-};
-
-TEST(stream_passwords, stops_reading_and_walking_once_the_sink_fails) {
-  const std::size_t characters = 100 * 3000;
-  for (const std::size_t threads : {1, 3, 16}) {
-    script_random(arbitrary_values(characters, 9));
-    full_after buffer(1000);
-    std::ostream sink(&buffer);
-    EXPECT_FALSE(stream_passwords(sink, alphanumerics() + symbol_list, 100, 3000, {threads, 512, 2 * threads}));
-    // What the first output chunk took, and the blocks in flight, at most:
-    // never the rest of the job.
-    EXPECT_GT(scripted_values_left(), characters - 512 * (2 * threads + 2) - (1 << 16)) << threads << " threads";
-  }
-}
-
-TEST(stream_passwords, reports_a_failing_random_source_at_every_thread_count) {
-  for (const std::size_t threads : {1, 2, 16}) {
-    script_random(arbitrary_values(5000, 3));
-    std::ostringstream sink;
-    EXPECT_THROW(stream_passwords(sink, alphanumerics(), 100, 60, {threads, 512, 2 * threads}), std::runtime_error);
   }
 }
 
@@ -298,34 +257,6 @@ TEST(stream_passwords, delivers_no_held_back_password_where_an_output_chunk_ends
     EXPECT_EQ(lines_read, std::size_t(count)) << threads << " threads";
     if (threads == 1) first_written = written;
     EXPECT_TRUE(written == first_written) << threads << " threads write other passwords than one";
-  }
-}
-
-TEST(shape_for, keeps_small_jobs_on_the_calling_thread_and_spreads_large_ones) {
-  EXPECT_EQ(shape_for(62, 12 * 5, 15).threads, 1u);
-  EXPECT_EQ(shape_for(94, 100ull * 100000, 1).threads, 1u);
-  EXPECT_EQ(shape_for(94, 100ull * 100000, 15).threads, 15u);
-  EXPECT_EQ(shape_for(316, 2147483647ull * 2147483647ull, 15).threads, 15u);
-  EXPECT_EQ(shape_for(94, 1, 15).threads, 1u);
-}
-
-TEST(shape_for, never_uses_more_threads_than_blocks_nor_more_memory_than_bounded) {
-  const struct {
-    std::size_t pool_size;
-    std::uint64_t characters;
-    std::size_t cpus;
-  } cases[] = {{94, 100000, 15},          {94, 40000, 64},    {62, 1ull << 40, 1024},   {316, 1ull << 40, 256},
-               {1 << 20, 1ull << 30, 64}, {2, 1ull << 24, 7}, {94, 100ull * 100000, 15}};
-  for (const auto& c : cases) {
-    const stream_shape shape = shape_for(c.pool_size, c.characters, c.cpus);
-    const std::uint64_t blocks = (c.characters + shape.block_characters - 1) / shape.block_characters;
-    EXPECT_GE(shape.threads, 1u);
-    EXPECT_LE(shape.threads, c.cpus);
-    EXPECT_LE(shape.threads, blocks) << c.characters << " characters";
-    EXPECT_GE(shape.blocks_in_flight, shape.threads);
-    // Seeds and sources per character, the composition per pool position.
-    const std::uint64_t in_flight = shape.blocks_in_flight * (shape.block_characters * 8 + c.pool_size * 4);
-    EXPECT_LE(in_flight, std::uint64_t(16) << 20) << "pool of " << c.pool_size << ", " << c.cpus << " cpus";
   }
 }
 

@@ -4,7 +4,10 @@ password policies at the bottom; the shuffle engine on the services; the
 pool on the console and the policies; the word lists and passphrases on the
 services, the console, the policies and the shuffle engine; the writer above
 all of those (its tests take their pools from the pool's base set); the
-front end on top."""
+front end on top. The writer's own code, its tests apart, is handed the
+words and the pool it writes from: the way from an option to the printed
+output goes up from the word lists and the pool to the writer and never
+back down into them."""
 import os
 import re
 import unittest
@@ -21,6 +24,11 @@ BELOW = {
     "words": {"console", "os", "policy", "shuffle"},
     "output": {"console", "os", "policy", "pool", "shuffle", "words"},
     "front": {"console", "os", "output", "policy", "pool", "shuffle", "words"},
+}
+# The rooms whose code, its tests apart, includes nothing of the rooms named,
+# although they lie below: it is handed what those make.
+HANDED = {
+    "output": {"pool", "words"},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"/]+)/[^"]+"', re.MULTILINE)
 
@@ -40,6 +48,17 @@ class rooms(unittest.TestCase):
                 with self.subTest(file="src/%s/%s" % (room, name)):
                     self.assertLessEqual(included - {room}, below)
         self.assertGreater(checked, 50)
+
+    def test_the_writer_is_handed_the_words_and_the_pool(self):
+        for room, handed in HANDED.items():
+            names = sorted(os.listdir(os.path.join(SOURCE, room)))
+            code = [name for name in names if not re.search(r"_test(-[a-z0-9]+)?\.cpp$", name)]
+            self.assertLess(len(code), len(names), "the room's tests are told from its code")
+            for name in code:
+                with open(os.path.join(SOURCE, room, name), encoding="utf-8") as source:
+                    included = set(INCLUDE.findall(source.read()))
+                with self.subTest(file="src/%s/%s" % (room, name)):
+                    self.assertEqual(included & handed, set())
 
 
 if __name__ == "__main__":

@@ -1,0 +1,132 @@
+#include "output/block_writer.h"
+
+#include <algorithm>
+
+namespace veltrane {
+
+namespace {
+
+// A block is at most this many draws times pool positions of work, and
+// within these bounds in draws.
+constexpr std::uint64_t block_work = std::uint64_t(1) << 21;
+constexpr std::size_t largest_block = 1 << 13;
+// Below this much work (draws times pool positions) threads cost more than
+// they bring. Measured: 100 x 120 characters from 94 positions, just above
+// it, take no longer on 15 threads than on one.
+constexpr std::uint64_t parallel_work = std::uint64_t(1) << 20;
+// Blocks in flight per thread, enough that the reader seldom waits for a free
+// one while a block ahead is still being walked, and the memory all blocks in
+// flight may take. Measured on 15 threads, 100 x 100000 characters: 6 blocks
+// each (3 MiB) took 0.87 to 0.90 of the time of 4 (2 MiB), and 8 (4 MiB)
+// about as long as 6.
+constexpr std::size_t blocks_per_thread = 6;
+constexpr std::size_t blocks_memory = std::size_t(3) << 20;
+
+// The job spread over threads in blocks of `smallest` to `largest` draws:
+// enough blocks for every thread to take several, and all blocks in flight
+// within blocks_memory, a value per draw and per pool position.
+stream_shape spread(std::size_t pool_size, std::uint64_t characters, std::size_t cpus, std::size_t smallest,
+                    std::size_t largest) {
+  const std::size_t block =
+      static_cast<std::size_t>(std::clamp<std::uint64_t>(characters / (4 * cpus), smallest, largest));
+  const std::uint64_t blocks = (characters + block - 1) / block;
+  const std::size_t block_bytes = (block + pool_size) * sizeof(std::uint32_t);
+  const std::size_t affordable = blocks_memory / (block_bytes * blocks_per_thread);
+  const std::size_t threads = static_cast<std::size_t>(std::min<std::uint64_t>({cpus, blocks, affordable}));
+  if (threads <= 1) return {1, block, 1};
+  return {threads, block, threads * blocks_per_thread};
+}
+
+block_job job_of(const line_draws& draws, std::uint64_t lines, std::size_t block_characters) {
+  return {std::uint64_t(draws.per_line) * lines, draws.per_line, std::max<std::size_t>(block_characters, 1),
+          draws.pool_size, draws.separator_pool_size};
+}
+
+// Lines dropped are made up for by as many more, drawn on from where the
+// last ones ended, round after round until `lines` have been kept; `draw`
+// draws one round's job.
+template <typename draw_round>
+bool draw_rounds(const block_lines& formatter, std::uint64_t lines, const draw_round& draw) {
+  for (bool first = true; formatter.kept() < lines; first = false) {
+    if (!draw(lines - formatter.kept(), first)) return false;
+  }
+  return true;
+}
+
+// Reads, walks and emits one round's blocks on the calling thread.
+bool walk_round_here(const line_draws& draws, std::uint64_t lines, std::size_t block_characters,
+                     const block_lines& formatter, password_block& block, walk_scratch& scratch) {
+  return walk_blocks_here(job_of(draws, lines, block_characters), block, scratch, formatter.emit);
+}
+
+bool stream_alone(const line_draws& draws, std::uint64_t lines, stream_shape shape, const block_lines& formatter) {
+  password_block block;
+  walk_scratch scratch;
+  return draw_rounds(formatter, lines, [&](std::uint64_t missing, bool) {
+    return walk_round_here(draws, missing, shape.block_characters, formatter, block, scratch);
+  });
+}
+
+// A reader thread and the workers move the blocks along, every round on the
+// same threads; the calling thread emits them in order. A round must end
+// before the next can start, so a smaller round takes smaller blocks, as
+// many for each thread as a job of its size; a round too small to gain from
+// threads (the last few of many redraws) the calling thread walks itself,
+// sparing it the hand-offs between threads.
+bool stream_on_threads(const line_draws& draws, std::uint64_t lines, stream_shape shape, const block_lines& formatter) {
+  block_pipeline pipeline(job_of(draws, lines, shape.block_characters), shape.threads, shape.blocks_in_flight);
+  if (!pipeline.running()) return stream_alone(draws, lines, shape, formatter);
+  password_block block_here;
+  walk_scratch scratch_here;
+  return draw_rounds(formatter, lines, [&](std::uint64_t missing, bool first) {
+    if (!first) {
+      const std::uint64_t characters = std::uint64_t(draws.per_line) * missing;
+      const stream_shape round = shape_for(draws.pool_size, characters, shape.threads);
+      // A round's first block is walked before any of it is emitted: blocks
+      // of a sixteenth of the round's share of each thread keep that short.
+      const std::size_t block = static_cast<std::size_t>(std::clamp<std::uint64_t>(
+          characters / (16 * shape.threads), smallest_block, std::min(shape.block_characters, round.block_characters)));
+      if (round.threads <= 1) return walk_round_here(draws, missing, block, formatter, block_here, scratch_here);
+      pipeline.follow_with(job_of(draws, missing, block));
+    }
+    while (const password_block* block = pipeline.next_walked()) {
+      if (!formatter.emit(*block)) return false;
+    }
+    return true;
+  });
+}
+
+}  // namespace
+
+stream_shape shape_for(std::size_t pool_size, std::uint64_t characters, std::size_t cpus, std::size_t finest_block) {
+  const std::uint64_t positions = std::max<std::size_t>(pool_size, 1);
+  const std::size_t block =
+      static_cast<std::size_t>(std::clamp<std::uint64_t>(block_work / positions, smallest_block, largest_block));
+  const bool small = characters <= (parallel_work - 1) / positions;  // characters * positions < parallel_work
+  if (small || cpus <= 1) return {1, block, 1};
+  const stream_shape shape = spread(pool_size, characters, cpus, smallest_block, block);
+  if (shape.threads <= 1 || finest_block >= shape.block_characters) return shape;
+  return spread(pool_size, characters, cpus, finest_block, shape.block_characters);
+}
+
+bool spill(line_chunk& chunk, std::size_t ready, std::size_t at_least) {
+  if (ready < at_least) return true;
+  const bool delivered = chunk.write(chunk.sink, chunk.bytes.data(), ready);
+  chunk.bytes.erase(chunk.bytes.begin(), chunk.bytes.begin() + static_cast<std::ptrdiff_t>(ready));
+  return delivered;
+}
+
+bool write_empty_lines(line_chunk& chunk, std::uint64_t count) {
+  for (std::uint64_t line = 0; line < count; ++line) {
+    chunk.bytes.push_back('\n');
+    if (!spill(chunk, chunk.bytes.size(), output_chunk)) return false;
+  }
+  return spill(chunk, chunk.bytes.size(), 0);
+}
+
+bool stream_blocks(const line_draws& draws, std::uint64_t lines, stream_shape shape, const block_lines& formatter) {
+  return shape.threads > 1 ? stream_on_threads(draws, lines, shape, formatter)
+                           : stream_alone(draws, lines, shape, formatter);
+}
+
+}  // namespace veltrane
