@@ -5,7 +5,11 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <map>
+#include <set>
+#include <unordered_set>
+#include <utility>
 
 #include "check.h"
 #include "front/front_texts.h"
@@ -14,6 +18,7 @@
 #include "output/destination.h"
 #include "output/output_texts.h"
 #include "pool/pool_texts.h"
+#include "words/words_texts.h"
 
 namespace veltrane_fuzz {
 
@@ -91,7 +96,7 @@ std::int32_t maximum_of(prompt_kind kind) {
 // One numeric question until an answer is accepted; nothing at the end of input.
 std::optional<std::int64_t> ask(transcript& t, prompt_kind kind) {
   const std::int32_t maximum = maximum_of(kind);
-  const bool shows_maximum = kind == prompt_kind::length || kind == prompt_kind::count;
+  const bool shows_maximum = kind != prompt_kind::symbol_mode && kind != prompt_kind::finish;
   const std::string question = std::string(veltrane::prompt_head(kind)) +
                                (shows_maximum ? std::to_string(maximum) : "") + veltrane::prompt_tail(kind) + "\n";
   for (;;) {
@@ -203,6 +208,108 @@ std::string without(const std::string& text, const std::string& removed) {
 
 std::string without_look_alikes(const std::string& text) { return without(text, "0Oo1Il|"); }
 
+// The words a passphrase may hold: those of the list's file, each with its
+// first letter upper-case under --capitalize, without the words that then
+// hold a look-alike under --no-look-alikes, each once.
+struct phrase_words {
+  std::unordered_set<std::string> words;
+  std::size_t longest = 0;
+};
+
+std::vector<std::string> lines_of_file(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  require(file.good(), "a built-in list's file can be read");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(file, line);) lines.push_back(line);
+  return lines;
+}
+
+// Made once for each list and options, since every run asks for them again.
+const phrase_words& words_in_use(const std::string& list, bool capitalize, bool no_look_alikes) {
+  static std::map<std::string, phrase_words> made;
+  const std::string key = list + (capitalize ? " capitalized" : "") + (no_look_alikes ? " no look-alikes" : "");
+  const auto found = made.find(key);
+  if (found != made.end()) return found->second;
+  const char* const file = list == "en" ? "/eff_large_wordlist.txt" : "/ja-romaji.txt";
+  phrase_words in_use;
+  for (std::string word : lines_of_file(std::string(VELTRANE_FUZZ_WORD_LISTS) + file)) {
+    if (capitalize && !word.empty() && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 32);
+    if (no_look_alikes && word != without_look_alikes(word)) continue;
+    in_use.longest = std::max(in_use.longest, word.size());
+    in_use.words.insert(word);
+  }
+  return made.emplace(key, std::move(in_use)).first->second;
+}
+
+// How the words of a passphrase line are joined: by the separator, or by
+// one of the separator characters between each two words when those are
+// given.
+struct phrase_format {
+  std::int64_t words;
+  const phrase_words* list;
+  std::string separator;
+  std::string separator_characters;
+};
+
+phrase_format phrase_format_of(const model_command& command, std::int64_t words) {
+  std::string characters;
+  for (char byte : command.separator_from.value_or("")) {
+    if (characters.find(byte) == std::string::npos) characters.push_back(byte);
+  }
+  if (command.no_look_alikes) characters = without_look_alikes(characters);
+  return {words, &words_in_use(command.word_list.value_or("ja"), command.capitalize, command.no_look_alikes),
+          command.separator.value_or("-"), characters};
+}
+
+// Whether `line` from `at` on is `left` words of the list joined as `format`
+// says; `dead_ends` keeps the places found to lead nowhere, so that a
+// separator that also stands inside words costs no more than a table.
+bool joined_words(const std::string& line, std::size_t at, std::int64_t left, const phrase_format& format,
+                  std::set<std::pair<std::size_t, std::int64_t>>& dead_ends) {
+  if (left == 0) return at == line.size();
+  if (dead_ends.count({at, left}) != 0) return false;
+  for (std::size_t size = 1; size <= format.list->longest && at + size <= line.size(); ++size) {
+    if (format.list->words.count(line.substr(at, size)) == 0) continue;
+    std::size_t next = at + size;
+    if (left > 1 && !format.separator_characters.empty()) {
+      if (next == line.size() || format.separator_characters.find(line[next]) == std::string::npos) continue;
+      ++next;
+    } else if (left > 1) {
+      if (line.compare(next, format.separator.size(), format.separator) != 0) continue;
+      next += format.separator.size();
+    }
+    if (joined_words(line, next, left - 1, format, dead_ends)) return true;
+  }
+  dead_ends.insert({at, left});
+  return false;
+}
+
+// `count` passphrase lines from `at` on, each of the format's number of words
+// (none when it is not above 0).
+void expect_passphrases(const std::string& text, std::size_t& at, std::int64_t count, const phrase_format& format) {
+  for (std::int64_t line = 0; line < count; ++line) {
+    const std::size_t end = text.find('\n', at);
+    require(end != std::string::npos, "every passphrase is a whole line");
+    std::set<std::pair<std::size_t, std::int64_t>> dead_ends;
+    require(joined_words(text.substr(at, end - at), 0, std::max<std::int64_t>(format.words, 0), format, dead_ends),
+            "every passphrase is the asked number of the list's words, joined by the separator");
+    at = end + 1;
+  }
+}
+
+// The strength line of a passphrase: its words' bits and its drawn
+// separators', with one decimal.
+std::string passphrase_strength_line(const phrase_format& format) {
+  const double separators = static_cast<double>(std::max<std::size_t>(format.separator_characters.size(), 1));
+  const double bits =
+      format.words < 1 ? 0.0
+                       : static_cast<double>(format.words) * std::log2(static_cast<double>(format.list->words.size())) +
+                             static_cast<double>(format.words - 1) * std::log2(separators);
+  char figure[64];
+  std::snprintf(figure, sizeof figure, "%.1f", bits);
+  return std::string(veltrane::passphrase_strength_head()) + figure + veltrane::strength_tail() + "\n";
+}
+
 // The pool the options leave of the digits and letters and the symbols chosen.
 std::string options_pool(const model_command& command, const std::string& symbols) {
   std::string base;
@@ -237,12 +344,19 @@ void expect_strength(transcript& t, const std::string& pool, std::int64_t length
   expect(t, std::string(veltrane::strength_tail()) + "\n", "the strength line ends");
 }
 
+// What a pass writes: passwords, or passphrases where `phrases` is given.
 struct file_written {
   std::int64_t length;
   std::int64_t count;
   std::string pool;
   kind_counts wanted;
+  std::optional<phrase_format> phrases;
 };
+
+void expect_written(const std::string& text, std::size_t& at, const file_written& written) {
+  if (written.phrases) return expect_passphrases(text, at, written.count, *written.phrases);
+  expect_passwords(text, at, written.length, written.count, written.pool, written.wanted);
+}
 
 enum class pass_end { finished, again, end_of_input, bad_argument };
 
@@ -318,18 +432,65 @@ std::optional<std::string> rules_refused(const model_command& command, const std
          veltrane::rules_shortfall_tail();
 }
 
+// The destination of a pass: the answer to the destination question, or the
+// file of --output, which asks none.
+std::string destination_of(transcript& t, const model_command& command) {
+  if (command.output) return *command.output;
+  expect(t,
+         std::string(veltrane::destination_heading()) + "\n" + veltrane::screen_choice() + "\n" +
+             veltrane::default_file_choice() + veltrane::default_file_name + "\n",
+         "the destination is asked for");
+  return take_token(t).value_or("");
+}
+
+// What a pass delivers to the destination `name`: the lines on the screen,
+// or a file and its completion message, or the dialogue's message for a
+// name that opens no file (a run the command line settles has none). The
+// writer's own name for the console counts as a choice of the screen when
+// typed; --output always names a file. `failed` gathers the names of the
+// files that failed, as given.
+void expect_delivered(transcript& t, const model_command& command, std::string name, const file_written& written,
+                      std::map<std::string, file_written>& files, std::vector<std::string>& failed, bool dialogue) {
+  if (!command.output && (name == "0" || name == veltrane::console_sentinel)) {
+    expect_written(t.out, t.at, written);
+    return;
+  }
+  if (!command.output && name == "1") name = veltrane::default_file_name;
+  const std::string given = name;
+  name = name.substr(0, name.find('\0'));
+  const bool cannot_open = name.empty() || name == "." || name == ".." || name.size() > 255;
+  if (cannot_open) {
+    if (dialogue) expect(t, veltrane::open_failure_message(), "a name that names no file does not open");
+    failed.push_back(given);
+  } else {
+    if (!command.quiet) expect(t, std::string(veltrane::completion_message()) + "\n", "the file is written");
+    files[name] = written;
+  }
+}
+
+// The banner and the pass's two numbers, each from its argument or asked
+// with `kinds`; how the pass ends when it ends there.
+std::optional<pass_end> pass_numbers(transcript& t, const model_command& command,
+                                     const std::array<prompt_kind, 2>& kinds, std::array<std::int64_t, 2>& numbers) {
+  if (!command.quiet) expect(t, banner, "every pass opens with the banner");
+  for (std::size_t which = 0; which < 2; ++which) {
+    bool bad = false;
+    const std::optional<std::int64_t> number = argument_or_question(t, command.positional, which, kinds[which], bad);
+    if (bad) return pass_end::bad_argument;
+    if (!number) return pass_end::end_of_input;
+    numbers[which] = *number;
+  }
+  return std::nullopt;
+}
+
 // `failed` gathers the names of the files that failed, as typed.
 pass_end one_pass(transcript& t, const model_command& command, std::map<std::string, file_written>& files,
                   std::vector<std::string>& failed) {
   const std::vector<std::string>& arguments = command.positional;
-  if (!command.quiet) expect(t, banner, "every pass opens with the banner");
-  bool bad = false;
-  const std::optional<std::int64_t> length = argument_or_question(t, arguments, 0, prompt_kind::length, bad);
-  if (bad) return pass_end::bad_argument;
-  if (!length) return pass_end::end_of_input;
-  const std::optional<std::int64_t> count = argument_or_question(t, arguments, 1, prompt_kind::count, bad);
-  if (bad) return pass_end::bad_argument;
-  if (!count) return pass_end::end_of_input;
+  std::array<std::int64_t, 2> numbers{};
+  if (const std::optional<pass_end> end = pass_numbers(t, command, {prompt_kind::length, prompt_kind::count}, numbers))
+    return *end;
+  const std::optional<std::int64_t> length = numbers[0], count = numbers[1];
   if (arguments.size() < 2) {
     const std::int64_t shown_length = shown_number(t, veltrane::length_echo_head(),
                                                    std::string(veltrane::echo_tail()) + "\n", "the length is echoed");
@@ -341,10 +502,11 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
             "an accepted length lies within 0..100");
   }
 
+  // --no-symbols asks no symbol question and echoes no symbols.
   const std::optional<std::int64_t> mode =
-      command.all_symbols ? std::optional<std::int64_t>(0) : ask(t, prompt_kind::symbol_mode);
+      command.all_symbols || command.no_symbols ? std::optional<std::int64_t>(0) : ask(t, prompt_kind::symbol_mode);
   if (!mode) return pass_end::end_of_input;
-  std::string chosen = all_symbols;
+  std::string chosen = command.no_symbols ? std::string() : all_symbols;
   if (*mode != 0) {
     expect(t, std::string(*mode == 1 ? veltrane::include_prompt() : veltrane::exclude_prompt()) + "\n",
            "the symbol list is asked for");
@@ -355,8 +517,10 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
     }
   }
   const std::string shown = without(command.no_look_alikes ? without_look_alikes(chosen) : chosen, command.exclude);
-  expect(t, std::string(veltrane::symbols_echo_head()) + shown + veltrane::symbols_echo_tail() + "\n",
-         "the symbols used are echoed");
+  if (!command.no_symbols) {
+    expect(t, std::string(veltrane::symbols_echo_head()) + shown + veltrane::symbols_echo_tail() + "\n",
+           "the symbols used are echoed");
+  }
   const std::string pool = options_pool(command, chosen);
   const kind_counts wanted = wanted_counts(command, pool);
   const std::optional<std::string> refused = pool.empty() ? std::nullopt : rules_refused(command, pool, *length);
@@ -376,15 +540,8 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
   const bool can_be_met = !pool.empty() && !refused && seldom.has_value() && !*seldom;
   if (command.strength && can_be_met) expect_strength(t, pool, *length, any_rule(wanted));
 
-  if (!command.output) {
-    expect(t,
-           std::string(veltrane::destination_heading()) + "\n" + veltrane::screen_choice() + "\n" +
-               veltrane::default_file_choice() + veltrane::default_file_name + "\n",
-           "the destination is asked for");
-  }
-  std::string name = command.output ? *command.output : take_token(t).value_or("");
-  // The writer's own name for the console counts as a choice of the screen when
-  // typed; --output always names a file.
+  const std::string name = destination_of(t, command);
+  const file_written written{*length, std::max<std::int64_t>(*count, 0), pool, wanted, std::nullopt};
   if (pool.empty()) {
     expect(t, std::string(veltrane::empty_pool_message()) + "\n", "an empty pool is said in place of the passwords");
   } else if (refused) {
@@ -403,20 +560,8 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
     const double n = std::stod(odds);
     require(!p || (n * *p <= 1 + 1e-9 && (n + 1) * *p > 1 - 1e-9), "the odds are 1 in N, N rounded down");
     t.at = end + std::string(veltrane::seldom_met_tail()).size() + 1;
-  } else if (!command.output && (name == "0" || name == veltrane::console_sentinel)) {
-    expect_passwords(t.out, t.at, *length, std::max<std::int64_t>(*count, 0), pool, wanted);
   } else {
-    if (!command.output && name == "1") name = veltrane::default_file_name;
-    const std::string given = name;
-    name = name.substr(0, name.find('\0'));
-    const bool cannot_open = name.empty() || name == "." || name == ".." || name.size() > 255;
-    if (cannot_open) {
-      expect(t, veltrane::open_failure_message(), "a name that names no file does not open");
-      failed.push_back(given);
-    } else {
-      if (!command.quiet) expect(t, std::string(veltrane::completion_message()) + "\n", "the file is written");
-      files[name] = {*length, std::max<std::int64_t>(*count, 0), pool, wanted};
-    }
+    expect_delivered(t, command, name, written, files, failed, true);
   }
 
   const std::optional<std::int64_t> finish = ask(t, prompt_kind::finish);
@@ -424,7 +569,64 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
   return *finish == 0 ? pass_end::finished : pass_end::again;
 }
 
+// A pass of the passphrase dialogue: the word count (or the first
+// argument), the passphrase count, their echo and the list's, the strength,
+// the destination, the passphrases and the finish question.
+pass_end words_pass(transcript& t, const model_command& command, std::map<std::string, file_written>& files,
+                    std::vector<std::string>& failed) {
+  std::array<std::int64_t, 2> numbers{};
+  if (const std::optional<pass_end> end =
+          pass_numbers(t, command, {prompt_kind::words, prompt_kind::passphrases}, numbers))
+    return *end;
+  const std::optional<std::int64_t> words = numbers[0], count = numbers[1];
+  const std::int64_t shown_words = shown_number(t, veltrane::word_count_echo_head(),
+                                                std::string(veltrane::echo_tail()) + "\n", "the word count is echoed");
+  const std::int64_t shown_count = shown_number(t, veltrane::passphrase_count_echo_head(),
+                                                std::string(veltrane::echo_tail()) + "\n", "the count is echoed");
+  require(shown_words == *words && shown_count == *count, "the echo shows the accepted numbers");
+  require(!command.positional.empty() || (shown_words >= 0 && shown_words <= 100),
+          "an accepted word count lies within 0..100");
+  const phrase_format format = phrase_format_of(command, *words);
+  expect(t,
+         std::string(veltrane::list_echo_head()) + command.word_list.value_or("ja") + veltrane::list_echo_middle() +
+             std::to_string(format.list->words.size()) + veltrane::list_echo_tail() + "\n",
+         "the word list is echoed");
+  if (command.strength) expect(t, passphrase_strength_line(format), "the strength of a passphrase is shown");
+  const std::string name = destination_of(t, command);
+  expect_delivered(t, command, name, {*words, *count, std::string(), {}, format}, files, failed, true);
+  const std::optional<std::int64_t> finish = ask(t, prompt_kind::finish);
+  if (!finish) return pass_end::end_of_input;
+  return *finish == 0 ? pass_end::finished : pass_end::again;
+}
+
+// The one pass of a passphrase run the command line settles: no question and
+// no echo, the strength on standard error (gathered in `on_err`), the
+// passphrases on the screen or in the file of --output, whose failure ends
+// the run.
+pass_end words_command_line_pass(transcript& t, const model_command& command,
+                                 std::map<std::string, file_written>& files, std::vector<std::string>& failed,
+                                 std::string& on_err) {
+  if (!command.quiet) expect(t, banner, "every pass opens with the banner");
+  const std::optional<std::int64_t> words = reference_decimal(command.positional[0]);
+  const std::optional<std::int64_t> count = reference_decimal(command.positional[1]);
+  if (!words || !count) return pass_end::bad_argument;
+  const phrase_format format = phrase_format_of(command, *words);
+  if (command.strength) on_err += passphrase_strength_line(format);
+  expect_delivered(t, command, command.output.value_or(veltrane::console_sentinel),
+                   {*words, std::max<std::int64_t>(*count, 0), std::string(), {}, format}, files, failed, false);
+  return pass_end::finished;
+}
+
 }  // namespace
+
+bool settled_by_command_line(const model_command& command) {
+  const std::size_t count = command.positional.size();
+  return count >= 3 || (count == 2 && (command.all_symbols || command.no_symbols || command.words));
+}
+
+bool runs_passes(const model_command& command) {
+  return !command.help && !command.version && !command.completion && !command.unknown && !command.refused;
+}
 
 std::optional<std::int64_t> reference_decimal(const std::string& text) {
   std::size_t at = 0;
@@ -445,6 +647,18 @@ std::optional<std::int64_t> reference_decimal(const std::string& text) {
 
 namespace {
 
+bool looks_like_option(const std::string& argument) {
+  return argument.size() >= 2 && argument[0] == '-' &&
+         (argument[1] == '-' || std::isalpha(static_cast<unsigned char>(argument[1])));
+}
+
+// Every valued option also takes the next argument, whatever it is.
+bool takes_next_value(const std::string& argument) {
+  return argument == "--output" || argument == "--exclude" || argument == "--word-list" || argument == "--separator" ||
+         argument == "--separator-from" || argument == "--completion" || argument == "--lang" ||
+         std::find(std::begin(minimum_names), std::end(minimum_names), argument) != std::end(minimum_names);
+}
+
 // Takes "--name=value" into `slot`; false when `argument` is not written so.
 bool take_value(const std::string& argument, const std::string& name, std::optional<std::string>& slot) {
   if (argument.compare(0, name.size() + 1, name + "=") != 0) return false;
@@ -463,25 +677,29 @@ std::optional<std::string> combination_refused(const model_command& command,
                        : command.separator_from ? "--separator-from"
                        : command.capitalize     ? "--capitalize"
                                                 : nullptr;
-    if (lone == nullptr) return std::nullopt;
-    return veltrane::needs_words_head() + quoted(lone);
+    if (lone != nullptr) return veltrane::needs_words_head() + quoted(lone);
+    if (command.all_symbols && command.no_symbols)
+      return veltrane::not_together_head() + std::string("--all-symbols") + veltrane::not_together_tail() +
+             quoted("--no-symbols");
+    return std::nullopt;
   }
-  if (command.separator && command.separator_from)
-    return veltrane::not_together_head() + std::string("--separator") + veltrane::not_together_tail() +
-           quoted("--separator-from");
   const std::pair<bool, const char*> characters_only[] = {{command.every_class, "--every-class"},
+                                                          {minimums[0].has_value(), minimum_names[0]},
+                                                          {minimums[1].has_value(), minimum_names[1]},
+                                                          {minimums[2].has_value(), minimum_names[2]},
+                                                          {minimums[3].has_value(), minimum_names[3]},
                                                           {command.no_digits, "--no-digits"},
                                                           {command.no_upper, "--no-upper"},
                                                           {command.no_lower, "--no-lower"},
                                                           {command.exclude_given, "--exclude"},
                                                           {command.all_symbols, "--all-symbols"},
-                                                          {minimums[0].has_value(), minimum_names[0]},
-                                                          {minimums[1].has_value(), minimum_names[1]},
-                                                          {minimums[2].has_value(), minimum_names[2]},
-                                                          {minimums[3].has_value(), minimum_names[3]}};
+                                                          {command.no_symbols, "--no-symbols"}};
   for (const auto& [given, name] : characters_only) {
     if (given) return veltrane::not_with_words_head() + quoted(name);
   }
+  if (command.separator && command.separator_from)
+    return veltrane::not_together_head() + std::string("--separator") + veltrane::not_together_tail() +
+           quoted("--separator-from");
   return std::nullopt;
 }
 
@@ -521,9 +739,7 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
   std::size_t at = 0;
   for (; at < arguments.size(); ++at) {
     const std::string& argument = arguments[at];
-    const bool option = argument.size() >= 2 && argument[0] == '-' &&
-                        (argument[1] == '-' || std::isalpha(static_cast<unsigned char>(argument[1])));
-    if (!option) break;
+    if (!looks_like_option(argument)) break;
     if (argument == "--help" || argument == "-h") {
       command.help = true;
       return command;
@@ -532,11 +748,7 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
       command.version = true;
       return command;
     }
-    // Every valued option also takes the next argument, whatever it is.
-    const bool valued =
-        argument == "--output" || argument == "--exclude" || argument == "--word-list" || argument == "--separator" ||
-        argument == "--separator-from" || argument == "--completion" ||
-        std::find(std::begin(minimum_names), std::end(minimum_names), argument) != std::end(minimum_names);
+    const bool valued = takes_next_value(argument);
     if (valued && at + 1 >= arguments.size()) {
       command.refused = veltrane::missing_value_head() + quoted(argument);
       return command;
@@ -560,6 +772,7 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
                                                    {"--no-upper", &command.no_upper},
                                                    {"--no-lower", &command.no_lower},
                                                    {"--all-symbols", &command.all_symbols},
+                                                   {"--no-symbols", &command.no_symbols},
                                                    {"--words", &command.words},
                                                    {"--capitalize", &command.capitalize}};
     bool known = false;
@@ -604,6 +817,15 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
   return command;
 }
 
+bool names_a_language(const std::vector<std::string>& arguments) {
+  for (std::size_t at = 0; at < arguments.size() && looks_like_option(arguments[at]); ++at) {
+    const std::string& argument = arguments[at];
+    if (argument == "--lang" || argument.compare(0, 7, "--lang=") == 0) return true;
+    if (takes_next_value(argument)) ++at;
+  }
+  return false;
+}
+
 void check_session(const std::vector<std::string>& arguments, const session_result& result) {
   const model_command command = model_command_line(arguments);
   if (command.completion) {
@@ -636,11 +858,21 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
     require(result.delivered.empty() && result.files.empty(), "an unknown option reads and writes nothing");
     return;
   }
+  if (command.words &&
+      words_in_use(command.word_list.value_or("ja"), command.capitalize, command.no_look_alikes).words.size() < 2) {
+    require(result.out.empty() && result.status == 2, "a list left with fewer than two words gives status 2");
+    require(result.err == after_digits_warnings(command) + veltrane::printed_words_too_few() + "\n",
+            "a list left with fewer than two words is refused");
+    return;
+  }
   transcript t{result.out, 0, tokens_of(result.delivered), 0};
   std::map<std::string, file_written> files;
   std::vector<std::string> failed;
+  std::string on_err;  // what the passes write to standard error but for failed files
   for (;;) {
-    const pass_end end = one_pass(t, command, files, failed);
+    const pass_end end = !command.words                     ? one_pass(t, command, files, failed)
+                         : settled_by_command_line(command) ? words_command_line_pass(t, command, files, failed, on_err)
+                                                            : words_pass(t, command, files, failed);
     if (end == pass_end::again) continue;
     if (end == pass_end::end_of_input) expect_end_of_input(t, result);
     if (end == pass_end::bad_argument) {
@@ -655,7 +887,9 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
       const std::string warnings = after_digits_warnings(command);
       require(result.err.compare(0, warnings.size(), warnings) == 0,
               "the warnings of text after digits open standard error");
-      std::size_t at = warnings.size();
+      require(result.err.compare(warnings.size(), on_err.size(), on_err) == 0,
+              "what the passes tell on standard error follows the warnings");
+      std::size_t at = warnings.size() + on_err.size();
       for (const std::string& name : failed) {
         const std::string head = std::string(veltrane::file_open_error_head()) + "\"" + name + "\" (";
         require(result.err.compare(at, head.size(), head) == 0, "each failed file is named on standard error");
@@ -673,8 +907,8 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
     const auto file = result.files.find(name);
     require(file != result.files.end(), "a file reported written exists");
     std::size_t at = 0;
-    expect_passwords(file->second, at, written.length, written.count, written.pool, written.wanted);
-    require(at == file->second.size(), "a file holds the passwords and nothing else");
+    expect_written(file->second, at, written);
+    require(at == file->second.size(), "a file holds the lines and nothing else");
     require(result.modes.at(name) == 0600, "a file the writer creates is owner-only");
   }
 }

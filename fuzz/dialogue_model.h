@@ -32,6 +32,7 @@ struct model_command {
   bool no_upper = false;
   bool no_lower = false;
   bool all_symbols = false;
+  bool no_symbols = false;
   bool words = false;
   bool capitalize = false;
   std::string exclude;
@@ -46,13 +47,28 @@ struct model_command {
 };
 model_command model_command_line(const std::vector<std::string>& arguments);
 
+// Whether the command line settles the run, asking nothing: three positional
+// arguments, or two with --all-symbols, --no-symbols or --words.
+bool settled_by_command_line(const model_command& command);
+
+// Whether an option among the leading ones is --lang, with its value or
+// without.
+bool names_a_language(const std::vector<std::string>& arguments);
+
+// Whether the command line asks for passes rather than the help, the
+// version, a completion script or a refusal.
+bool runs_passes(const model_command& command);
+
 // Follows the program's output through the dialogue it must hold for these
 // arguments and the input it was handed, and aborts at the first difference:
 // questions asked again for answers that are not digits or too large, echoes
 // of the accepted length and count within their bounds, the symbols chosen,
 // every password line of the chosen length made of pool bytes only (on the
 // screen and in the files it wrote, owner-only), under the policies the
-// options ask for, the exit status and the message that ends the run.
+// options ask for, the exit status and the message that ends the run. With
+// --words the same for the passphrase dialogue, or the run the command line
+// settles: the word list echoed, every line the asked number of words of the
+// built-in list in use, joined by the separator or by separator characters.
 void check_session(const std::vector<std::string>& arguments, const session_result& result);
 
 }  // namespace veltrane_fuzz
