@@ -15,6 +15,7 @@
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
 #include "front/option_help.h"
+#include "front/pass_numbers.h"
 #include "front/pass_setup.h"
 #include "front/passphrase_pass.h"
 #include "front/password_pass.h"
@@ -102,7 +103,8 @@ exit_status run_command(int argument_count, char** argument_vector) {
   }
   if (command.kind != command_kind::passes) return write_information(command);
   warn_of_unused_arguments(command);
-  warn_of_text_after_numbers(command);
+  warn_of_text_after_numbers(command.positional,
+                             command.passphrase.words ? passphrase_questions() : password_questions());
   return run_every_pass(with_symbols_in_code_page(command));
 }
 
