@@ -2,9 +2,9 @@
 
 #include <iostream>
 
-#include "front/argument_number.h"
-#include "front/command_line_messages.h"
-#include "front/decimal_value.h"
+#include "cli/argument_number.h"
+#include "cli/command_line_messages.h"
+#include "cli/decimal_value.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
 #include "front/passphrase_texts.h"

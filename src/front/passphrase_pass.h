@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "front/command_line.h"
+#include "cli/command_line.h"
 #include "output/run_mode.h"
 
 namespace veltrane {

@@ -6,21 +6,22 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_texts.h"
+#include "cli/command_line.h"
+#include "cli/command_line_messages.h"
+#include "cli/option_help.h"
+#include "cli/show_information.h"
+#include "cli/symbol_arguments.h"
 #include "console/console_streams.h"
 #include "console/exit_status.h"
 #include "console/program_arguments.h"
 #include "console/text_language.h"
-#include "front/command_line.h"
-#include "front/command_line_messages.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
-#include "front/option_help.h"
 #include "front/pass_numbers.h"
 #include "front/pass_setup.h"
 #include "front/passphrase_pass.h"
 #include "front/password_pass.h"
-#include "front/show_information.h"
-#include "front/symbol_arguments.h"
 
 namespace veltrane {
 

@@ -4,9 +4,9 @@
 
 #include <string>
 
+#include "cli/show_information.h"
 #include "console_capture.h"
 #include "front/front_texts.h"
-#include "front/show_information.h"
 
 namespace veltrane {
 namespace {

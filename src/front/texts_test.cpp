@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_texts.h"
+#include "cli/option_help.h"
+#include "cli/option_texts.h"
 #include "console/text_language.h"
 #include "front/front_texts.h"
-#include "front/option_help.h"
-#include "front/option_texts.h"
 #include "front/passphrase_texts.h"
 #include "output/output_texts.h"
 #include "pool/pool_texts.h"

@@ -1,4 +1,4 @@
-#include "front/option_texts.h"
+#include "cli/option_texts.h"
 
 namespace veltrane {
 namespace en {

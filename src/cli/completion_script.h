@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "front/option_table.h"
+#include "cli/option_table.h"
 
 namespace veltrane {
 

@@ -1,4 +1,4 @@
-#include "front/completion_script.h"
+#include "cli/completion_script.h"
 
 #include <cstring>
 

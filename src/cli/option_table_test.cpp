@@ -1,4 +1,4 @@
-#include "front/option_table.h"
+#include "cli/option_table.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "front/command_line.h"
-#include "front/completion_script.h"
-#include "front/option_help.h"
+#include "cli/command_line.h"
+#include "cli/completion_script.h"
+#include "cli/option_help.h"
 
 namespace veltrane {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "front/command_line.h"
+#include "cli/command_line.h"
 
 namespace veltrane {
 

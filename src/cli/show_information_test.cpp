@@ -1,12 +1,12 @@
-#include "front/show_information.h"
+#include "cli/show_information.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "cli/cli_texts.h"
+#include "cli/option_help.h"
 #include "console_capture.h"
-#include "front/front_texts.h"
-#include "front/option_help.h"
 
 namespace veltrane {
 namespace {

@@ -1,8 +1,8 @@
-#include "front/option_help.h"
+#include "cli/option_help.h"
 
+#include "cli/cli_texts.h"
+#include "cli/platform_help.h"
 #include "console/text_columns.h"
-#include "front/front_texts.h"
-#include "front/platform_help.h"
 
 namespace veltrane {
 

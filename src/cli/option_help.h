@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "front/option_table.h"
+#include "cli/option_table.h"
 
 namespace veltrane {
 

@@ -1,6 +1,6 @@
 // The fish script that `veltrane --completion=fish` writes (shell code, not a
 // text of the program's: the same in every locale).
-#include "front/completion_script.h"
+#include "cli/completion_script.h"
 
 namespace veltrane {
 

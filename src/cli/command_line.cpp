@@ -1,11 +1,11 @@
-#include "front/command_line.h"
+#include "cli/command_line.h"
 
 #include <algorithm>
 #include <cstring>
 #include <optional>
 
-#include "front/option_table.h"
-#include "front/platform_help.h"
+#include "cli/option_table.h"
+#include "cli/platform_help.h"
 #include "policy/look_alikes.h"
 
 namespace veltrane {

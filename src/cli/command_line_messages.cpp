@@ -1,10 +1,10 @@
-#include "front/command_line_messages.h"
+#include "cli/command_line_messages.h"
 
 #include <cstddef>
 #include <iostream>
 
+#include "cli/cli_texts.h"
 #include "console/program_arguments.h"
-#include "front/front_texts.h"
 
 namespace veltrane {
 

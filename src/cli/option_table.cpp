@@ -1,6 +1,6 @@
-#include "front/option_table.h"
+#include "cli/option_table.h"
 
-#include "front/option_texts.h"
+#include "cli/option_texts.h"
 
 namespace veltrane {
 
