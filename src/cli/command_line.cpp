@@ -123,8 +123,8 @@ void check_values(command_line& command, const std::vector<const option_entry*>&
 
 // Ends the reading with the script of the shell asked for, or its refusal.
 void ask_for_completion(command_line& command, const std::string& shell) {
-  const std::vector<const char*>& shells = completion_shells();
-  if (std::find_if(shells.begin(), shells.end(), [&](const char* known) { return shell == known; }) == shells.end()) {
+  const std::vector<std::string>& shells = completion_shells();
+  if (std::find(shells.begin(), shells.end(), shell) == shells.end()) {
     refuse(command, refusal::unknown_shell, shell);
     return;
   }

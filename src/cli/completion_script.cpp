@@ -72,8 +72,6 @@ std::string joined(const std::vector<std::string>& words, const std::string& sep
   return text;
 }
 
-std::vector<std::string> values_of(const option_entry& entry) {
-  return std::vector<std::string>(entry.completes.begin(), entry.completes.end());
-}
+std::vector<std::string> values_of(const option_entry& entry) { return entry.completes; }
 
 }  // namespace veltrane

@@ -15,34 +15,43 @@ enum class option_mode { characters, words, both };
 // the reading with the help, the version or a completion script.
 enum class option_action { flag, value, help, version, completion };
 
-// One option, the one place it is defined: the command line is read, refused,
-// shown in the usage and the help, and completed in every shell from these.
+// One option, the one place it is defined (program_options.def): the command
+// line is read, refused, shown in the usage and the help, and completed in
+// every shell from these.
 struct option_entry {
-  const char* name;   // "--every-class"
-  const char* alias;  // "-h", or nullptr
-  option_action action;
-  option_mode mode;
+  const char* name = nullptr;   // "--every-class"
+  const char* alias = nullptr;  // "-h", or nullptr
+  option_action action = option_action::flag;
+  option_mode mode = option_mode::both;
   // What a flag sets (action flag), or where a value is kept (action value,
   // and the shell's name for action completion); the other is nullptr.
-  bool* (*flag)(command_line&);
-  std::string* (*value)(command_line&);
+  bool* (*flag)(command_line&) = nullptr;
+  std::string* (*value)(command_line&) = nullptr;
   // With this option two positional arguments settle the run, and a third
   // is refused.
-  bool two_arguments;
+  bool two_arguments = false;
   // Whether an empty value is refused as no value.
-  bool refuses_empty;
+  bool refuses_empty = false;
   // The options it cannot be given with (besides those of the other mode).
   std::vector<const char*> not_with;
   // The help: the placeholder of the value ("ファイル"), or nullptr for an
   // option without one, and the description, lines after the first indented
   // by the help; both are text accessors, in the chosen encoding. An entry
   // without a description shares the one before it, and its label.
-  const char* (*value_name)();
-  const char* (*help)();
+  const char* (*value_name)() = nullptr;
+  const char* (*help)() = nullptr;
   // What a shell completes as the value: these words, and file names when
   // `files` is set.
-  std::vector<const char*> completes;
-  bool files;
+  std::vector<std::string> completes;
+  bool files = false;
+
+  // The entry, also with what each of these says.
+  option_entry settled_by_two() const;
+  option_entry refusing_empty() const;
+  option_entry refusing(std::vector<const char*> names) const;
+  option_entry keeping(std::string* (*field)(command_line&), const char* (*placeholder)()) const;
+  option_entry completing(std::vector<std::string> words) const;
+  option_entry completing_files() const;
 };
 
 // The program's options, in the order of the help.
@@ -55,6 +64,6 @@ bool takes_value(const option_entry& entry);
 const option_entry* find_option(const option_table& table, const std::string& text);
 
 // The shells `--completion` writes a script for.
-const std::vector<const char*>& completion_shells();
+const std::vector<std::string>& completion_shells();
 
 }  // namespace veltrane

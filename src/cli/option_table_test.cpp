@@ -132,20 +132,12 @@ const char* trial_help() { return "trial line one\ntrial line two"; }
 
 // The program's table with one more option, as a newcomer would add one.
 option_table with_a_trial_option(std::vector<const char*> not_with) {
+  option_entry trial;
+  trial.name = "--trial";
+  trial.flag = [](command_line& c) { return &c.policy.show_strength; };
+  trial.help = trial_help;
   option_table table = program_options();
-  table.push_back({"--trial",
-                   nullptr,
-                   option_action::flag,
-                   option_mode::both,
-                   [](command_line& c) { return &c.policy.show_strength; },
-                   nullptr,
-                   false,
-                   false,
-                   std::move(not_with),
-                   nullptr,
-                   trial_help,
-                   {},
-                   false});
+  table.push_back(trial.refusing(std::move(not_with)));
   return table;
 }
 
@@ -158,7 +150,7 @@ TEST(option_table, an_entry_added_alone_parses_shows_in_the_help_and_completes) 
   const std::string help = help_text(table);
   EXPECT_NE(help.find("\n  --trial           trial line one\n                    trial line two\n"), std::string::npos);
   EXPECT_NE(usage_text(table).find(" --trial"), std::string::npos);
-  for (const char* shell : completion_shells()) {
+  for (const std::string& shell : completion_shells()) {
     EXPECT_NE(completion_script(shell, table).find("trial"), std::string::npos) << shell;
     EXPECT_EQ(completion_script(shell, program_options()).find("trial"), std::string::npos) << shell;
   }
