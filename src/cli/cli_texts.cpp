@@ -75,6 +75,8 @@ const char help_statuses[] =
     "     単語リストのファイルを読めない、単語リストになっていない、\n"
     "     または --output のファイルと同じ";
 const char licence_line[] = "ライセンス: MIT (Copyright (c) 2026 the Veltrane authors)";
+const char list_separator[] = "、";
+const char last_alternative_separator[] = "、";
 
 }  // namespace VELTRANE_TEXT_SET
 }  // namespace veltrane

@@ -39,4 +39,9 @@ VELTRANE_TEXT(help_word_examples)
 VELTRANE_TEXT(help_statuses)
 VELTRANE_TEXT(licence_line)
 
+// How the help joins the names of a list: after each, and before the last of
+// alternatives ("not with A, B or C").
+VELTRANE_TEXT(list_separator)
+VELTRANE_TEXT(last_alternative_separator)
+
 }  // namespace veltrane

@@ -79,6 +79,8 @@ const char help_statuses[] =
     "     or a word list file that cannot be read, is not a word list or is the\n"
     "     --output file";
 const char licence_line[] = "Licence: MIT (Copyright (c) 2026 the Veltrane authors)";
+const char list_separator[] = ", ";
+const char last_alternative_separator[] = " or ";
 
 }  // namespace en
 }  // namespace veltrane

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <optional>
 
+#include "cli/completion_script.h"
 #include "cli/option_table.h"
 #include "cli/platform_help.h"
 #include "policy/look_alikes.h"
@@ -63,15 +64,24 @@ bool was_given(const std::vector<const option_entry*>& given, const char* name) 
                      [name](const option_entry* entry) { return std::strcmp(entry->name, name) == 0; });
 }
 
+// The mode of the run: that of an option given that chooses its mode, else
+// characters.
+option_mode chosen_mode(const option_table& table, const std::vector<const option_entry*>& given) {
+  for (const option_entry& entry : table) {
+    if (entry.chooses_mode && was_given(given, entry.name)) return entry.mode;
+  }
+  return option_mode::characters;
+}
+
 // The options that are given and make no sense together, looked for in the
-// order of the table: one of the other mode than --words chooses, then two
+// order of the table: one of a mode that clashes with the run's, then two
 // that refuse each other.
 void check_combinations(command_line& command, const option_table& table,
                         const std::vector<const option_entry*>& given) {
-  const option_mode refused_mode = command.passphrase.words ? option_mode::characters : option_mode::words;
+  const option_mode mode = chosen_mode(table, given);
   for (const option_entry& entry : table) {
-    if (entry.mode == refused_mode && was_given(given, entry.name)) {
-      refuse(command, command.passphrase.words ? refusal::not_with_words : refusal::needs_words, entry.name);
+    if (modes_clash(entry.mode, mode) && was_given(given, entry.name)) {
+      refuse(command, entry.mode == option_mode::words ? refusal::needs_words : refusal::not_with_words, entry.name);
       return;
     }
   }

@@ -18,7 +18,7 @@ std::string value_arms(const option_table& table) {
     if (!takes_value(entry)) continue;
     arms += std::string("        ") + entry.name + ")\n";
     if (!entry.completes.empty()) {
-      arms += "            COMPREPLY=($(compgen -W '" + joined(values_of(entry), " ") + "' -- \"$cur\"))\n";
+      arms += "            COMPREPLY=($(compgen -W '" + joined(entry.completes, " ") + "' -- \"$cur\"))\n";
     }
     if (entry.files) arms += "            _filedir\n";
     arms += "            return\n            ;;\n";

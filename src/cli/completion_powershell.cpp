@@ -21,7 +21,7 @@ std::string value_entries(const option_table& table) {
   std::string lines;
   for (const option_entry& entry : table) {
     if (!takes_value(entry)) continue;
-    lines += std::string("        '") + entry.name + "' = @{ Words = " + quoted_list(values_of(entry)) + "; Files = $" +
+    lines += std::string("        '") + entry.name + "' = @{ Words = " + quoted_list(entry.completes) + "; Files = $" +
              (entry.files ? "true" : "false") + " }\n";
   }
   return lines;

@@ -7,6 +7,9 @@
 
 namespace veltrane {
 
+// The shells `--completion` writes a script for.
+const std::vector<std::string>& completion_shells();
+
 // The script that teaches `shell` (one of completion_shells()) to complete
 // the options of `table`: before the first positional argument only, a
 // valued option's value from its entry, and once an option is given none
@@ -39,8 +42,5 @@ std::string refusing_lines(const option_table& table, refusing_line line);
 // `words` joined by `separator`, each between `before` and `after`.
 std::string joined(const std::vector<std::string>& words, const std::string& separator, const std::string& before = "",
                    const std::string& after = "");
-
-// The values an entry completes, as strings.
-std::vector<std::string> values_of(const option_entry& entry);
 
 }  // namespace veltrane

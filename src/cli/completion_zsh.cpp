@@ -8,7 +8,7 @@ namespace {
 
 // What _arguments completes as the value of an entry.
 std::string value_action(const option_entry& entry) {
-  const std::string values = "(" + joined(values_of(entry), " ") + ")";
+  const std::string values = "(" + joined(entry.completes, " ") + ")";
   if (entry.files && !entry.completes.empty()) {
     // The colons of _alternative's arguments are escaped from _arguments'.
     return ":value:{_alternative \"values\\:value\\:" + values + "\" \"files\\:file\\:_files\"}";

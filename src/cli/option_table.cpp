@@ -1,6 +1,8 @@
 #include "cli/option_table.h"
 
+#include "cli/completion_script.h"
 #include "cli/option_texts.h"
+#include "words/word_lists.h"
 
 namespace veltrane {
 
@@ -37,15 +39,18 @@ option_entry minimum(const char* name, std::string* (*field)(command_line&)) {
   return valued(name, option_mode::characters, field, count_value_name);
 }
 
-option_entry described(option_entry entry, const char* (*help)()) {
+option_entry described(option_entry entry, const char* (*help)(), const char* (*family)()) {
   entry.help = help;
+  entry.family = family;
   return entry;
 }
 
 option_table make_program_options() {
   option_table table;
 #define VELTRANE_VALUE(id, japanese, english)
-#define VELTRANE_OPTION(id, entry, japanese, english) table.push_back(described(entry, id##_help));
+#define VELTRANE_OPTION(id, entry, japanese, english) table.push_back(described(entry, id##_help, nullptr));
+#define VELTRANE_OPTION_FAMILY(id, entry, japanese, english, family_japanese, family_english) \
+  table.push_back(described(entry, id##_help, id##_family));
 #define VELTRANE_OPTION_SHARING(entry) table.push_back(entry);
 #include "cli/program_options.def"
   return table;
@@ -62,6 +67,12 @@ option_entry option_entry::settled_by_two() const {
 option_entry option_entry::refusing_empty() const {
   option_entry entry = *this;
   entry.refuses_empty = true;
+  return entry;
+}
+
+option_entry option_entry::choosing_its_mode() const {
+  option_entry entry = *this;
+  entry.chooses_mode = true;
   return entry;
 }
 
@@ -90,9 +101,8 @@ option_entry option_entry::completing_files() const {
   return entry;
 }
 
-const std::vector<std::string>& completion_shells() {
-  static const std::vector<std::string> shells = {"bash", "zsh", "fish", "powershell"};
-  return shells;
+bool modes_clash(option_mode one, option_mode other) {
+  return one != option_mode::both && other != option_mode::both && one != other;
 }
 
 const option_table& program_options() {

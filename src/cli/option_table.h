@@ -11,6 +11,10 @@ namespace veltrane {
 // beside `--words` (characters) or without it (words).
 enum class option_mode { characters, words, both };
 
+// The mode rule: whether options of these modes refuse each other, as one
+// for characters and one for words do; an option of both goes with any.
+bool modes_clash(option_mode one, option_mode other);
+
 // What an option does when it is read: sets a flag, keeps a value, or ends
 // the reading with the help, the version or a completion script.
 enum class option_action { flag, value, help, version, completion };
@@ -32,14 +36,21 @@ struct option_entry {
   bool two_arguments = false;
   // Whether an empty value is refused as no value.
   bool refuses_empty = false;
+  // Whether giving it chooses its mode for the run (--words); without such
+  // an option the run is one of characters.
+  bool chooses_mode = false;
   // The options it cannot be given with (besides those of the other mode).
   std::vector<const char*> not_with;
   // The help: the placeholder of the value ("ファイル"), or nullptr for an
   // option without one, and the description, lines after the first indented
-  // by the help; both are text accessors, in the chosen encoding. An entry
-  // without a description shares the one before it, and its label.
+  // by the help, in which a placeholder between < and > is written out from
+  // the table (option_help.h); both are text accessors, in the chosen
+  // encoding. An entry without a description shares the one before it, and
+  // its label, and the one it shares it with may name them all as a family
+  // when the help lists options.
   const char* (*value_name)() = nullptr;
   const char* (*help)() = nullptr;
+  const char* (*family)() = nullptr;
   // What a shell completes as the value: these words, and file names when
   // `files` is set.
   std::vector<std::string> completes;
@@ -48,6 +59,7 @@ struct option_entry {
   // The entry, also with what each of these says.
   option_entry settled_by_two() const;
   option_entry refusing_empty() const;
+  option_entry choosing_its_mode() const;
   option_entry refusing(std::vector<const char*> names) const;
   option_entry keeping(std::string* (*field)(command_line&), const char* (*placeholder)()) const;
   option_entry completing(std::vector<std::string> words) const;
@@ -62,8 +74,5 @@ bool takes_value(const option_entry& entry);
 
 // The entry named `text` (its name or its alias), or nullptr.
 const option_entry* find_option(const option_table& table, const std::string& text);
-
-// The shells `--completion` writes a script for.
-const std::vector<std::string>& completion_shells();
 
 }  // namespace veltrane

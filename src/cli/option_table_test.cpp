@@ -9,6 +9,9 @@
 #include "cli/command_line.h"
 #include "cli/completion_script.h"
 #include "cli/option_help.h"
+#include "console/text_columns.h"
+#include "console/text_language.h"
+#include "words/word_lists.h"
 
 namespace veltrane {
 namespace {
@@ -122,7 +125,7 @@ TEST(program_options, help_and_usage_show_every_entry) {
   for (const option_entry& entry : program_options()) {
     EXPECT_NE(help.find(std::string(entry.name) + (takes_value(entry) ? "=" : "")), std::string::npos) << entry.name;
     if (entry.help == nullptr) continue;
-    const std::string description = entry.help();
+    const std::string description = option_description(program_options(), entry);
     EXPECT_NE(help.find(description.substr(0, description.find('\n'))), std::string::npos) << entry.name;
     EXPECT_NE(usage.find(std::string(" ") + entry.name), std::string::npos) << entry.name;
   }
@@ -182,6 +185,101 @@ TEST(option_table, a_third_argument_is_refused_after_an_option_that_settles_with
     EXPECT_EQ(three.refused, refusal::third_argument) << entry.name;
   }
   EXPECT_EQ(read({"--quiet", "6", "2"}).two_arguments_option, nullptr);
+}
+
+// The lines of `text`.
+std::vector<std::string> lines_of(const std::string& text) {
+  std::vector<std::string> lines;
+  std::size_t start = 0;
+  for (std::size_t end = text.find('\n'); end != std::string::npos; end = text.find('\n', start)) {
+    lines.push_back(text.substr(start, end - start));
+    start = end + 1;
+  }
+  lines.push_back(text.substr(start));
+  return lines;
+}
+
+// Runs `check` in each language of the texts.
+template <class check>
+void in_each_language(check run) {
+  const text_language before = chosen_text_language();
+  for (const text_language language : {text_language::japanese, text_language::english}) {
+    choose_text_language(language);
+    run();
+  }
+  choose_text_language(before);
+}
+
+std::string description_of(const char* name) {
+  return option_description(program_options(), *find_option(program_options(), name));
+}
+
+TEST(option_description, writes_out_what_the_table_knows_in_each_language) {
+  in_each_language([] {
+    for (const option_entry& entry : program_options()) {
+      if (entry.help == nullptr) continue;
+      const std::string description = option_description(program_options(), entry);
+      EXPECT_EQ(description.find('<'), std::string::npos) << description;
+      // The help's lines leave its 20 columns of labels the 60 of an 80-column line.
+      for (const std::string& line : lines_of(description)) EXPECT_LE(text_columns(line), 60u) << line;
+    }
+    // --words names every option for characters, the minimums by their family's name.
+    const std::string words = description_of("--words");
+    for (const option_entry& entry : program_options()) {
+      if (entry.mode != option_mode::characters || entry.help == nullptr) continue;
+      const std::string name = entry.family != nullptr ? entry.family() : entry.name;
+      EXPECT_NE(words.find(name), std::string::npos) << name;
+    }
+    EXPECT_EQ(words.find("--min-upper"), std::string::npos);
+    // --no-symbols the option it names, and --words, which chooses the other mode.
+    const std::string no_symbols = description_of("--no-symbols");
+    EXPECT_NE(no_symbols.find("--all-symbols"), std::string::npos);
+    EXPECT_NE(no_symbols.find("--words"), std::string::npos);
+    EXPECT_EQ(description_of("--separator-from").find("--every-class"), std::string::npos);
+    for (const std::string& shell : completion_shells()) {
+      EXPECT_NE(description_of("--completion").find(shell), std::string::npos) << shell;
+    }
+    for (const std::string& list : built_in_list_names()) {
+      const std::string description = built_in_list_description(list);
+      EXPECT_NE(description_of("--word-list").find("  " + list + "  " + description.substr(0, description.find('\n'))),
+                std::string::npos)
+          << list;
+    }
+  });
+}
+
+const char* trial_refusals_help() { return "<unknown> stays; not with <not-with>."; }
+
+TEST(option_description, wraps_a_list_of_names_within_57_columns) {
+  option_entry trial;
+  trial.name = "--trial";
+  trial.mode = option_mode::characters;
+  trial.flag = [](command_line& c) { return &c.quiet; };
+  trial.help = trial_refusals_help;
+  std::vector<const char*> refused;
+  for (const option_entry& entry : program_options()) {
+    if (entry.mode != option_mode::characters && !entry.chooses_mode) refused.push_back(entry.name);
+  }
+  option_table table = program_options();
+  table.push_back(trial.refusing(refused));
+  in_each_language([&] {
+    const std::string description = option_description(table, table.back());
+    std::string names;
+    for (const std::string& line : lines_of(description)) {
+      EXPECT_LE(text_columns(line), 57u) << line;
+      EXPECT_TRUE(line.empty() || line.back() != ' ') << line;
+      names += line + " ";
+    }
+    EXPECT_GT(lines_of(description).size(), 2u) << description;
+    // Each name in its place, and --words, the option for words that chooses them, last.
+    std::size_t at = 0;
+    for (const char* name : refused) {
+      at = names.find(name, at);
+      EXPECT_NE(at, std::string::npos) << name;
+    }
+    EXPECT_EQ(names.find("<unknown> stays; not with "), 0u) << names;
+    EXPECT_NE(names.find("--words. "), std::string::npos) << names;
+  });
 }
 
 TEST(usage_text, stays_within_80_columns) {
