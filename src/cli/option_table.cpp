@@ -17,13 +17,18 @@ option_entry flag(const char* name, option_mode mode, bool* (*field)(command_lin
   return entry;
 }
 
-option_entry valued(const char* name, option_mode mode, std::string* (*field)(command_line&),
+option_entry valued(const char* name, option_action action, option_mode mode, std::string* (*field)(command_line&),
                     const char* (*placeholder)()) {
   option_entry entry;
   entry.name = name;
-  entry.action = option_action::value;
+  entry.action = action;
   entry.mode = mode;
   return entry.keeping(field, placeholder);
+}
+
+option_entry valued(const char* name, option_mode mode, std::string* (*field)(command_line&),
+                    const char* (*placeholder)()) {
+  return valued(name, option_action::text, mode, field, placeholder);
 }
 
 option_entry ending(const char* name, const char* alias, option_action action) {
@@ -34,9 +39,13 @@ option_entry ending(const char* name, const char* alias, option_action action) {
   return entry;
 }
 
-// One of the minimums, whose help the first of them gives for all four.
-option_entry minimum(const char* name, std::string* (*field)(command_line&)) {
-  return valued(name, option_mode::characters, field, count_value_name);
+option_entry minimum(const char* name) {
+  option_entry entry;
+  entry.name = name;
+  entry.action = option_action::minimum;
+  entry.mode = option_mode::characters;
+  entry.value_name = count_value_name;
+  return entry;
 }
 
 option_entry described(option_entry entry, const char* (*help)(), const char* (*family)()) {
@@ -111,7 +120,16 @@ const option_table& program_options() {
 }
 
 bool takes_value(const option_entry& entry) {
-  return entry.action == option_action::value || entry.action == option_action::completion;
+  return entry.action != option_action::flag && entry.action != option_action::help &&
+         entry.action != option_action::version;
+}
+
+const option_entry* minimum_option(std::size_t place) {
+  std::size_t before = 0;
+  for (const option_entry& entry : program_options()) {
+    if (entry.action == option_action::minimum && before++ == place) return &entry;
+  }
+  return nullptr;
 }
 
 const option_entry* find_option(const option_table& table, const std::string& text) {

@@ -15,9 +15,15 @@ enum class option_mode { characters, words, both };
 // for characters and one for words do; an option of both goes with any.
 bool modes_clash(option_mode one, option_mode other);
 
-// What an option does when it is read: sets a flag, keeps a value, or ends
-// the reading with the help, the version or a completion script.
-enum class option_action { flag, value, help, version, completion };
+// What an option does with what is typed: sets a flag; keeps its value as
+// typed (text); reads it as the minimum of a class (minimum: a number from 0
+// to 100, for the class whose place is the entry's among the minimums'
+// entries, which stand in the order of the classes); reads it as the
+// characters separators are drawn from (separator_characters: ASCII from
+// space to ~, each kept once, without the look-alikes when those are left
+// out); or ends the reading with the help, the version or a completion
+// script (the value names the shell).
+enum class option_action { flag, text, minimum, separator_characters, help, version, completion };
 
 // One option, the one place it is defined (program_options.def): the command
 // line is read, refused, shown in the usage and the help, and completed in
@@ -27,8 +33,9 @@ struct option_entry {
   const char* alias = nullptr;  // "-h", or nullptr
   option_action action = option_action::flag;
   option_mode mode = option_mode::both;
-  // What a flag sets (action flag), or where a value is kept (action value,
-  // and the shell's name for action completion); the other is nullptr.
+  // The field it sets in the checked command line: a flag's (action flag),
+  // or a value's (text, separator_characters, completion); the other, and
+  // both for the other actions, nullptr.
   bool* (*flag)(command_line&) = nullptr;
   std::string* (*value)(command_line&) = nullptr;
   // With this option two positional arguments settle the run, and a third
@@ -71,6 +78,10 @@ const option_table& program_options();
 
 // Whether the entry takes a value, after "=" or as the next argument.
 bool takes_value(const option_entry& entry);
+
+// The option of the program that sets the minimum of the class at `place`
+// (policy/char_classes.h); nullptr for a place of no class.
+const option_entry* minimum_option(std::size_t place);
 
 // The entry named `text` (its name or its alias), or nullptr.
 const option_entry* find_option(const option_table& table, const std::string& text);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <set>
 #include <string>
 #include <vector>
@@ -51,8 +53,12 @@ TEST(program_options, each_entry_is_whole_and_named_once) {
       EXPECT_NE(std::string(entry.help()), "") << name;
     }
     EXPECT_EQ(entry.flag != nullptr, entry.action == option_action::flag) << name;
-    const bool valued = entry.action == option_action::value || entry.action == option_action::completion;
-    EXPECT_EQ(entry.value != nullptr, valued) << name;
+    const bool valued = takes_value(entry);
+    EXPECT_EQ(valued, entry.action != option_action::flag && entry.action != option_action::help &&
+                          entry.action != option_action::version)
+        << name;
+    // A minimum sets the minimum of its class; every other value a field of its own.
+    EXPECT_EQ(entry.value != nullptr, valued && entry.action != option_action::minimum) << name;
     EXPECT_EQ(entry.value_name != nullptr, valued) << name;
     EXPECT_TRUE(entry.completes.empty() || valued) << name;
     for (const char* other : entry.not_with) EXPECT_NE(find_option(program_options(), other), nullptr) << other;
@@ -82,7 +88,7 @@ TEST(program_options, each_valued_option_keeps_its_value_in_either_form) {
   const option_table& table = program_options();
   const command_line plain = read({"--words"});
   for (const option_entry& entry : table) {
-    if (entry.action != option_action::value) continue;
+    if (entry.action != option_action::text) continue;
     // --lang takes a language alone.
     const std::string text = std::string(entry.name) == "--lang" ? "en" : "a b";
     for (const std::vector<std::string>& value :
@@ -95,7 +101,7 @@ TEST(program_options, each_valued_option_keeps_its_value_in_either_form) {
       command_line command = read(arguments);
       EXPECT_EQ(*entry.value(command), text) << entry.name;
       for (const option_entry& other : table) {
-        if (other.action == option_action::value && &other != &entry) {
+        if (other.action == option_action::text && &other != &entry) {
           command_line untouched = plain;
           EXPECT_EQ(*other.value(command), *other.value(untouched)) << entry.name << " sets " << other.name;
         }
@@ -104,9 +110,20 @@ TEST(program_options, each_valued_option_keeps_its_value_in_either_form) {
   }
 }
 
+// The minimums' entries stand in the order of the classes whose minimum each sets.
+TEST(program_options, each_minimum_sets_the_minimum_of_its_class) {
+  for (std::size_t place = 0; place < 4; ++place) {
+    const command_line command = read({minimum_option(place)->name + std::string("=7")});
+    std::array<std::int32_t, 4> expected{};
+    expected[place] = 7;
+    EXPECT_EQ(command.policy.minimums, expected) << minimum_option(place)->name;
+  }
+  EXPECT_EQ(minimum_option(4), nullptr);
+}
+
 TEST(program_options, the_refused_combinations_come_from_the_modes) {
   for (const option_entry& entry : program_options()) {
-    const std::string value = entry.value != nullptr ? "=x" : "";
+    const std::string value = takes_value(entry) ? "=x" : "";
     if (entry.mode == option_mode::characters) {
       const command_line command = read({"--words", entry.name + value});
       EXPECT_EQ(command.refused, refusal::not_with_words) << entry.name;

@@ -52,13 +52,13 @@ exit_status run_every_pass(const command_line& command) {
   const run_mode mode = run_mode_of(command);
   bool delivered = true;
   if (command.passphrase.words) {
-    const passphrase_source source = passphrase_source_for(command.passphrase, command.policy.no_look_alikes);
+    const std::vector<std::string> words = passphrase_words(command.passphrase, command.policy.no_look_alikes);
     // A --output that is the list itself is refused before any question.
     if (!command.output.empty()) {
       const std::string refusal = kept_file_refusal(pass_delivery(command, mode));
       if (!refusal.empty()) throw usage_error(refusal);
     }
-    delivered = every_pass_delivered(mode, [&] { return run_passphrase_pass(command, source, mode); });
+    delivered = every_pass_delivered(mode, [&] { return run_passphrase_pass(command, words, mode); });
   } else {
     delivered = every_pass_delivered(mode, [&] { return run_password_pass(command, mode); });
   }
