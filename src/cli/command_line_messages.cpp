@@ -22,6 +22,8 @@ std::string byte_name(const std::string& byte) {
 std::string quoted_argument(const std::string& text) { return "\"" + argument_in_texts(text) + "\""; }
 
 std::string refusal_message(const command_line& command) {
+  if (command.kind == command_kind::unknown_option)
+    return unknown_option_head() + quoted_argument(command.unknown_option);
   const std::string option = quoted_argument(command.refused_option);
   switch (command.refused) {
     case refusal::missing_value:

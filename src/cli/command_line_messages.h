@@ -9,7 +9,8 @@ namespace veltrane {
 // An argument of the command line as a message quotes it.
 std::string quoted_argument(const std::string& text);
 
-// The message for a command line that is refused (without the usage).
+// The message for a command line that is refused, or names an option the
+// program does not know (without the usage).
 std::string refusal_message(const command_line& command);
 
 // Writes a line to standard error for each positional argument that is

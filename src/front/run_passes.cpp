@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "cli/cli_texts.h"
 #include "cli/command_line.h"
 #include "cli/command_line_messages.h"
 #include "cli/option_help.h"
@@ -95,11 +94,7 @@ exit_status run_command(int argument_count, char** argument_vector) {
   if (!command.language.empty()) {
     choose_text_language(command.language == "en" ? text_language::english : text_language::japanese);
   }
-  if (command.kind == command_kind::unknown_option) {
-    const std::string option = argument_in_texts(command.unknown_option);
-    return report(std::string(unknown_option_head()) + "\"" + option + "\"\n" + usage_text(), exit_status::usage);
-  }
-  if (command.kind == command_kind::refused) {
+  if (command.kind == command_kind::unknown_option || command.kind == command_kind::refused) {
     return report(refusal_message(command) + "\n" + usage_text(), exit_status::usage);
   }
   if (command.kind != command_kind::passes) return write_information(command);
