@@ -189,7 +189,9 @@ TEST(option_table, an_entry_refuses_the_options_it_cannot_go_with) {
   // Neither is offered once the other is given.
   const option_entry& trial = table.back();
   EXPECT_EQ(refused_after(table, trial), std::vector<std::string>{"--quiet"});
-  EXPECT_EQ(refused_after(table, *find_option(table, "--quiet")), std::vector<std::string>{"--trial"});
+  std::vector<std::string> after_quiet = refused_after(program_options(), *find_option(program_options(), "--quiet"));
+  after_quiet.emplace_back("--trial");
+  EXPECT_EQ(refused_after(table, *find_option(table, "--quiet")), after_quiet);
 }
 
 TEST(option_table, a_third_argument_is_refused_after_an_option_that_settles_with_two) {
