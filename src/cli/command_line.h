@@ -71,14 +71,16 @@ struct typed_option {
 // order, up to one that ends the reading (`--help` or `-h`, `--version` or
 // `-V`, `--completion`, one the table lacks, or a valued one without its
 // value), then, when the reading gets there, the arguments after them. An
-// option matches whole, byte for
-// byte; a valued one is written "--name=value", or "--name" and the value as
-// the next argument, whatever that is.
+// option matches whole, byte for byte; a valued one is written
+// "--name=value", or "--name" and the value as the next argument, whatever
+// that is.
 struct typed_command_line {
   // The value of the last `--lang` among the options, wherever it stands
   // (also after one that ends the reading).
   std::optional<std::string> language;
-  bool platform_help = false;  // the first argument asks for the help the platform's way (`/?` on Windows)
+  // Whether the first argument asks for the help the platform's way (`/?` on
+  // Windows); then no option but `--lang` is read.
+  bool platform_help = false;
   std::vector<typed_option> options;
   std::vector<std::string> arguments;  // the positional arguments, all of them
 };
