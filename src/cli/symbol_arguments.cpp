@@ -6,6 +6,7 @@
 #include "cli/cli_texts.h"
 #include "console/exit_status.h"
 #include "console/program_arguments.h"
+#include "console/text_places.h"
 
 namespace veltrane {
 
@@ -23,7 +24,8 @@ std::string character_name(char32_t character) {
 std::string symbol_bytes(const std::string& text, const char* (*name)()) {
   const code_page_text converted = in_code_page(text);
   if (converted.missing != 0) {
-    throw usage_error(code_page_head() + std::string(name()) + code_page_middle() + character_name(converted.missing));
+    throw usage_error(
+        with_values(not_in_code_page(), {{"argument", name()}, {"character", character_name(converted.missing)}}));
   }
   return converted.bytes;
 }

@@ -9,11 +9,12 @@
 namespace veltrane {
 
 // One of the two numbers a pass opens with: the question that asks it, the
-// name its positional argument goes by in messages, and the head of its echo.
+// name its positional argument goes by in messages, and its echo, a text
+// with the place {number}.
 struct number_question {
   prompt_kind kind;
   const char* (*argument_name)();
-  const char* (*echo_head)();
+  const char* (*echo)();
 };
 
 // The two numbers of a kind of pass: the length (characters of a password,

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
 
 #include "console/program_arguments.h"
+#include "console/text_places.h"
 #include "front/pass_numbers.h"
 #include "front/pass_setup.h"
 #include "front/policy_messages.h"
@@ -17,7 +19,7 @@ namespace veltrane {
 namespace {
 
 void echo_list(const std::string& list, std::size_t words) {
-  std::cout << list_echo_head() << argument_in_texts(list) << list_echo_middle() << words << list_echo_tail()
+  std::cout << with_values(list_echo(), {{"list", argument_in_texts(list)}, {"words", std::to_string(words)}})
             << std::endl;
 }
 

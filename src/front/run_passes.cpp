@@ -14,6 +14,7 @@
 #include "console/console_streams.h"
 #include "console/exit_status.h"
 #include "console/program_arguments.h"
+#include "console/program_message.h"
 #include "console/text_language.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
@@ -28,8 +29,10 @@ namespace {
 
 // Ends the run with `status`, after telling why on standard error.
 exit_status report(const std::string& why, exit_status status) {
-  if (!std::cout.flush() && why != output_failure_message()) std::cerr << output_failure_message() << '\n';
-  std::cerr << why << std::endl;
+  if (!std::cout.flush() && why != output_failure_message()) {
+    std::cerr << program_message(output_failure_message()) << '\n';
+  }
+  std::cerr << program_message(why) << std::endl;
   return status;
 }
 

@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "console/text_places.h"
 #include "console_capture.h"
 #include "output/destination.h"
 #include "output/output_texts.h"
@@ -26,8 +27,7 @@ TEST(ask_destination, maps_the_menu_answers_and_keeps_any_other_name) {
       {"\x83\x70\x83\x58.txt\n", "\x83\x70\x83\x58.txt"},
       {"", ""},
   };
-  const std::string menu =
-      std::string(destination_heading()) + "\n" + screen_choice() + "\n" + default_file_choice() + "passwords.txt\n";
+  const std::string menu = with_values(destination_menu(), {{"file", "passwords.txt"}}) + "\n";
   for (const auto& c : cases) {
     std::string destination = "unset";
     EXPECT_EQ(with_console(c.input, [&] { destination = ask_destination(); }), menu) << c.input;

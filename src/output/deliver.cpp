@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "console/console_streams.h"
+#include "console/program_message.h"
+#include "console/text_places.h"
 #include "os/os_random.h"
 #include "os/secret_memory.h"
 #include "output/destination.h"
@@ -32,24 +34,26 @@ bool run_write_job(const write_job& job, std::ostream& sink) {
   }
 }
 
-const char* failure_head(file_step step) {
+// What failed, a text with the places {file} and, when the failure gives
+// one, {reason}.
+const char* failure_text(file_step step, bool with_reason) {
   switch (step) {
     case file_step::write:
-      return file_write_error_head();
+      return with_reason ? file_write_error_why() : file_write_error();
     case file_step::replace:
-      return file_replace_error_head();
+      return with_reason ? file_replace_error_why() : file_replace_error();
     case file_step::open:
       break;
   }
-  return file_open_error_head();
+  return with_reason ? file_open_error_why() : file_open_error();
 }
 
-// "veltrane: ", what failed, the file's name and the reason.
+// What failed, the file's name and the reason.
 std::string failure_message(const delivery& where, const file_failure& failure) {
-  std::string message =
-      std::string(failure_head(failure.step())) + "\"" + file_name_in_texts(where.destination, where.name) + "\"";
-  if (*failure.what() != '\0') message += std::string(" (") + failure.what() + ")";
-  return message;
+  const bool with_reason = *failure.what() != '\0';
+  return with_values(
+      failure_text(failure.step(), with_reason),
+      {{"file", "\"" + file_name_in_texts(where.destination, where.name) + "\""}, {"reason", failure.what()}});
 }
 
 // A file that failed: the end of a command-line run, or the dialogue's
@@ -60,7 +64,7 @@ std::int32_t report_file_failure(const delivery& where, const file_failure& fail
   // On a terminal the reason stands on a line of its own, before the
   // dialogue's message, which the finish question continues.
   std::cout.flush();
-  std::cerr << message << std::endl;
+  std::cerr << program_message(message) << std::endl;
   std::cout << (failure.step() == file_step::write ? write_failure_message() : open_failure_message()) << std::flush;
   return 1;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "console/program_arguments.h"
+#include "console/text_places.h"
 #include "os/secret_memory.h"
 #include "output/output_texts.h"
 
@@ -17,7 +18,7 @@ constexpr std::size_t buffer_size = std::size_t(1) << 16;
 
 file_failure kept_file_failure(const std::string& kept) {
   return file_failure(file_step::open,
-                      kept_file_reason_head() + ("\"" + argument_in_texts(kept) + "\"") + kept_file_reason_tail());
+                      with_values(kept_file_reason(), {{"file", "\"" + argument_in_texts(kept) + "\""}}));
 }
 
 private_file::buffer::buffer(private_handle& file) : file_(file), bytes_(new char[buffer_size]) {

@@ -11,6 +11,7 @@
 #include "console/console_streams.h"
 #include "console/exit_status.h"
 #include "console/program_arguments.h"
+#include "console/text_places.h"
 #include "words/words_texts.h"
 
 namespace veltrane {
@@ -28,19 +29,18 @@ bool is_blank_or_control(char byte) {
 
 std::string quoted(const std::string& file_name) { return "\"" + argument_in_texts(file_name) + "\""; }
 
-usage_error refusal(const std::string& file_name, const char* why) {
-  return usage_error(word_file_head() + quoted(file_name) + why);
-}
-
-usage_error line_refusal(const std::string& file_name, std::size_t number, const char* why) {
-  return usage_error(word_file_head() + quoted(file_name) + word_file_line_head() + std::to_string(number) + why);
+// The refusal of a list by `why`, a text with the place {file}, and {line}
+// for the line `number` that a refusal of a line names.
+usage_error refusal(const std::string& file_name, const char* why, std::size_t number = 0) {
+  return usage_error(with_values(why, {{"file", quoted(file_name)}, {"line", std::to_string(number)}}));
 }
 
 // A list that cannot be read, with what the system said of it when it said anything.
 usage_error unreadable(const std::string& file_name, int error_number) {
-  std::string why = word_file_head() + quoted(file_name) + word_file_unreadable();
-  if (error_number != 0) why += " (" + std::generic_category().message(error_number) + ")";
-  return usage_error(why + word_file_sentence_end());
+  if (error_number == 0) return refusal(file_name, word_file_unreadable());
+  return usage_error(
+      with_values(word_file_unreadable_why(),
+                  {{"file", quoted(file_name)}, {"reason", std::generic_category().message(error_number)}}));
 }
 
 // `line` without the white space around it.
@@ -102,9 +102,9 @@ class list_words {
   void take(std::string_view line, std::size_t number) {
     const std::string_view word = trimmed(line);
     if (word.empty()) return;
-    if (!is_utf8(word)) throw line_refusal(file_name_, number, word_file_not_utf8());
+    if (!is_utf8(word)) throw refusal(file_name_, word_file_not_utf8(), number);
     for (char byte : word) {
-      if (is_blank_or_control(byte)) throw line_refusal(file_name_, number, word_file_inner_blank());
+      if (is_blank_or_control(byte)) throw refusal(file_name_, word_file_inner_blank(), number);
     }
     words_.emplace_back(word);
     if (!seen_.insert(words_.size() - 1).second) {
