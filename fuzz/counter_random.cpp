@@ -14,4 +14,7 @@ void fill_os_random(std::uint32_t* values, std::size_t count) {
   }
 }
 
+// One counter, taken in the order asked for: one caller at a time.
+bool os_random_serves_threads() { return false; }
+
 }  // namespace veltrane
