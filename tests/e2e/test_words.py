@@ -12,7 +12,7 @@ import unittest
 
 from harness import (BANNER, COMPLETION, DESTINATION_MENU, NEWLINE, ON_WINDOWS, OPEN_FAILURE, PROGRAM, RUNNER,
                      SANITIZED, assert_same_lines, can_script_random, expected_passphrases, lines, password_lines,
-                     question, rejected_value, run, scripted_env, text, uniform_draws, workdir)
+                     question, rejected_value, run, scripted_env, text, time_limit, uniform_draws, workdir)
 from test_options import USAGE_START, umask_of
 from test_terminal import ESCAPES, shows_in_order, terminal_session
 
@@ -391,16 +391,36 @@ class bad_input(unittest.TestCase):
                 self.assertTrue(self.refused(args).startswith(text(message) + NEWLINE + USAGE_START))
 
 
-def peak_kib_of(command):
+def peak_kib_of(command, seconds=60):
     """Runs `command`: its largest resident set in KiB, as the system counted it
-    for that child alone, its exit status and its standard error."""
+    for that child alone, its exit status and its standard error. A run past
+    its time limit is killed and fails the test."""
     process = subprocess.Popen(RUNNER + command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE)
-    err = process.stderr.read()
-    process.stderr.close()
-    _, status, usage = os.wait4(process.pid, 0)
+    timer = threading.Timer(time_limit(seconds), process.kill)
+    timer.start()
+    try:
+        err = process.stderr.read()
+        process.stderr.close()
+        _, status, usage = os.wait4(process.pid, 0)
+    finally:
+        timer.cancel()
     process.returncode = os.waitstatus_to_exitcode(status)
+    assert process.returncode != -9, "%s ran past its time limit" % command
     return usage.ru_maxrss, process.returncode, err
+
+
+@unittest.skipIf(ON_WINDOWS, "the resident set of the program, not of Wine")
+class long_passphrases(unittest.TestCase):
+    def test_a_passphrase_of_millions_of_words_is_written_as_drawn_in_the_memory_of_a_short_one(self):
+        for options in (["--words"], ["--words", "--word-list=en", "--separator-from=0123456789"]):
+            with self.subTest(options=options):
+                short, status, err = peak_kib_of([PROGRAM, "--quiet"] + options + ["6", "1"])
+                self.assertEqual(status, 0, err)
+                # About 27 MB of words on one line.
+                long, status, err = peak_kib_of([PROGRAM, "--quiet"] + options + ["3000000", "1"])
+                self.assertEqual(status, 0, err)
+                self.assertLess(long - short, 8 * 1024, (long, short))
 
 
 class scripts(unittest.TestCase):
