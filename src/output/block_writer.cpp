@@ -16,9 +16,10 @@ constexpr std::size_t largest_block = 1 << 13;
 constexpr std::uint64_t parallel_work = std::uint64_t(1) << 20;
 // Blocks in flight per thread, enough that a worker seldom waits for a free
 // one while a block ahead is still being walked or emitted, and the memory
-// all blocks in flight may take. Measured on 15 threads, 100 x 100000 characters: 6 blocks
-// each (3 MiB) took 0.87 to 0.90 of the time of 4 (2 MiB), and 8 (4 MiB)
-// about as long as 6.
+// all blocks in flight may take. Measured on 15 threads, 100 x 100000
+// characters, the workers reading: 2 blocks each took a median 1.22 of the
+// time of 6, 4 blocks 1.06 (15 pairs, a busy host); with the one reader of
+// before, 6 blocks (3 MiB) took 0.87 to 0.90 of the time of 4 (2 MiB).
 constexpr std::size_t blocks_per_thread = 6;
 constexpr std::size_t blocks_memory = std::size_t(3) << 20;
 
