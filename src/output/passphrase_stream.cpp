@@ -25,7 +25,7 @@ struct passphrase_lines {
         words(list),
         separator(std::move(joined_by)),
         separator_characters(std::move(drawn_from)),
-        word_range(uniform_range_of(static_cast<std::uint32_t>(list.size()))),
+        word_range(uniform_range_of(static_cast<std::uint32_t>(std::max<std::size_t>(list.size(), 1)))),
         separator_range(
             uniform_range_of(static_cast<std::uint32_t>(std::max<std::size_t>(separator_characters.size(), 1)))),
         drawn(!separator_characters.empty()),

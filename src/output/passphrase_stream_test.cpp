@@ -65,6 +65,9 @@ TEST(stream_passphrases, writes_empty_lines_for_no_words_and_nothing_for_no_pass
   EXPECT_TRUE(stream_passphrases(sink, {"alpha", "beta"}, "-", "", 4, 0, {1, 16, 1}));
   EXPECT_TRUE(stream_passphrases(sink, {"alpha", "beta"}, "-", "0123", 0, 2, {1, 16, 1}));
   EXPECT_EQ(sink.str(), "\n\n\n\n\n");
+  // No words: nothing to draw from, and nothing drawn.
+  EXPECT_TRUE(stream_passphrases(sink, {}, "-", "0123", 4, 3, {1, 16, 1}));
+  EXPECT_EQ(sink.str(), "\n\n\n\n\n");
 }
 
 TEST(stream_passphrases, draws_each_separator_after_its_word_with_rejected_values_alone_and_on_threads) {
