@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 
 #include "os/os_random.h"
@@ -26,6 +27,14 @@ keyed_state& state() {
   return shared;
 }
 
+// How long the first read waits for a second: ten seconds, times the
+// machine's VELTRANE_TIME_FACTOR when that is set.
+std::chrono::seconds held_for_a_second_read() {
+  const char* const factor = std::getenv("VELTRANE_TIME_FACTOR");
+  const long times = factor != nullptr ? std::max(std::atol(factor), 1L) : 1L;
+  return std::chrono::seconds(10 * times);
+}
+
 void note_start(keyed_state& at, std::size_t count, std::uint64_t first) {
   std::unique_lock<std::mutex> hold(at.lock);
   ++at.under_way;
@@ -35,7 +44,7 @@ void note_start(keyed_state& at, std::size_t count, std::uint64_t first) {
   // A source that serves threads holds its first read, a while, for a second.
   if (at.serves_threads && !at.held_one) {
     at.held_one = true;
-    at.changed.wait_for(hold, std::chrono::seconds(5), [&] { return at.seen.most_at_once >= 2; });
+    at.changed.wait_for(hold, held_for_a_second_read(), [&] { return at.seen.most_at_once >= 2; });
   }
 }
 

@@ -22,7 +22,7 @@ struct keyed_reads {
 };
 
 // Sets up the source and returns it: one that serves threads (and then holds
-// its first read until a second one is under way, for up to a few seconds,
+// its first read until a second one is under way, for up to ten seconds,
 // so that reads the writer makes side by side are seen as such: for jobs on
 // two threads or more), or one that wants its values read in turn. A read
 // that reaches `failing_from` throws random_source_failure instead.
