@@ -11,6 +11,7 @@
 
 #include "check.h"
 #include "console/text_places.h"
+#include "counter_random.h"
 #include "front/front_texts.h"
 #include "front/run_passes.h"
 #include "output/destination.h"
@@ -116,6 +117,7 @@ session_result run_session(const std::vector<std::string>& arguments, const std:
   // corpus and artifacts relative to where it started.
   const std::filesystem::path started_in = std::filesystem::current_path();
   std::filesystem::current_path(folder);
+  take_values_handed_out();
   const int status = veltrane::run_passes(static_cast<int>(words.size()), argv.data());
   std::filesystem::current_path(started_in);
   std::cin.rdbuf(saved_in);
@@ -125,7 +127,7 @@ session_result run_session(const std::vector<std::string>& arguments, const std:
   std::cout.clear();
   std::cerr.clear();
 
-  session_result result{status, out.text, err.text, in.delivered, {}, {}};
+  session_result result{status, out.text, err.text, in.delivered, {}, {}, take_values_handed_out()};
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     std::ifstream file(entry.path(), std::ios::binary);
