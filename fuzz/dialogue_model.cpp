@@ -14,6 +14,8 @@
 #include "check.h"
 #include "cli/cli_texts.h"
 #include "cli/option_help.h"
+#include "cli/option_table.h"
+#include "cli/suggested_option.h"
 #include "console/program_message.h"
 #include "console/text_places.h"
 #include "front/front_texts.h"
@@ -58,6 +60,7 @@ struct transcript {
   std::size_t next_token;
   const std::vector<std::uint32_t>& values;  // the random values the run took
   std::size_t next_value = 0;
+  prompt_kind input_ended_at = prompt_kind::length;  // the question at which the input ended
 };
 
 void expect(transcript& t, const std::string& text, const char* what) {
@@ -71,6 +74,19 @@ std::optional<std::string> take_token(transcript& t) {
 }
 
 // The number the program shows between `head` and `tail`.
+// A name or an argument as the program's messages quote it.
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// `text` without its spaces and line ends: a message as it reads whatever
+// its lines' width.
+std::string squeezed(const std::string& text) {
+  std::string kept;
+  for (char byte : text) {
+    if (byte != ' ' && byte != '\n') kept.push_back(byte);
+  }
+  return kept;
+}
+
 // What a text of the program's writes before its place `name`, and after it
 // to the end of the line.
 struct around_place {
@@ -84,19 +100,22 @@ around_place around(const char* text, const std::string& name) {
   return {whole.substr(0, at), whole.substr(at + name.size() + 2) + "\n"};
 }
 
-// The question of each kind, and what refuses an answer above its maximum.
+// The question of each kind, what refuses an answer above its maximum, and
+// what ends the run when the input ends there (on POSIX, where the fuzzer runs).
 struct question_texts {
   prompt_kind kind;
   const char* (*question)();
   const char* (*limit)();
+  const char* (*input_ended)();
 };
 constexpr question_texts texts_of_question[] = {
-    {prompt_kind::length, veltrane::length_question, veltrane::length_limit},
-    {prompt_kind::count, veltrane::count_question, veltrane::count_limit},
-    {prompt_kind::symbol_mode, veltrane::symbol_mode_question, veltrane::menu_limit},
-    {prompt_kind::finish, veltrane::finish_question, veltrane::menu_limit},
-    {prompt_kind::words, veltrane::words_question, veltrane::words_limit},
-    {prompt_kind::passphrases, veltrane::passphrases_question, veltrane::passphrases_limit},
+    {prompt_kind::length, veltrane::length_question, veltrane::length_limit, veltrane::length_input_ended},
+    {prompt_kind::count, veltrane::count_question, veltrane::count_limit, veltrane::count_input_ended},
+    {prompt_kind::symbol_mode, veltrane::symbol_mode_question, veltrane::menu_limit, veltrane::symbols_input_ended},
+    {prompt_kind::finish, veltrane::finish_question, veltrane::menu_limit, veltrane::finish_input_ended},
+    {prompt_kind::words, veltrane::words_question, veltrane::words_limit, veltrane::words_input_ended},
+    {prompt_kind::passphrases, veltrane::passphrases_question, veltrane::passphrases_limit,
+     veltrane::passphrases_input_ended},
 };
 const question_texts& texts_of(prompt_kind kind) {
   for (const question_texts& texts : texts_of_question) {
@@ -147,7 +166,10 @@ std::optional<std::int64_t> ask(transcript& t, prompt_kind kind) {
   for (;;) {
     expect(t, question, "the question is asked");
     const std::optional<std::string> answer = take_token(t);
-    if (!answer) return std::nullopt;
+    if (!answer) {
+      t.input_ended_at = kind;
+      return std::nullopt;
+    }
     if (answer->find_first_not_of("0123456789") != std::string::npos) {
       expect(t, std::string(veltrane::digits_message()) + "\n", "an answer with a non-digit is refused");
       continue;
@@ -445,7 +467,10 @@ enum class pass_end { finished, again, end_of_input, bad_argument };
 void expect_end_of_input(const transcript& t, const session_result& result) {
   require(t.at == t.out.size(), "nothing follows the question that met the end of input");
   require(result.status == 1, "the end of input at a question gives status 1");
-  require(result.err.find(veltrane::end_of_input_message()) != std::string::npos, "the end of input is reported");
+  const std::string ended = veltrane::program_message(texts_of(t.input_ended_at).input_ended()) + "\n";
+  require(result.err.size() >= ended.size() &&
+              result.err.compare(result.err.size() - ended.size(), ended.size(), ended) == 0,
+          "the end of input is reported, naming the question");
 }
 
 // What the program ignores after the digits of a command-line number that
@@ -557,7 +582,10 @@ void expect_delivered(transcript& t, const model_command& command, std::string n
     if (dialogue) expect(t, veltrane::open_failure_message(), "a name that names no file does not open");
     failed.push_back(given);
   } else {
-    if (!command.quiet) expect(t, std::string(veltrane::completion_message()) + "\n", "the file is written");
+    if (!command.quiet) {
+      expect(t, veltrane::dialogue_line(with_values(veltrane::completion_message(), {{"file", quoted(given)}})) + "\n",
+             "the file is written");
+    }
     files[name] = as_drawn(t, planned);
   }
 }
@@ -634,21 +662,30 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
 
   const std::string name = destination_of(t, command);
   const file_written written{*length, std::max<std::int64_t>(*count, 0), pool, wanted, std::nullopt};
-  const around_place seldom_met = around(veltrane::seldom_met(), "odds");
+  // What stands in place of the passwords, up to the finish question, as a
+  // line of the dialogue wraps it; the odds are read from it.
+  const std::size_t finish_at = t.out.find(veltrane::finish_question(), t.at);
+  const std::string in_place =
+      t.out.substr(t.at, finish_at == std::string::npos ? std::string::npos : finish_at - t.at);
+  const std::string seldom_head = squeezed(around(veltrane::seldom_met(), "odds").before);
   if (pool.empty()) {
-    expect(t, std::string(veltrane::empty_pool_message()) + "\n", "an empty pool is said in place of the passwords");
+    expect(t, veltrane::dialogue_line(veltrane::empty_pool_message()) + "\n",
+           "an empty pool is said in place of the passwords");
   } else if (refused) {
-    expect(t, *refused + "\n", "rules that cannot be met are refused in place of the passwords");
-  } else if (!seldom.has_value() ? t.out.compare(t.at, seldom_met.before.size(), seldom_met.before) == 0 : *seldom) {
-    const std::size_t end = t.out.find(seldom_met.after, t.at);
-    require(t.out.compare(t.at, seldom_met.before.size(), seldom_met.before) == 0 && end != std::string::npos,
+    expect(t, veltrane::dialogue_line(*refused) + "\n",
+           "rules that cannot be met are refused in place of the passwords");
+  } else if (!seldom.has_value() ? squeezed(in_place).compare(0, seldom_head.size(), seldom_head) == 0 : *seldom) {
+    const std::string shown = squeezed(in_place);
+    require(shown.compare(0, seldom_head.size(), seldom_head) == 0,
             "rules seldom met are refused in place of the passwords");
-    const std::string odds = t.out.substr(t.at + seldom_met.before.size(), end - t.at - seldom_met.before.size());
-    require(!odds.empty() && odds.find_first_not_of("0123456789") == std::string::npos, "the odds are a number");
+    const std::size_t digits = shown.find_first_not_of("0123456789", seldom_head.size());
+    const std::string odds = shown.substr(seldom_head.size(), digits - seldom_head.size());
+    require(!odds.empty(), "the odds are a number");
+    expect(t, veltrane::dialogue_line(with_values(veltrane::seldom_met(), {{"odds", odds}})) + "\n",
+           "rules seldom met are refused in a sentence in place of the passwords");
     const std::optional<double> p = meeting_probability(pool, *length, wanted);
     const double n = std::stod(odds);
     require(!p || (n * *p <= 1 + 1e-9 && (n + 1) * *p > 1 - 1e-9), "the odds are 1 in N, N rounded down");
-    t.at = end + seldom_met.after.size();
   } else {
     expect_delivered(t, command, name, written, files, failed, true);
   }
@@ -712,6 +749,11 @@ bool settled_by_command_line(const model_command& command) {
   return count >= 3 || (count == 2 && (command.all_symbols || command.no_symbols || command.words));
 }
 
+// The mode whose usage follows a refusal: words when --words was given.
+veltrane::option_mode mode_of(const model_command& command) {
+  return command.words ? veltrane::option_mode::words : veltrane::option_mode::characters;
+}
+
 bool runs_passes(const model_command& command) {
   return !command.help && !command.version && !command.completion && !command.unknown && !command.refused;
 }
@@ -753,8 +795,6 @@ bool take_value(const std::string& argument, const std::string& name, std::optio
   slot = argument.substr(name.size() + 1);
   return true;
 }
-
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The refusals of options that do not go together, in the program's order.
 std::optional<std::string> combination_refused(const model_command& command,
@@ -934,17 +974,21 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
   }
   if (command.refused) {
     require(result.out.empty() && result.status == 2, "a refused command line gives status 2 and no output");
-    require(result.err == veltrane::program_message(*command.refused) + "\n" + veltrane::usage_text() + "\n",
-            "a refused command line is explained, with the usage");
+    require(result.err ==
+                veltrane::program_message(*command.refused) + "\n" + veltrane::usage_text(mode_of(command)) + "\n",
+            "a refused command line is explained, with the usage of its mode");
     require(result.delivered.empty() && result.files.empty(), "a refused command line reads and writes nothing");
     return;
   }
   if (command.unknown) {
     require(result.out.empty() && result.status == 2, "an unknown option gives status 2 and no output");
+    // The option it most likely means is the table's to say (suggested_option has its own tests).
+    const std::string suggestion = veltrane::suggested_option(veltrane::program_options(), *command.unknown);
+    const char* said = suggestion.empty() ? veltrane::unknown_option() : veltrane::unknown_option_near();
     require(result.err == veltrane::program_message(
-                              with_values(veltrane::unknown_option(), {{"option", quoted(*command.unknown)}})) +
-                              "\n" + veltrane::usage_text() + "\n",
-            "an unknown option is named, with the usage");
+                              with_values(said, {{"option", quoted(*command.unknown)}, {"suggestion", suggestion}})) +
+                              "\n",
+            "an unknown option is named, with the option it most likely means, without the usage");
     require(result.delivered.empty() && result.files.empty(), "an unknown option reads and writes nothing");
     return;
   }
@@ -969,7 +1013,7 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
     if (end == pass_end::bad_argument) {
       require(t.at == t.out.size(), "nothing follows the banner for an argument that is no number");
       require(result.status == 2, "an argument that is no number gives status 2");
-      require(result.err.find(veltrane::usage_text()) != std::string::npos, "the usage is shown");
+      require(result.err.find(veltrane::usage_text(mode_of(command))) != std::string::npos, "the usage is shown");
     }
     if (end == pass_end::finished) {
       require(t.at == t.out.size(), "nothing follows the finish answer 0");
@@ -980,14 +1024,16 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
               "the warnings of text after digits open standard error");
       require(result.err.compare(warnings.size(), on_err.size(), on_err) == 0,
               "what the passes tell on standard error follows the warnings");
+      // Each failed file's message, wrapped (its reason is the system's): the same but for where its lines break.
       std::size_t at = warnings.size() + on_err.size();
       for (const std::string& name : failed) {
         const std::string message = with_values(veltrane::file_open_error_why(), {{"file", quoted(name)}});
-        const std::string head = veltrane::program_message(message.substr(0, message.find("{reason}")));
-        require(result.err.compare(at, head.size(), head) == 0, "each failed file is named on standard error");
-        at = result.err.find('\n', at);
-        require(at != std::string::npos, "each failed file's message is a line");
-        ++at;
+        const std::string head = squeezed(veltrane::program_message(message.substr(0, message.find("{reason}"))));
+        const std::size_t end = std::min(result.err.find("\nveltrane: ", at), result.err.size() - 1) + 1;
+        require(squeezed(result.err.substr(at, end - at)).compare(0, head.size(), head) == 0,
+                "each failed file is named on standard error");
+        require(result.err[end - 1] == '\n', "each failed file's message ends its line");
+        at = end;
       }
       require(at == result.err.size(), "a finished run writes no other message");
     }

@@ -11,11 +11,11 @@
 
 namespace veltrane {
 
-std::int32_t argument_number(const std::string& text, const char* (*name)()) {
+std::int32_t argument_number(const std::string& text, const char* (*name)(), option_mode mode) {
   const std::optional<std::int32_t> value = decimal_value(text);
   if (!value) {
     throw usage_error(with_values(not_a_number(), {{"argument", name()}, {"text", quoted_argument(text)}}) + "\n" +
-                      usage_text());
+                      usage_text(mode));
   }
   return *value;
 }

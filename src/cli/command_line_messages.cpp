@@ -5,6 +5,8 @@
 #include <string>
 
 #include "cli/cli_texts.h"
+#include "cli/option_table.h"
+#include "cli/suggested_option.h"
 #include "console/program_arguments.h"
 #include "console/program_message.h"
 #include "console/text_places.h"
@@ -26,7 +28,10 @@ std::string quoted_argument(const std::string& text) { return "\"" + argument_in
 
 std::string refusal_message(const command_line& command) {
   if (command.kind == command_kind::unknown_option) {
-    return with_values(unknown_option(), {{"option", quoted_argument(command.unknown_option)}});
+    const std::string suggestion = suggested_option(program_options(), command.unknown_option);
+    return with_values(
+        suggestion.empty() ? unknown_option() : unknown_option_near(),
+        {{"option", quoted_argument(command.unknown_option)}, {"suggestion", argument_in_texts(suggestion)}});
   }
   const std::string option = quoted_argument(command.refused_option);
   switch (command.refused) {

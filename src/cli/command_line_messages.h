@@ -9,8 +9,9 @@ namespace veltrane {
 // An argument of the command line as a message quotes it.
 std::string quoted_argument(const std::string& text);
 
-// The message for a command line that is refused, or names an option the
-// program does not know (without the usage).
+// The message for a command line that is refused (without the usage), or
+// names an option the program does not know (with the option it most likely
+// means, and where the options are listed).
 std::string refusal_message(const command_line& command);
 
 // Writes a line to standard error for each positional argument that is

@@ -177,13 +177,14 @@ std::string option_description(const option_table& table, const option_entry& en
   return description;
 }
 
-std::string usage_text(const option_table& table) {
+std::string usage_text(const option_table& table, option_mode mode) {
   // The options follow the line's head, a line after another, each after the
   // first of its line behind a space.
   std::string options;
   std::size_t columns = text_columns(with_values(usage_options(), {{"options", ""}}));
   const std::string continuation = "    ";
   for (const option_entry& entry : table) {
+    if (mode == option_mode::words && modes_clash(entry.mode, mode)) continue;
     const std::string form = usage_form(entry);
     const std::size_t width = text_columns(form);
     if (!options.empty() && columns + 1 + width > line_columns) {
@@ -196,10 +197,11 @@ std::string usage_text(const option_table& table) {
     options += form;
     columns += width;
   }
-  return std::string(usage_synopsis()) + "\n" + with_values(usage_options(), {{"options", options}});
+  const char* synopsis = mode == option_mode::words ? words_usage_synopsis() : usage_synopsis();
+  return std::string(synopsis) + "\n" + with_values(usage_options(), {{"options", options}});
 }
 
-std::string usage_text() { return usage_text(program_options()); }
+std::string usage_text(option_mode mode) { return usage_text(program_options(), mode); }
 
 std::string help_text(const option_table& table) {
   std::string help = help_introduction();

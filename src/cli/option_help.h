@@ -6,10 +6,12 @@
 
 namespace veltrane {
 
-// The usage that follows a refusal: the synopsis and the options of `table`,
-// wrapped at 80 columns; without a line end.
-std::string usage_text(const option_table& table);
-std::string usage_text();
+// The usage that follows a refusal: the synopsis of the passwords and the
+// options of `table`, or for `mode` words the synopsis of the passphrases and
+// the options that go with --words; wrapped at 80 columns, without a line
+// end.
+std::string usage_text(const option_table& table, option_mode mode = option_mode::characters);
+std::string usage_text(option_mode mode = option_mode::characters);
 
 // The description of `entry` (one with a help of its own), its placeholders
 // written out from `table` in the chosen language: <other-mode> the options

@@ -5,6 +5,8 @@ namespace veltrane {
 
 const char* platform_help_examples() { return posix_help_examples(); }
 
+const char* symbol_question_ended() { return symbols_input_ended(); }
+
 bool is_platform_help_request(const std::string&) { return false; }
 
 }  // namespace veltrane

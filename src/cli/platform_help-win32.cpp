@@ -5,6 +5,8 @@ namespace veltrane {
 
 const char* platform_help_examples() { return windows_help_examples(); }
 
+const char* symbol_question_ended() { return windows_symbols_input_ended(); }
+
 bool is_platform_help_request(const std::string& argument) { return argument == "/?"; }
 
 }  // namespace veltrane

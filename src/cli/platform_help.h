@@ -8,6 +8,10 @@ namespace veltrane {
 // on Windows, a POSIX shell elsewhere).
 const char* platform_help_examples();
 
+// The message for the end of the input at the symbol question, which says
+// how the platform's shells give the symbols on the command line.
+const char* symbol_question_ended();
+
 // Whether a first argument asks for the help the platform's own way
 // (`/?` on Windows; nothing elsewhere, where it is an argument like any).
 bool is_platform_help_request(const std::string& argument);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "cli/platform_help.h"
 #include "console/read_token.h"
 #include "console/text_places.h"
 #include "front/front_texts.h"
@@ -15,21 +16,24 @@ namespace veltrane {
 namespace {
 
 // A numeric question: its maximum, its text (with the place {maximum} where
-// it shows it) and the message that refuses an answer above the maximum.
+// it shows it), the message that refuses an answer above the maximum, and
+// the one that ends the run when the input ends there, which names the
+// question and how the command line gives its answer.
 struct question_row {
   prompt_kind kind;
   std::int32_t maximum;
   const char* (*question)();
   const char* (*limit)();
+  const char* (*input_ended)();
 };
 
 constexpr question_row question_rows[] = {
-    {prompt_kind::length, 100, length_question, length_limit},
-    {prompt_kind::count, 1000, count_question, count_limit},
-    {prompt_kind::symbol_mode, 2, symbol_mode_question, menu_limit},
-    {prompt_kind::finish, 1, finish_question, menu_limit},
-    {prompt_kind::words, 100, words_question, words_limit},
-    {prompt_kind::passphrases, 1000, passphrases_question, passphrases_limit},
+    {prompt_kind::length, 100, length_question, length_limit, length_input_ended},
+    {prompt_kind::count, 1000, count_question, count_limit, count_input_ended},
+    {prompt_kind::symbol_mode, 2, symbol_mode_question, menu_limit, symbol_question_ended},
+    {prompt_kind::finish, 1, finish_question, menu_limit, finish_input_ended},
+    {prompt_kind::words, 100, words_question, words_limit, words_input_ended},
+    {prompt_kind::passphrases, 1000, passphrases_question, passphrases_limit, passphrases_input_ended},
 };
 
 const question_row& row_of(prompt_kind kind) {
@@ -68,7 +72,7 @@ std::int32_t ask_number(prompt_kind kind) {
     // A console that takes no more output ends the run here, whatever input is left.
     if (!std::cout) throw std::runtime_error(output_failure_message());
     const std::optional<std::string> answer = read_token(std::cin);
-    if (!answer) throw std::runtime_error(end_of_input_message());
+    if (!answer) throw std::runtime_error(row.input_ended());
     if (!is_all_digits(*answer)) {
       std::cout << digits_message() << std::endl;
       continue;

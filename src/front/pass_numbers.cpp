@@ -17,8 +17,8 @@ namespace veltrane {
 namespace {
 
 std::int32_t argument_or_asked(const std::vector<std::string>& positional, std::size_t place,
-                               const number_question& question) {
-  if (place < positional.size()) return argument_number(positional[place], question.argument_name);
+                               const number_question& question, option_mode mode) {
+  if (place < positional.size()) return argument_number(positional[place], question.argument_name, mode);
   return ask_number(question.kind);
 }
 
@@ -30,21 +30,23 @@ void echo(const number_question& question, std::int32_t value) {
 
 const pass_questions& password_questions() {
   static constexpr pass_questions questions{{prompt_kind::length, length_argument_name, length_echo},
-                                            {prompt_kind::count, count_argument_name, count_echo}};
+                                            {prompt_kind::count, count_argument_name, count_echo},
+                                            option_mode::characters};
   return questions;
 }
 
 const pass_questions& passphrase_questions() {
   static constexpr pass_questions questions{
       {prompt_kind::words, word_count_argument_name, word_count_echo},
-      {prompt_kind::passphrases, passphrase_count_argument_name, passphrase_count_echo}};
+      {prompt_kind::passphrases, passphrase_count_argument_name, passphrase_count_echo},
+      option_mode::words};
   return questions;
 }
 
 pass_numbers opening_numbers(const std::vector<std::string>& positional, const pass_questions& questions) {
   pass_numbers numbers;
-  numbers.length = argument_or_asked(positional, 0, questions.length);
-  numbers.count = argument_or_asked(positional, 1, questions.count);
+  numbers.length = argument_or_asked(positional, 0, questions.length, questions.mode);
+  numbers.count = argument_or_asked(positional, 1, questions.count, questions.mode);
   numbers.echoed = positional.size() < 2;
   if (numbers.echoed) {
     echo(questions.length, numbers.length);

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/option_table.h"
 #include "front/prompt_kind.h"
 
 namespace veltrane {
@@ -19,10 +20,11 @@ struct number_question {
 
 // The two numbers of a kind of pass: the length (characters of a password,
 // words of a passphrase) and the count, with the positional arguments'
-// order.
+// order; and the mode whose usage follows an argument that is no number.
 struct pass_questions {
   number_question length;
   number_question count;
+  option_mode mode;
 };
 
 // Those of a pass of passwords: the length and the count.

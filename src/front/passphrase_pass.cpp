@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/program_arguments.h"
+#include "console/program_message.h"
 #include "console/text_places.h"
 #include "front/pass_numbers.h"
 #include "front/pass_setup.h"
@@ -19,7 +20,8 @@ namespace veltrane {
 namespace {
 
 void echo_list(const std::string& list, std::size_t words) {
-  std::cout << with_values(list_echo(), {{"list", argument_in_texts(list)}, {"words", std::to_string(words)}})
+  std::cout << dialogue_line(
+                   with_values(list_echo(), {{"list", argument_in_texts(list)}, {"words", std::to_string(words)}}))
             << std::endl;
 }
 

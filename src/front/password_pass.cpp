@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/exit_status.h"
+#include "console/program_message.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
 #include "front/pass_numbers.h"
@@ -63,7 +64,7 @@ bool run_password_pass(const command_line& command, run_mode mode) {
   // The destination is asked for even when the pass then only says why.
   const delivery where = pass_delivery(command, mode);
   if (!shortfall.empty()) {
-    std::cout << shortfall << std::endl;
+    std::cout << dialogue_line(shortfall) << std::endl;
     return true;
   }
   return write_passwords(where, pool, numbers.length, numbers.count, rules) == 0;

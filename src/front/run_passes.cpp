@@ -9,6 +9,7 @@
 #include "cli/command_line.h"
 #include "cli/command_line_messages.h"
 #include "cli/option_help.h"
+#include "cli/option_table.h"
 #include "cli/show_information.h"
 #include "cli/symbol_arguments.h"
 #include "console/console_streams.h"
@@ -97,8 +98,12 @@ exit_status run_command(int argument_count, char** argument_vector) {
   if (!command.language.empty()) {
     choose_text_language(command.language == "en" ? text_language::english : text_language::japanese);
   }
-  if (command.kind == command_kind::unknown_option || command.kind == command_kind::refused) {
-    return report(refusal_message(command) + "\n" + usage_text(), exit_status::usage);
+  // An unknown option is told with the one it most likely means; a refusal
+  // with the usage of the run's mode.
+  if (command.kind == command_kind::unknown_option) return report(refusal_message(command), exit_status::usage);
+  if (command.kind == command_kind::refused) {
+    const option_mode mode = command.passphrase.words ? option_mode::words : option_mode::characters;
+    return report(refusal_message(command) + "\n" + usage_text(mode), exit_status::usage);
   }
   if (command.kind != command_kind::passes) return write_information(command);
   warn_of_unused_arguments(command);

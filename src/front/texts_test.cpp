@@ -2,7 +2,11 @@
 // the encodings they are built in, and every text's named places.
 #include <gtest/gtest.h>
 
+#include "console_capture.h"
+
 #include <algorithm>
+#include <cstdlib>
+#include <initializer_list>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -10,6 +14,10 @@
 #include "cli/cli_texts.h"
 #include "cli/option_help.h"
 #include "cli/option_texts.h"
+#include "console/console_texts.h"
+#include "console/program_message.h"
+#include "console/text_columns.h"
+#include "console/text_encoding.h"
 #include "console/text_language.h"
 #include "console/text_places.h"
 #include "front/front_texts.h"
@@ -20,6 +28,8 @@
 
 namespace veltrane {
 namespace {
+
+using veltrane_test::choose_encoding_of;
 
 struct text_case {
   const char* name;
@@ -77,6 +87,8 @@ std::vector<text_forms> every_text() {
   std::vector<text_forms> texts = {
 #include "cli/cli_texts.def"
 #define VELTRANE_TEXT(name, japanese, english) VELTRANE_LISTED(name)
+#include "console/console_texts.def"
+#define VELTRANE_TEXT(name, japanese, english) VELTRANE_LISTED(name)
 #include "front/front_texts.def"
 #define VELTRANE_TEXT(name, japanese, english) VELTRANE_LISTED(name)
 #include "front/passphrase_texts.def"
@@ -111,8 +123,14 @@ std::vector<std::string> places_of(const std::string& text) {
 // A place is found where the text means one: the Japanese text has the same
 // places in code page 932, where a '{' may be the second byte of a
 // character, as in UTF-8; and the English, ASCII alone, has the same places
-// as the Japanese, in the order its sentence wants.
+// as the Japanese, in the order its sentence wants, but for a value that
+// the English alone shows beside the Japanese of the dialogue, whose bytes
+// stay as they are.
 TEST(texts, name_their_places_alike_in_every_form) {
+  const struct {
+    const char* text;
+    const char* place;
+  } english_alone[] = {{"completion_message", "file"}};
   const std::vector<text_forms> texts = every_text();
   EXPECT_GT(texts.size(), 100u);
   for (const text_forms& text : texts) {
@@ -120,10 +138,109 @@ TEST(texts, name_their_places_alike_in_every_form) {
     EXPECT_TRUE(is_ascii(text.en)) << text.name;
     std::vector<std::string> japanese = places_of(text.utf8);
     std::vector<std::string> english = places_of(text.en);
+    for (const auto& alone : english_alone) {
+      if (std::string(alone.text) == text.name) english.erase(std::find(english.begin(), english.end(), alone.place));
+    }
     std::sort(japanese.begin(), japanese.end());
     std::sort(english.begin(), english.end());
     EXPECT_EQ(japanese, english) << text.name;
   }
+}
+
+// The widest of `texts` in the chosen language and encoding.
+std::string widest(std::initializer_list<std::string> texts) {
+  std::string found;
+  for (const std::string& text : texts) {
+    if (text_columns(text) > text_columns(found)) found = text;
+  }
+  return found;
+}
+
+// A long value for each place a text has, in the chosen language and
+// encoding: names of forty characters, the largest numbers, the widest of
+// the texts that stand in a place.
+std::vector<text_place> long_values() {
+  const std::string forty = "\"a-file-name-of-forty-characters-1234.txt\"";
+  // The list of the rules' classes, all four with the largest minimum.
+  std::string classes;
+  for (const char* (*at_least)() : {digits_at_least, upper_at_least, lower_at_least, symbols_at_least}) {
+    const std::string one = with_values(at_least(), {{"count", "100"}});
+    classes = classes.empty() ? one : with_values(list_continued(), {{"list", classes}, {"next", one}});
+  }
+  return {
+      {"argument", widest({length_argument_name(), count_argument_name(), word_count_argument_name(),
+                           passphrase_count_argument_name(), symbol_argument_name()})},
+      {"bits", "17179869184.0"},
+      {"byte", "0x7F"},
+      {"character", "U+10FFFF"},
+      {"classes", classes},
+      {"count", "2147483647"},
+      {"file", forty},
+      {"language", forty},
+      {"last", "--separator-from"},
+      {"length", "2147483647"},
+      {"line", "2147483647"},
+      {"list", forty},
+      {"maximum", "1000"},
+      {"next", "--separator-from"},
+      {"number", "-2147483648"},
+      {"odds", std::string(309, '9')},
+      {"options", usage_text().substr(usage_text().find("--no-look-alikes"))},
+      {"option", "\"--separator-from=a-value-of-forty-characters-12345678\""},
+      {"other", "--separator-from"},
+      {"reason", widest({symbolic_link_reason(), reparse_point_reason(), fifo_reason(), device_name_reason(),
+                         with_values(kept_file_reason(), {{"file", forty}}), "No such file or directory"})},
+      {"rest", forty},
+      {"shell", forty},
+      {"suggestion", "--separator-from=a-value-of-forty-characters-12345678"},
+      {"symbols", "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~"},
+      {"text", forty},
+      {"version", "1.0.0"},
+      {"words", "1000000"},
+  };
+}
+
+// `text` with each of its places holding its value of `values`.
+std::string filled(const char* text, const std::vector<text_place>& values) {
+  std::string result = text;
+  for (const std::string& name : places_of(text)) {
+    const auto value = std::find_if(values.begin(), values.end(), [&](const text_place& v) { return v.first == name; });
+    EXPECT_NE(value, values.end()) << "no long value for {" << name << "} of " << text;
+    if (value != values.end()) result = with_values(result.c_str(), {*value});
+  }
+  return result;
+}
+
+// Every text, with long values in its places, as a message on standard
+// error (the program's name before it): within 80 columns a line, but for a
+// value that alone is wider, in Japanese in both encodings and in English.
+TEST(texts, with_long_values_fit_80_columns_a_line_as_messages) {
+  const text_language before = chosen_text_language();
+  const struct {
+    text_language language;
+    const char* locale;
+  } sets[] = {{text_language::japanese, "C"}, {text_language::japanese, "C.UTF-8"}, {text_language::english, "C"}};
+  for (const auto& set : sets) {
+    choose_text_language(set.language);
+    choose_encoding_of(set.locale);
+    const std::vector<text_place> values = long_values();
+    for (const text_forms& text : every_text()) {
+      const char* form = set.language == text_language::english ? text.en
+                         : std::string(set.locale) == "C"       ? text.cp932
+                                                                : text.utf8;
+      std::istringstream lines(program_message(filled(form, values)));
+      for (std::string line; std::getline(lines, line);) {
+        const bool lone_value = std::any_of(values.begin(), values.end(), [&](const text_place& v) {
+          return line == v.second || line == v.second + "." || line == v.second + ")";
+        });
+        if (!lone_value) {
+          EXPECT_LE(text_columns(line), 80u) << text.name << ": " << line;
+        }
+      }
+    }
+  }
+  choose_text_language(before);
+  choose_encoding_of("C");
 }
 
 // The English help as --help writes it, a line at most 80 columns, with

@@ -48,12 +48,16 @@ const char* failure_text(file_step step, bool with_reason) {
   return with_reason ? file_open_error_why() : file_open_error();
 }
 
+// The name of the file of `where`, quoted as messages quote it.
+std::string quoted_file(const delivery& where) {
+  return "\"" + file_name_in_texts(where.destination, where.name) + "\"";
+}
+
 // What failed, the file's name and the reason.
 std::string failure_message(const delivery& where, const file_failure& failure) {
   const bool with_reason = *failure.what() != '\0';
-  return with_values(
-      failure_text(failure.step(), with_reason),
-      {{"file", "\"" + file_name_in_texts(where.destination, where.name) + "\""}, {"reason", failure.what()}});
+  return with_values(failure_text(failure.step(), with_reason),
+                     {{"file", quoted_file(where)}, {"reason", failure.what()}});
 }
 
 // A file that failed: the end of a command-line run, or the dialogue's
@@ -102,7 +106,8 @@ std::int32_t deliver(const delivery& where, const write_job& job) {
     return report_file_failure(where, failure);
   }
   wipe_what_the_pass_left(where);
-  if (!where.quiet) std::cout << completion_message() << std::endl;
+  if (!where.quiet)
+    std::cout << dialogue_line(with_values(completion_message(), {{"file", quoted_file(where)}})) << std::endl;
   return 0;
 }
 

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "console/text_places.h"
 #include "console_capture.h"
@@ -192,7 +194,9 @@ class write_passwords_file : public ::testing::Test {
   }
   void TearDown() override {
     umask(saved_umask_);
-    std::system(("rm -rf '" + directory_ + "'").c_str());
+    std::error_code failure;
+    std::filesystem::remove_all(directory_, failure);
+    EXPECT_FALSE(failure) << directory_ << ": " << failure.message();
   }
   std::string path(const std::string& name) const { return directory_ + "/" + name; }
   // The names in the directory, sorted.

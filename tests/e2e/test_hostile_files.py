@@ -29,16 +29,16 @@ import unittest
 
 from harness import (BANNER, BASE, COMPLETION, DESTINATION_MENU, OPEN_FAILURE, PROGRAM, RUNNER, SANITIZED,
                      SYMBOLS, WRITE_FAILURE, can_script_random, echo_settings, expected_passwords, lines,
-                     question, run, scripted_env, symbols_dialogue, text, time_limit, workdir)
+                     message, question, run, scripted_env, symbols_dialogue, text, time_limit, workdir)
 
 ATTACKER, VICTIM = 4242, 4343
 AS_ROOT = os.geteuid() == 0 and shutil.which("setpriv") is not None
-OPEN_HEAD = text("veltrane: ファイルをオープンできません: ")
-WRITE_HEAD = text("veltrane: ファイルに書き込めません: ")
-REPLACE_HEAD = text("veltrane: ファイルを置き換えられません: ")
-RANDOM_FAILURE = text("veltrane: OSの乱数源から値を読めません.")
+OPEN_HEAD = text("ファイルをオープンできません: ")
+WRITE_HEAD = text("ファイルに書き込めません: ")
+REPLACE_HEAD = text("ファイルを置き換えられません: ")
+RANDOM_FAILURE = text("veltrane: OS の乱数源から値を読めません.")
 OUT_OF_MEMORY = text("veltrane: メモリが足りません.")
-REASONS = {"link": text("シンボリックリンクです. たどらず, 置き換えもしません"),
+REASONS = {"link": text("シンボリックリンクです. たどらず、置き換えもしません"),
            "folder": text("ディレクトリです"), "fifo": text("名前付きパイプ (FIFO) です"),
            "socket": text("ソケットです"), "device": text("デバイスです")}
 
@@ -155,7 +155,7 @@ class planted_targets(unittest.TestCase):
                         result = run([], stdin=b"8 3 0 1 0\n", cwd=top, env=env)
                         self.assertEqual(result.stdout, dialogue_output(8, 3, OPEN_FAILURE))
                     self.assertEqual(result.returncode, 1, result.stderr)
-                    self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"passwords.txt" (' + REASONS[reason] + b")"))
+                    self.assertEqual(result.stderr, message(OPEN_HEAD + b'"passwords.txt" (' + REASONS[reason] + b")"))
                     self.assertEqual(everything_under(top), before, "nothing planted is changed or added to")
                     if reader is not None:
                         # The FIFO's reader gets nothing, and the run did not wait for it.
@@ -168,7 +168,7 @@ class planted_targets(unittest.TestCase):
         result = run(["--output=/dev/stdout", "8", "3", ""])
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout, lines(BANNER), "not a password on standard output")
-        self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"/dev/stdout" (' + REASONS["link"] + b")"))
+        self.assertEqual(result.stderr, message(OPEN_HEAD + b'"/dev/stdout" (' + REASONS["link"] + b")"))
         self.assertTrue(os.path.islink("/dev/stdout"))
         self.assertEqual(os.readlink("/dev/stdout"), before)
 
@@ -249,7 +249,7 @@ class another_users_plants(unittest.TestCase):
         before = everything_under(self.top)
         result = self.victim_run(shared)
         self.assertEqual(result.returncode, 1, result.stderr)
-        self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"passwords.txt" (' + REASONS["link"] + b")"))
+        self.assertEqual(result.stderr, message(OPEN_HEAD + b'"passwords.txt" (' + REASONS["link"] + b")"))
         self.assertEqual(everything_under(self.top), before)
         self.assertEqual(os.listdir(loot), [])
         self.no_password_outside(None, result)
@@ -291,7 +291,7 @@ class another_users_plants(unittest.TestCase):
         before = everything_under(self.top)
         result = self.victim_run(shared)
         self.assertEqual(result.returncode, 1, result.stderr)
-        self.assertEqual(result.stderr, lines(REPLACE_HEAD + b'"passwords.txt" (Operation not permitted)'))
+        self.assertEqual(result.stderr, message(REPLACE_HEAD + b'"passwords.txt" (Operation not permitted)'))
         self.assertEqual(everything_under(self.top), before, "the planted file is untouched, no new file left")
         self.no_password_outside(None, result)
 
@@ -300,7 +300,7 @@ class another_users_plants(unittest.TestCase):
         result = run_as(VICTIM, [], stdin=b"8 3 0 1 0\n", cwd=folder, program=self.program)
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertEqual(result.stdout, dialogue_output(8, 3, OPEN_FAILURE))
-        self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"passwords.txt" (Permission denied)'))
+        self.assertEqual(result.stderr, message(OPEN_HEAD + b'"passwords.txt" (Permission denied)'))
         self.assertEqual(os.listdir(folder), [])
 
 
@@ -327,13 +327,13 @@ class failing_machine(unittest.TestCase):
         path = self.old_file(folder)
         result = run_as(None, ["--output=" + path, "100", "1000", ""], limits=limits)
         self.assertEqual(result.returncode, 1, result.stderr)
-        self.assertEqual(result.stderr, lines(WRITE_HEAD + b'"' + os.fsencode(path) + b'" (' + reason + b")"))
+        self.assertEqual(result.stderr, message(WRITE_HEAD + b'"' + os.fsencode(path) + b'" (' + reason + b")"))
         self.check_old_file_kept(folder, path)
         # The dialogue: its failure message, then the finish question; status 1.
         result = run_as(None, [], stdin=b"100 1000 0 old.txt 0\n", cwd=folder, limits=limits)
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertEqual(result.stdout, dialogue_output(100, 1000, WRITE_FAILURE))
-        self.assertEqual(result.stderr, lines(WRITE_HEAD + b'"old.txt" (' + reason + b")"))
+        self.assertEqual(result.stderr, message(WRITE_HEAD + b'"old.txt" (' + reason + b")"))
         self.check_old_file_kept(folder, path)
 
     @unittest.skipUnless(os.geteuid() == 0, "mounts a small tmpfs")
@@ -362,7 +362,7 @@ class failing_machine(unittest.TestCase):
             finally:
                 subprocess.run(["umount", path], check=True)
             self.assertEqual(result.returncode, 1, result.stderr)
-            self.assertEqual(result.stderr, lines(REPLACE_HEAD + b'"old.txt" (Device or resource busy)'))
+            self.assertEqual(result.stderr, message(REPLACE_HEAD + b'"old.txt" (Device or resource busy)'))
             os.remove(mounted_file)
             self.check_old_file_kept(wd, path)
 
@@ -475,7 +475,7 @@ class dialogue_status(unittest.TestCase):
                     result = run([], stdin=stdin, cwd=wd)
                     self.assertEqual(result.returncode, status, result.stderr)
                     self.assertEqual(result.stdout, b"".join(passes))
-                    self.assertEqual(result.stderr.count(b"\n"), status)
+                    self.assertEqual(result.stderr.count(b"veltrane: "), status)
             # A length too short for every class refuses the pass's rules: nothing was promised.
             result = run(["--every-class"], stdin=b"3 5 0 0 0\n", cwd=wd)
             self.assertEqual(result.returncode, 0, result.stderr)

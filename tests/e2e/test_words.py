@@ -12,8 +12,9 @@ import unittest
 
 from harness import (BANNER, COMPLETION, DESTINATION_MENU, NEWLINE, ON_WINDOWS, OPEN_FAILURE, PROGRAM, RUNNER,
                      SANITIZED, assert_same_lines, can_script_random, expected_passphrases, lines, password_lines,
-                     question, rejected_value, run, scripted_env, text, time_limit, uniform_draws, workdir)
-from test_options import USAGE_START, umask_of
+                     question, rejected_value, run, scripted_env, text, time_limit, uniform_draws, unwrapped, workdir)
+from harness import message as harness_message
+from test_options import USAGE_START, WORDS_USAGE_START, umask_of
 from test_terminal import ESCAPES, shows_in_order, terminal_session
 
 sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "words"))
@@ -293,12 +294,12 @@ class bad_input(unittest.TestCase):
                                  (d, "Permission denied" if ON_WINDOWS else "Is a directory")):
                 with self.subTest(file=path):
                     message = self.refused(["--words", "--word-list=" + path, "4", "2"])
-                    self.assertEqual(message, lines(text('veltrane: 単語リストのファイル "%s" を読めません (%s).'
-                                                         % (path, reason))))
+                    self.assertEqual(message, harness_message('単語リストのファイル "%s" を読めません (%s).'
+                                                              % (path, reason)))
 
     def test_lists_in_utf16_or_not_in_utf8_are_refused_before_any_question(self):
-        utf16 = 'veltrane: 単語リストのファイル "%s" は UTF-16 で書かれています. UTF-8 で保存し直してください.'
-        not_utf8 = 'veltrane: 単語リストのファイル "%s" の %d 行目: UTF-8 として正しくないバイトがあります.'
+        utf16 = '単語リストのファイル "%s" は UTF-16 で書かれています. UTF-8 で保存し直してください.'
+        not_utf8 = '単語リストのファイル "%s" の %d 行目: UTF-8 として正しくないバイトがあります.'
         cases = [
             ("le.txt", "\ufeffkiwi\r\nlime\r\n".encode("utf-16-le"), utf16, None),
             ("be.txt", "\ufeffkiwi\nlime\n".encode("utf-16-be"), utf16, None),
@@ -310,15 +311,15 @@ class bad_input(unittest.TestCase):
                 path = os.path.join(d, name)
                 with open(path, "wb") as f:
                     f.write(content)
-                expected = lines(text(message % ((path, line) if line else path)))
+                expected = harness_message(message % ((path, line) if line else path))
                 for args, stdin in ((["--words", "--word-list=" + path, "4", "2"], b""),
                                     (["--words", "--word-list=" + path], b"4\n2\n0\n0\n")):
                     with self.subTest(file=name, args=len(args)):
                         self.assertEqual(self.refused(args, stdin), expected)
 
     def test_lists_beyond_the_bounds_are_refused_naming_the_limit(self):
-        too_many = 'veltrane: 単語リストのファイル "%s" は単語が多すぎます: 単語リストは異なる単語 1000000 語までです.'
-        too_large = 'veltrane: 単語リストのファイル "%s" は大きすぎます: 単語リストは 16 MiB (16777216 バイト) までです.'
+        too_many = '単語リストのファイル "%s" は単語が多すぎます: 単語リストは異なる単語 1000000 語までです.'
+        too_large = '単語リストのファイル "%s" は大きすぎます: 単語リストは 16 MiB (16777216 バイト) までです.'
         with workdir() as d:
             many = os.path.join(d, "many.txt")
             with open(many, "w") as f:
@@ -329,7 +330,7 @@ class bad_input(unittest.TestCase):
             for path, message in ((many, too_many), (large, too_large)):
                 with self.subTest(file=path):
                     self.assertEqual(self.refused(["--words", "--word-list=" + path, "4", "2"]),
-                                     lines(text(message % path)))
+                                     harness_message(message % path))
 
     @unittest.skipIf(ON_WINDOWS, "a FIFO is POSIX's")
     def test_a_list_through_a_fifo_is_read_whole_without_its_byte_order_mark(self):
@@ -352,10 +353,10 @@ class bad_input(unittest.TestCase):
 
     @unittest.skipIf(ON_WINDOWS or not os.path.exists("/dev/zero"), "needs /dev/zero")
     def test_an_endless_list_is_refused_within_the_bounds_memory(self):
-        message = 'veltrane: 単語リストのファイル "/dev/zero" は大きすぎます: 単語リストは 16 MiB (16777216 バイト) までです.'
+        message = '単語リストのファイル "/dev/zero" は大きすぎます: 単語リストは 16 MiB (16777216 バイト) までです.'
         peak, status, err = peak_kib_of([PROGRAM, "--words", "--word-list=/dev/zero", "4", "2"])
         self.assertEqual(status, 2, err)
-        self.assertEqual(err, lines(text(message)))
+        self.assertEqual(err, harness_message(message))
         # Read no further than the bound (a sanitizer's runtime adds its own memory).
         self.assertLess(peak, (256 if SANITIZED else 48) * 1024, peak)
 
@@ -388,7 +389,9 @@ class bad_input(unittest.TestCase):
             ([missing, "8", "2", "x"], 'veltrane: --words と一緒にだけ使えるオプションです: "--word-list"'),
         ]:
             with self.subTest(args=args):
-                self.assertTrue(self.refused(args).startswith(text(message) + NEWLINE + USAGE_START))
+                usage = WORDS_USAGE_START if "--words" in args else USAGE_START
+                shown = harness_message(message[len("veltrane: "):]) + usage
+                self.assertTrue(self.refused(args).startswith(shown), self.refused(args))
 
 
 def peak_kib_of(command, seconds=60):
@@ -477,10 +480,9 @@ class scripts(unittest.TestCase):
             done = run(["--words", "--output=" + path, "6", "2"], cwd=wd)
             self.assertEqual(done.returncode, 1)
             self.assertEqual(done.stdout, lines(BANNER), "no completion message")
-            message = done.stderr.split(NEWLINE)
-            self.assertEqual(len(message), 2, done.stderr)
-            self.assertTrue(message[0].startswith(text("veltrane: ファイルをオープンできません: ") + b'"' +
-                                                  os.fsencode(path) + b'" ('), message[0])
+            self.assertEqual(done.stderr.count(b"veltrane: "), 1, done.stderr)
+            self.assertTrue(unwrapped(done.stderr).startswith(text("veltrane: ファイルをオープンできません: ") + b'"' +
+                                                              os.fsencode(path) + b'" ('), done.stderr)
             self.assertEqual(os.listdir(wd), [])
 
 
@@ -593,8 +595,8 @@ class dialogue(unittest.TestCase):
 
 def same_file_refusal(output, word_list):
     """The message that refuses `output` for being the file of `word_list`."""
-    return lines(text("veltrane: ファイルをオープンできません: ") + b'"' + output + b'" (' + text("単語リスト ") +
-                 b'"' + word_list + b'"' + text(" と同じファイルです") + b")")
+    return harness_message(text("ファイルをオープンできません: ") + b'"' + output + b'" (' + text("単語リスト ") +
+                           b'"' + word_list + b'"' + text(" と同じファイルです") + b")")
 
 
 class word_list_as_destination(unittest.TestCase):
