@@ -1,8 +1,10 @@
 #include "front/option_help.h"
 
 #include "console/text_columns.h"
+#include "console/text_places.h"
 #include "front/front_texts.h"
 #include "front/platform_help.h"
+#include "words/word_lists.h"
 
 namespace veltrane {
 
@@ -77,7 +79,8 @@ std::string help_text(const option_table& table) {
     for (auto other = entry + 1; other != sharing; ++other) label += ", " + usage_form(*other);
     help += help_lines(*entry, label);
   }
-  return help + "\n\n" + platform_help_examples() + help_word_examples() + help_statuses();
+  return help + "\n\n" + platform_help_examples() + help_word_examples() +
+         with_values(help_default_list(), {{"list", default_list_name()}}) + "\n\n" + help_statuses();
 }
 
 std::string help_text() { return help_text(program_options()); }

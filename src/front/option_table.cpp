@@ -1,6 +1,7 @@
 #include "front/option_table.h"
 
 #include "front/option_texts.h"
+#include "words/word_lists.h"
 
 namespace veltrane {
 
@@ -96,9 +97,10 @@ option_table make_program_options() {
                               {"--all-symbols"})),
       settled_by_two(flag(
           "--words", option_mode::words, [](command_line& c) { return &c.passphrase.words; }, words_help)),
-      valued(
+      // An empty name names no list; without the option the list is the user's language's.
+      refusing_empty(valued(
           "--word-list", option_mode::words, [](command_line& c) { return &c.passphrase.word_list; }, list_value_name,
-          word_list_help, {"ja", "en"}, true),
+          word_list_help, built_in_list_names(), true)),
       valued(
           "--separator", option_mode::words, [](command_line& c) { return &c.passphrase.separator; },
           separator_value_name, separator_help, {}, false),

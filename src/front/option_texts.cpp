@@ -64,12 +64,30 @@ const char words_help[] =
     "--all-symbols、--no-symbols、--min-digits などとは\n"
     "一緒に使えません";
 const char word_list_help[] =
-    "単語リスト (既定は ja):\n"
-    "  ja  BIP-39 の日本語リスト 2048 語 (MIT) のヘボン式ローマ字\n"
-    "  en  EFF の長いリスト 7776 語 (CC BY 3.0 US)\n"
-    "ほかの名前は 1 行に 1 語の UTF-8 のファイル (CR LF も読み、\n"
-    "前後の空白と空行は除き、繰り返した単語は最初の 1 つだけ.\n"
-    "先頭の BOM は除きます. 16 MiB、異なる単語 100 万語まで)\n"
+    "単語リスト (語数とライセンス):\n"
+    "  ja       2048  BIP-39 の日本語、ヘボン式ローマ字 (MIT)\n"
+    "  ja-kana  2048  BIP-39 の日本語、かな (MIT)\n"
+    "  en       7776  EFF の長いリスト、英語 (CC BY 3.0 US)\n"
+    "  en-short 1296  EFF の短いリスト、英語 (CC BY 3.0 US)\n"
+    "  de       8192  diceware のドイツ語 (CC BY 3.0)\n"
+    "  es       2048  BIP-39 のスペイン語 (MIT)\n"
+    "  fr       2048  BIP-39 のフランス語 (MIT)\n"
+    "  it       2048  BIP-39 のイタリア語 (MIT)\n"
+    "  ko       2048  BIP-39 の韓国語 (MIT)\n"
+    "  pt-br    7776  diceware のブラジルポルトガル語 (CC BY 3.0)\n"
+    "  zh-hans  2048  BIP-39 の中国語 (簡体字) (MIT)\n"
+    "  zh-hant  2048  BIP-39 の中国語 (繁体字) (MIT)\n"
+    "ないときはロケールの言語のリスト: es_* は es、fr_* は fr、\n"
+    "it_* は it、ko_* は ko、de_* は de、pt_BR は pt-br、zh_CN と\n"
+    "zh_SG は zh-hans、zh_TW と zh_HK は zh-hant、ja_*、C、POSIX\n"
+    "は ja、ほかは英語の表示なら en、日本語なら ja (--lang=ja\n"
+    "なら ja、--lang=en なら en. この説明の最後に名前があります).\n"
+    "ほかの名前は 1 行に 1 語の UTF-8 のファイル (de という名前の\n"
+    "ファイルは ./de. CR LF も読み、前後の空白と空行は除き、\n"
+    "繰り返した単語は最初の 1 つだけ. 単語は合成した形 (NFC) で\n"
+    "比べます. 先頭の BOM は除きます. 空白、制御文字、書式文字、\n"
+    "私用文字を含む単語は受け付けません. 16 MiB、異なる単語\n"
+    "100 万語まで)\n"
     "ローマ字: し shi、ち chi、つ tsu、ふ fu、じ ぢ ji、\n"
     "ず づ zu、を o、ん n、しゃ sha、ちゅ chu、じょ jo、\n"
     "きゃ kya、いっち itchi、あっしゅく asshuku、\n"
@@ -82,7 +100,9 @@ const char separator_from_help[] =
     "単語の間の区切りを 1 つずつ、その文字 (スペースから ~ までの\n"
     "ASCII 文字) から単語と同じように引きます. --separator とは\n"
     "一緒に使えません";
-const char capitalize_help[] = "どの単語も最初の英字を大文字にします";
+const char capitalize_help[] =
+    "どの単語も最初の文字を大文字にします (かな、ハングル、\n"
+    "漢字のように大文字のない文字はそのまま)";
 const char lang_help[] =
     "表示の言語 (ja は日本語、en は英語). ないときは\n"
     "LC_ALL、LC_MESSAGES、LANG、LANGUAGE で決まります";

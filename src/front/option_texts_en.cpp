@@ -65,14 +65,31 @@ const char words_help[] =
     "--no-upper, --no-lower, --exclude, --all-symbols,\n"
     "--no-symbols or the --min- options";
 const char word_list_help[] =
-    "the word list (ja by default):\n"
-    "  ja  the Japanese BIP-39 list, 2048 words (MIT), in\n"
-    "      Hepburn romaji\n"
-    "  en  the EFF long list, 7776 words (CC BY 3.0 US)\n"
-    "any other NAME is a UTF-8 file of one word a line (CR LF\n"
-    "read too; white space around words and blank lines\n"
-    "dropped; a repeated word counts once; a byte order mark\n"
-    "at the start dropped; at most 16 MiB and 1000000 words)\n"
+    "the word list (its words and licence):\n"
+    "  ja       2048  BIP-39 Japanese, in Hepburn romaji (MIT)\n"
+    "  ja-kana  2048  BIP-39 Japanese, in kana (MIT)\n"
+    "  en       7776  EFF long list, English (CC BY 3.0 US)\n"
+    "  en-short 1296  EFF short list, English (CC BY 3.0 US)\n"
+    "  de       8192  diceware German (CC BY 3.0)\n"
+    "  es       2048  BIP-39 Spanish (MIT)\n"
+    "  fr       2048  BIP-39 French (MIT)\n"
+    "  it       2048  BIP-39 Italian (MIT)\n"
+    "  ko       2048  BIP-39 Korean (MIT)\n"
+    "  pt-br    7776  diceware Brazilian Portuguese (CC BY 3.0)\n"
+    "  zh-hans  2048  BIP-39 Chinese, simplified (MIT)\n"
+    "  zh-hant  2048  BIP-39 Chinese, traditional (MIT)\n"
+    "without it, the list of the locale's language: es_* es,\n"
+    "fr_* fr, it_* it, ko_* ko, de_* de, pt_BR pt-br, zh_CN and\n"
+    "zh_SG zh-hans, zh_TW and zh_HK zh-hant, ja_*, C and POSIX\n"
+    "ja, any other en with English texts and ja with Japanese\n"
+    "ones (--lang=ja gives ja, --lang=en en; the end of this\n"
+    "help names it). Any other NAME is a UTF-8 file of one word\n"
+    "a line (./de for a file named de; CR LF read too; white\n"
+    "space around words and blank lines dropped; a repeated\n"
+    "word counts once, compared in its composed form (NFC); a\n"
+    "byte order mark at the start dropped; a word with white\n"
+    "space, a control, format or private-use character inside\n"
+    "refused; at most 16 MiB and 1000000 words)\n"
     "Romaji: Hepburn (shi, chi, tsu, fu, ji, zu, o, n, sha,\n"
     "chu, jo, kya, itchi, asshuku, harowin, jiyuu, happyou);\n"
     "the manual page has the rules. The licences are in the\n"
@@ -84,7 +101,9 @@ const char separator_from_help[] =
     "draw each separator between words from CHARS (ASCII\n"
     "characters from space to ~), as the words are drawn; not\n"
     "with --separator";
-const char capitalize_help[] = "make the first letter of every word upper-case";
+const char capitalize_help[] =
+    "make the first letter of every word upper-case (a letter\n"
+    "without case, as in kana, Hangul or Chinese, stays)";
 const char lang_help[] =
     "the language of the texts (ja Japanese, en English);\n"
     "without it LC_ALL, LC_MESSAGES, LANG and LANGUAGE decide";

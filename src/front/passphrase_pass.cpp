@@ -24,8 +24,12 @@ void echo_list(const passphrase_source& source) {
 }  // namespace
 
 passphrase_source passphrase_source_for(const passphrase_options& options, bool no_look_alikes) {
-  return {options.word_list, printed_words(words_of_list(options.word_list), options.capitalize, no_look_alikes),
-          options.separator, options.separator_characters};
+  const std::string list = options.word_list.empty() ? default_list_name() : options.word_list;
+  passphrase_source source{list, printed_words(words_of_list(list), options.capitalize, no_look_alikes),
+                           options.separator, options.separator_characters};
+  const std::string warning = warning_of_small_list(source.list_name, source.words.size());
+  if (!warning.empty()) std::cerr << warning << std::endl;
+  return source;
 }
 
 bool run_passphrase_pass(const command_line& command, const passphrase_source& source, run_mode mode) {

@@ -18,8 +18,10 @@ struct passphrase_source {
   std::string separator_characters;  // those each separator is drawn from; empty for the fixed one
 };
 
-// The source the passphrase options ask for (a built-in list or a file),
-// with the words capitalised and the look-alikes left out as asked. Throws
+// The source the passphrase options ask for (a built-in list or a file; the
+// list of the user's language when they name none), with the words
+// capitalised and the look-alikes left out as asked; a list of fewer words
+// than small_list_words gets its warning on standard error. Throws
 // usage_error with the user's message for a file that is no list,
 // or when fewer than two words are left.
 passphrase_source passphrase_source_for(const passphrase_options& options, bool no_look_alikes);

@@ -11,7 +11,9 @@ const char word_file_not_utf8[] = " 行目: UTF-8 として正しくないバイ
 const char word_file_too_large[] = " は大きすぎます: 単語リストは 16 MiB (16777216 バイト) までです.";
 const char word_file_too_many_words[] = " は単語が多すぎます: 単語リストは異なる単語 1000000 語までです.";
 const char word_file_line_head[] = " の ";
-const char word_file_inner_blank[] = " 行目: 単語の中に空白か制御文字があります.";
+const char word_file_unprintable[] =
+    "veltrane: 単語リストのファイル {file} の {line} 行目: 単語の中に見た目で分からない文字 {character} (空白、区切り、"
+    "制御文字、書式文字、私用文字、割り当てのない文字) があります.";
 const char word_file_too_few[] = " には異なる単語が 2 個以上必要です.";
 const char printed_words_too_few[] = "veltrane: --capitalize や --no-look-alikes の後に残る異なる単語が 2 個未満です.";
 const char list_echo_head[] = "単語リストは ";

@@ -11,7 +11,9 @@ const char word_file_not_utf8[] = ": the line is not valid UTF-8.";
 const char word_file_too_large[] = " is too large: a word list holds at most 16 MiB (16777216 bytes).";
 const char word_file_too_many_words[] = " has too many words: a word list holds at most 1000000 different words.";
 const char word_file_line_head[] = ", line ";
-const char word_file_inner_blank[] = ": a word holds white space or a control character.";
+const char word_file_unprintable[] =
+    "veltrane: word list file {file}, line {line}: a word holds {character}, a character that does not show what it "
+    "is (white space, a separator, a control, format or private-use character, or an unassigned code point).";
 const char word_file_too_few[] = " needs at least 2 different words.";
 const char printed_words_too_few[] =
     "veltrane: fewer than 2 different words are left after --capitalize and --no-look-alikes.";
