@@ -25,11 +25,13 @@ void echo_list(const passphrase_source& source) {
 
 passphrase_source passphrase_source_for(const passphrase_options& options, bool no_look_alikes) {
   const std::string list = options.word_list.empty() ? default_list_name() : options.word_list;
-  passphrase_source source{list, printed_words(words_of_list(list), options.capitalize, no_look_alikes),
-                           options.separator, options.separator_characters};
+  return {list, printed_words(words_of_list(list), options.capitalize, no_look_alikes), options.separator,
+          options.separator_characters};
+}
+
+void warn_of_small_list(const passphrase_source& source) {
   const std::string warning = warning_of_small_list(source.list_name, source.words.size());
   if (!warning.empty()) std::cerr << warning << std::endl;
-  return source;
 }
 
 bool run_passphrase_pass(const command_line& command, const passphrase_source& source, run_mode mode) {

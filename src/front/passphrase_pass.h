@@ -20,11 +20,14 @@ struct passphrase_source {
 
 // The source the passphrase options ask for (a built-in list or a file; the
 // list of the user's language when they name none), with the words
-// capitalised and the look-alikes left out as asked; a list of fewer words
-// than small_list_words gets its warning on standard error. Throws
+// capitalised and the look-alikes left out as asked. Throws
 // usage_error with the user's message for a file that is no list,
 // or when fewer than two words are left.
 passphrase_source passphrase_source_for(const passphrase_options& options, bool no_look_alikes);
+
+// Writes the warning for a source of fewer than small_list_words words to
+// standard error; nothing for a larger one.
+void warn_of_small_list(const passphrase_source& source);
 
 // One passphrase pass; returns whether it delivered. The positional
 // arguments give the number of words and of passphrases, each asked for when

@@ -40,8 +40,8 @@ void show_passphrase_strength(std::ostream& sink, std::size_t words, std::int32_
 std::string warning_of_small_list(const std::string& list_name, std::size_t words) {
   if (words >= small_list_words) return std::string();
   return with_values(small_list_warning(), {{"list", argument_in_texts(list_name)},
-                                                      {"count", std::to_string(words)},
-                                                      {"bits", with_one_decimal(passphrase_entropy(words, 1, 1))}});
+                                            {"count", std::to_string(words)},
+                                            {"bits", with_one_decimal(passphrase_entropy(words, 1, 1))}});
 }
 
 std::string class_shortfall(const std::string& pool) {

@@ -15,7 +15,8 @@ using namespace unicode_tables;
 template <class range>
 const range* range_holding(const range* table, std::size_t count, char32_t code) {
   const range* end = table + count;
-  const range* found = std::upper_bound(table, end, code, [](char32_t value, const range& r) { return value < r.first; });
+  const range* found =
+      std::upper_bound(table, end, code, [](char32_t value, const range& r) { return value < r.first; });
   if (found == table) return nullptr;
   --found;
   return code <= found->last ? found : nullptr;

@@ -36,9 +36,9 @@ usage_error line_refusal(const std::string& file_name, std::size_t number, const
 
 // A word with a character that does not show what it is, named with its line.
 usage_error unprintable_refusal(const std::string& file_name, std::size_t number, char32_t character) {
-  return usage_error(with_values(word_file_unprintable(), {{"file", quoted(file_name)},
-                                                           {"line", std::to_string(number)},
-                                                           {"character", code_point_name(character)}}));
+  return usage_error(with_values(
+      word_file_unprintable(),
+      {{"file", quoted(file_name)}, {"line", std::to_string(number)}, {"character", code_point_name(character)}}));
 }
 
 // A list that cannot be read, with what the system said of it when it said anything.

@@ -70,21 +70,44 @@ TEST(list_of_locale, gives_the_list_of_the_locales_language_or_else_of_the_texts
     text_language texts;
     const char* list;
   } cases[] = {
-      {"es_ES.UTF-8", en, "es"}, {"es_MX", ja, "es"},       {"es", en, "es"},
-      {"fr_FR.UTF-8", en, "fr"}, {"fr_CA@euro", en, "fr"},  {"it_IT.UTF-8", en, "it"},
-      {"ko_KR.UTF-8", en, "ko"}, {"ko_KR.eucKR", en, "ko"}, {"de_DE.UTF-8", en, "de"},
-      {"de_AT@euro", en, "de"},  {"de_CH", en, "de"},       {"zh_CN.UTF-8", en, "zh-hans"},
-      {"zh_SG", en, "zh-hans"},  {"zh_TW.UTF-8", en, "zh-hant"}, {"zh_HK.big5hkscs", en, "zh-hant"},
-      {"pt_BR.UTF-8", en, "pt-br"}, {"ja_JP.UTF-8", en, "ja"}, {"ja_JP.eucJP", ja, "ja"},
-      {"ja", en, "ja"},          {"C", ja, "ja"},           {"POSIX", ja, "ja"},
-      {"C.UTF-8", ja, "ja"},     {"C.utf8", en, "ja"},
+      {"es_ES.UTF-8", en, "es"},
+      {"es_MX", ja, "es"},
+      {"es", en, "es"},
+      {"fr_FR.UTF-8", en, "fr"},
+      {"fr_CA@euro", en, "fr"},
+      {"it_IT.UTF-8", en, "it"},
+      {"ko_KR.UTF-8", en, "ko"},
+      {"ko_KR.eucKR", en, "ko"},
+      {"de_DE.UTF-8", en, "de"},
+      {"de_AT@euro", en, "de"},
+      {"de_CH", en, "de"},
+      {"zh_CN.UTF-8", en, "zh-hans"},
+      {"zh_SG", en, "zh-hans"},
+      {"zh_TW.UTF-8", en, "zh-hant"},
+      {"zh_HK.big5hkscs", en, "zh-hant"},
+      {"pt_BR.UTF-8", en, "pt-br"},
+      {"ja_JP.UTF-8", en, "ja"},
+      {"ja_JP.eucJP", ja, "ja"},
+      {"ja", en, "ja"},
+      {"C", ja, "ja"},
+      {"POSIX", ja, "ja"},
+      {"C.UTF-8", ja, "ja"},
+      {"C.utf8", en, "ja"},
       // A language without a list of its own: the texts' language decides.
-      {"en_US.UTF-8", en, "en"}, {"en_US.UTF-8", ja, "ja"}, {"pt_PT.UTF-8", en, "en"},
-      {"zh_MO", en, "en"},       {"zh", en, "en"},          {"ru_RU.UTF-8", en, "en"},
-      {"", en, "en"},            {"", ja, "ja"},
+      {"en_US.UTF-8", en, "en"},
+      {"en_US.UTF-8", ja, "ja"},
+      {"pt_PT.UTF-8", en, "en"},
+      {"zh_MO", en, "en"},
+      {"zh", en, "en"},
+      {"ru_RU.UTF-8", en, "en"},
+      {"", en, "en"},
+      {"", ja, "ja"},
       // A language part that only begins like another's is another language.
-      {"jam_JM", en, "en"},      {"esx", en, "en"},         {"Es_ES", en, "en"},
-      {"zh_TWN", en, "en"},      {"pt_BRA", en, "en"},
+      {"jam_JM", en, "en"},
+      {"esx", en, "en"},
+      {"Es_ES", en, "en"},
+      {"zh_TWN", en, "en"},
+      {"pt_BRA", en, "en"},
   };
   for (const auto& each : cases) {
     EXPECT_EQ(list_of_locale(each.locale, each.texts), each.list) << each.locale;
@@ -113,14 +136,14 @@ TEST(printed_words, capitalises_by_the_simple_upper_case_mapping_and_leaves_case
   const struct {
     std::string word, capitalized;
   } cases[] = {
-      {u8"\u00e1baco", u8"\u00c1baco"},        // ábaco Ábaco
+      {u8"\u00e1baco", u8"\u00c1baco"},            // ábaco Ábaco
       {u8"\u00e9l\u00e8ve", u8"\u00c9l\u00e8ve"},  // élève Élève
-      {u8"\u00dfe", u8"\u00dfe"},              // ß has no simple upper case
-      {u8"\u01c6ungla", u8"\u01c4ungla"},      // ǆ Ǆ
+      {u8"\u00dfe", u8"\u00dfe"},                  // ß has no simple upper case
+      {u8"\u01c6ungla", u8"\u01c4ungla"},          // ǆ Ǆ
       {u8"\u03c3\u03bf\u03c6\u03af\u03b1", u8"\u03a3\u03bf\u03c6\u03af\u03b1"},
-      {u8"\uac00\uaca9", u8"\uac00\uaca9"},    // 가격: Korean has no case
-      {u8"\u3042\u3044", u8"\u3042\u3044"},    // kana
-      {u8"\u7684", u8"\u7684"},                // a Chinese character
+      {u8"\uac00\uaca9", u8"\uac00\uaca9"},  // 가격: Korean has no case
+      {u8"\u3042\u3044", u8"\u3042\u3044"},  // kana
+      {u8"\u7684", u8"\u7684"},              // a Chinese character
       {"1st", "1st"},
   };
   for (const auto& each : cases) {
