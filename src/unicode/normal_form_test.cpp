@@ -30,7 +30,7 @@ TEST(nfc, composes_reorders_and_leaves_what_is_composed) {
       // A mark of the same class blocks the second; a singleton decomposes for good.
       {U"a\u0301\u0301", U"\u00e1\u0301"},
       {U"\u212b", U"\u00c5"},
-      // Compatibility forms stay: the ligature ﬁ and the full-width Ａ are canonical.
+      // Compatibility forms stay, which only NFKC would change: the ligature ﬁ, the full-width Ａ.
       {U"\ufb01", U"\ufb01"},
       {U"\uff21", U"\uff21"},
       // Excluded from composition: U+0958 stays decomposed.

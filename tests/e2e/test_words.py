@@ -738,6 +738,17 @@ def dialogue_screen(passphrases, strength=None):
 KANA = ["りんご", "みかん", "ぶどう", "もも"]
 
 
+def terminal_lines(directory, args, lang):
+    """The exit status of a run on a UTF-8 terminal, and the lines the screen
+    shows once it ends (under Wine, without the console's drawing)."""
+    session = terminal_session(directory, args, lang=lang)
+    try:
+        session.wait_until(lambda screen: False)  # reads until the program closes it
+    finally:
+        status = session.finish()
+    return status, [line.strip() for line in ESCAPES.sub("", session.text()).split("\n") if line.strip()]
+
+
 def kana_list(directory):
     """A UTF-8 word list of kana words in `directory`; its file name."""
     name = "果物.txt"
@@ -775,14 +786,8 @@ class words_as_they_are(unittest.TestCase):
         for lang in ["en_US.UTF-8", "ja_JP.UTF-8"]:
             with self.subTest(lang=lang), workdir() as d:
                 name = kana_list(d)
-                session = terminal_session(d, ["--words", "--word-list=" + name, "--separator=・", "3", "4"],
-                                           lang=lang)
-                try:
-                    session.wait_until(lambda screen: False)  # reads until the program closes it
-                finally:
-                    status = session.finish()
+                status, shown = terminal_lines(d, ["--words", "--word-list=" + name, "--separator=・", "3", "4"], lang)
                 self.assertEqual(status, 0)
-                shown = [line.strip() for line in ESCAPES.sub("", session.text()).split("\n") if line.strip()]
                 # The warning for a list of four words comes first, naming it.
                 self.assertIn(BANNER.decode(), shown)
                 banner = shown.index(BANNER.decode())
@@ -805,13 +810,8 @@ class built_in_scripts(unittest.TestCase):
     def test_kana_and_korean_show_as_their_characters_on_a_terminal(self):
         for name, lang in [("ja-kana", "ja_JP.UTF-8"), ("ko", "en_US.UTF-8"), ("ko", "C.UTF-8")]:
             with self.subTest(list=name, lang=lang), workdir() as d:
-                session = terminal_session(d, ["--words", "--word-list=" + name, "4", "3"], lang=lang)
-                try:
-                    session.wait_until(lambda screen: False)  # reads until the program closes it
-                finally:
-                    status = session.finish()
+                status, shown = terminal_lines(d, ["--words", "--word-list=" + name, "4", "3"], lang)
                 self.assertEqual(status, 0)
-                shown = [line.strip() for line in ESCAPES.sub("", session.text()).split("\n") if line.strip()]
                 self.assertEqual(shown[0], BANNER.decode(), shown)
                 self.assert_phrases(shown[1:], name, 3)
 
