@@ -75,7 +75,8 @@ class list_words {
       if (is_unprintable(character)) throw unprintable_refusal(file_name_, number, character);
     }
     // Two spellings of one word are one word, in its composed form.
-    words_.push_back(utf8_of(nfc(characters_)));
+    const std::u32string composed = nfc(characters_);
+    words_.push_back(composed == characters_ ? std::string(word) : utf8_of(composed));
     if (!seen_.insert(words_.size() - 1).second) {
       words_.pop_back();
     } else if (words_.size() > word_list_words_max) {

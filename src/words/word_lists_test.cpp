@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
+#include <utility>
 
 #include "console/exit_status.h"
 #include "unicode/character_data.h"
@@ -46,6 +49,32 @@ TEST(built_in_words, are_the_lists_in_their_order_each_word_distinct) {
   for (const char* file_name : {"JA", "en ", "", "ja.txt", "./de", "zh", "pt", "ja_kana", "EN-short"}) {
     EXPECT_FALSE(names_built_in_list(file_name)) << file_name;
     EXPECT_TRUE(built_in_words(file_name).empty()) << file_name;
+  }
+}
+
+// Each built-in list is its file of data/words, word for word.
+TEST(built_in_words, are_the_files_of_data_words) {
+  const std::pair<const char*, const char*> files[] = {
+      {"ja", "ja-romaji.txt"},
+      {"ja-kana", "bip39-japanese.txt"},
+      {"en", "eff_large_wordlist.txt"},
+      {"en-short", "eff_short_wordlist_1.txt"},
+      {"de", "wordlist_de_8k.txt"},
+      {"es", "bip39-spanish.txt"},
+      {"fr", "bip39-french.txt"},
+      {"it", "bip39-italian.txt"},
+      {"ko", "bip39-korean.txt"},
+      {"pt-br", "wordlist_pt-br.txt"},
+      {"zh-hans", "bip39-chinese-simplified.txt"},
+      {"zh-hant", "bip39-chinese-traditional.txt"},
+  };
+  ASSERT_EQ(std::size(files), built_in_list_names().size());
+  for (const auto& [name, file] : files) {
+    std::ifstream data(std::string(VELTRANE_WORD_LISTS_DIR) + "/" + file, std::ios::binary);
+    ASSERT_TRUE(data.good()) << file;
+    std::vector<std::string> lines;
+    for (std::string line; std::getline(data, line);) lines.push_back(line);
+    EXPECT_EQ(built_in_words(name), lines) << name;
   }
 }
 

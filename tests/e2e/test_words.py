@@ -262,12 +262,16 @@ class exactness(unittest.TestCase):
 
     def test_every_built_in_list_is_its_file_at_every_place(self):
         # Passphrases of numbered words show which place of the list each
-        # word of the program's own list comes from.
+        # word of the program's own list comes from. The lists of 8192 and
+        # 7776 words beyond en cost the reference most and hold ASCII alone;
+        # the unit test holds every list to its file too.
         with open(os.path.join(DATA, "ja-romaji.txt"), encoding="ascii") as f:
             self.assertEqual(f.read().split("\n")[:-1], JA)
         self.assertEqual(len(set(JA)), 2048)
         self.assertEqual(JA[:3] + JA[-3:], ["aikokushin", "aisatsu", "aida", "wasuremono", "warau", "wareru"])
         for name, (words, _) in BUILT_IN.items():
+            if name in ("de", "pt-br"):
+                continue
             with self.subTest(list=name):
                 # Enough draws that every place comes up: about 16 for each word of the list.
                 length = 100
