@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "console/exit_status.h"
+#include "console/text_places.h"
 #include "policy/look_alikes.h"
 #include "unicode/character_data.h"
 #include "unicode/normal_form.h"
@@ -76,16 +77,22 @@ bool is_c_locale(const std::string& name) { return name == "C" || name == "POSIX
 
 }  // namespace
 
-const std::vector<const char*>& built_in_list_names() {
-  static const std::vector<const char*> names = [] {
-    std::vector<const char*> all;
-    for (std::size_t i = 0; i < built_in_list_count; ++i) all.push_back(built_in_lists[i].name);
+const std::vector<std::string>& built_in_list_names() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> all;
+    for (std::size_t i = 0; i < built_in_list_count; ++i) all.emplace_back(built_in_lists[i].name);
     return all;
   }();
   return names;
 }
 
 bool names_built_in_list(const std::string& name) { return built_in_named(name) != nullptr; }
+
+std::string built_in_list_description(const std::string& name) {
+  const built_in_list* list = built_in_named(name);
+  if (list == nullptr) return std::string();
+  return with_values(list_description(name), {{"words", std::to_string(list->count)}});
+}
 
 std::vector<std::string> built_in_words(const std::string& name) {
   const built_in_list* list = built_in_named(name);

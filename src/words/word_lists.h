@@ -9,11 +9,16 @@ namespace veltrane {
 
 // The names of the built-in lists ("ja", "ja-kana", "en", ...), in the order
 // the help and the shells' completions give them.
-const std::vector<const char*>& built_in_list_names();
+const std::vector<std::string>& built_in_list_names();
 
 // Whether `name` is one of the built-in lists, matched exactly, rather than
 // a file.
 bool names_built_in_list(const std::string& name);
+
+// What the help says of the built-in list `name` (its size, source and
+// licence), in the chosen encoding; lines after the first are indented by
+// the help. Empty for any other name.
+std::string built_in_list_description(const std::string& name);
 
 // The words of the built-in list `name`, in its order; empty for any other name.
 std::vector<std::string> built_in_words(const std::string& name);

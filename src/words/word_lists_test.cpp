@@ -39,16 +39,19 @@ TEST(built_in_words, are_the_lists_in_their_order_each_word_distinct) {
   for (const auto& each : cases) {
     names.push_back(each.name);
     EXPECT_TRUE(names_built_in_list(each.name));
+    // The help's description names the list's size.
+    EXPECT_EQ(built_in_list_description(each.name).compare(0, 5, std::to_string(each.size) + " "), 0) << each.name;
     const std::vector<std::string> words = built_in_words(each.name);
     ASSERT_EQ(words.size(), each.size) << each.name;
     EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), each.size) << each.name;
     EXPECT_EQ(std::vector<std::string>(words.begin(), words.begin() + each.first.size()), each.first);
     EXPECT_EQ(std::vector<std::string>(words.end() - each.last.size(), words.end()), each.last);
   }
-  EXPECT_EQ(std::vector<std::string>(built_in_list_names().begin(), built_in_list_names().end()), names);
+  EXPECT_EQ(built_in_list_names(), names);
   for (const char* file_name : {"JA", "en ", "", "ja.txt", "./de", "zh", "pt", "ja_kana", "EN-short"}) {
     EXPECT_FALSE(names_built_in_list(file_name)) << file_name;
     EXPECT_TRUE(built_in_words(file_name).empty()) << file_name;
+    EXPECT_EQ(built_in_list_description(file_name), "") << file_name;
   }
 }
 
@@ -82,7 +85,7 @@ TEST(built_in_words, are_the_files_of_data_words) {
 // program's tables must agree: every word composed, and nothing in it that
 // does not show what it is.
 TEST(built_in_words, are_in_normalization_form_c_and_printable_by_the_programs_tables) {
-  for (const char* name : built_in_list_names()) {
+  for (const std::string& name : built_in_list_names()) {
     for (const std::string& word : built_in_words(name)) {
       std::u32string characters;
       ASSERT_TRUE(decode_utf8(word, characters)) << name << ": " << word;

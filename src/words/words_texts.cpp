@@ -20,5 +20,26 @@ const char list_echo_head[] = "単語リストは ";
 const char list_echo_middle[] = " (";
 const char list_echo_tail[] = " 語) です.";
 
+const char* list_description(const std::string& name) {
+  static const char* const descriptions[][2] = {
+      {"ja", "{words} 語、BIP-39 の日本語、ヘボン式ローマ字 (MIT)"},
+      {"ja-kana", "{words} 語、BIP-39 の日本語、かな (MIT)"},
+      {"en", "{words} 語、EFF の長いリスト、英語 (CC BY 3.0 US)"},
+      {"en-short", "{words} 語、EFF の短いリスト、英語 (CC BY 3.0 US)"},
+      {"de", "{words} 語、diceware のドイツ語 (CC BY 3.0)"},
+      {"es", "{words} 語、BIP-39 のスペイン語 (MIT)"},
+      {"fr", "{words} 語、BIP-39 のフランス語 (MIT)"},
+      {"it", "{words} 語、BIP-39 のイタリア語 (MIT)"},
+      {"ko", "{words} 語、BIP-39 の韓国語 (MIT)"},
+      {"pt-br", "{words} 語、diceware のブラジルポルトガル語\n(CC BY 3.0)"},
+      {"zh-hans", "{words} 語、BIP-39 の中国語 (簡体字) (MIT)"},
+      {"zh-hant", "{words} 語、BIP-39 の中国語 (繁体字) (MIT)"},
+  };
+  for (const auto& description : descriptions) {
+    if (name == description[0]) return description[1];
+  }
+  return "";
+}
+
 }  // namespace VELTRANE_TEXT_SET
 }  // namespace veltrane

@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "console/text_set.h"
 
 // Texts of the word lists (words_texts.cpp), in the chosen encoding.
@@ -18,5 +20,8 @@ VELTRANE_TEXT(printed_words_too_few)
 VELTRANE_TEXT(list_echo_head)
 VELTRANE_TEXT(list_echo_middle)
 VELTRANE_TEXT(list_echo_tail)
+// What the help says of a built-in list by its name, with a place for the
+// number of its words; empty for any other name.
+VELTRANE_TEXT_BY(list_description, const std::string&)
 
 }  // namespace veltrane

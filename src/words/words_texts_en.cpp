@@ -21,5 +21,26 @@ const char list_echo_head[] = "The word list is ";
 const char list_echo_middle[] = " (";
 const char list_echo_tail[] = " words).";
 
+const char* list_description(const std::string& name) {
+  static const char* const descriptions[][2] = {
+      {"ja", "{words} words, BIP-39 Japanese in romaji (MIT)"},
+      {"ja-kana", "{words} words, BIP-39 Japanese in kana (MIT)"},
+      {"en", "{words} words, EFF long list (CC BY 3.0 US)"},
+      {"en-short", "{words} words, EFF short list (CC BY 3.0 US)"},
+      {"de", "{words} words, diceware German (CC BY 3.0)"},
+      {"es", "{words} words, BIP-39 Spanish (MIT)"},
+      {"fr", "{words} words, BIP-39 French (MIT)"},
+      {"it", "{words} words, BIP-39 Italian (MIT)"},
+      {"ko", "{words} words, BIP-39 Korean (MIT)"},
+      {"pt-br", "{words} words, diceware Brazilian Portuguese\n(CC BY 3.0)"},
+      {"zh-hans", "{words} words, BIP-39 Chinese, simplified (MIT)"},
+      {"zh-hant", "{words} words, BIP-39 Chinese, traditional (MIT)"},
+  };
+  for (const auto& description : descriptions) {
+    if (name == description[0]) return description[1];
+  }
+  return "";
+}
+
 }  // namespace en
 }  // namespace veltrane

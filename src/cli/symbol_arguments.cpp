@@ -1,10 +1,10 @@
-#include "front/symbol_arguments.h"
+#include "cli/symbol_arguments.h"
 
 #include <string>
 
+#include "cli/cli_texts.h"
 #include "console/exit_status.h"
 #include "console/program_arguments.h"
-#include "front/front_texts.h"
 #include "unicode/character_data.h"
 
 namespace veltrane {
