@@ -814,9 +814,13 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
     command.unknown = argument;
     return command;
   }
-  if (command.output && command.output->empty()) {
-    command.refused = veltrane::missing_value_head() + quoted("--output");
-    return command;
+  // An empty value refused, in the order of the options' table.
+  for (const auto& [name, value] :
+       {std::make_pair("--output", &command.output), std::make_pair("--word-list", &command.word_list)}) {
+    if (*value && (*value)->empty()) {
+      command.refused = veltrane::missing_value_head() + quoted(name);
+      return command;
+    }
   }
   command.exclude_given = exclude.has_value();
   command.exclude = exclude.value_or("");
