@@ -35,6 +35,7 @@ class database:
         self.decomposition = {}  # code point -> its canonical decomposition, one level
         self.upper = {}  # code point -> its simple upper-case mapping
         self._read_unicode_data(os.path.join(folder, "UnicodeData.txt"))
+        self.nfc_quick_check_fails = set()  # code points whose NFC_QC is No or Maybe
         self.excluded = self._full_composition_exclusions(os.path.join(folder, "DerivedNormalizationProps.txt"))
         self.composition = {pair: code for code, pair in self.decomposition.items()
                             if len(pair) == 2 and code not in self.excluded}
@@ -66,10 +67,14 @@ class database:
             self.version = re.match(r"# DerivedNormalizationProps-([0-9.]+)\.txt", data.readline()).group(1)
             for line in data:
                 fields = [field.strip() for field in line.split("#")[0].split(";")]
-                if len(fields) != 2 or fields[1] != "Full_Composition_Exclusion":
+                if fields[1:] == ["Full_Composition_Exclusion"]:
+                    target = excluded
+                elif fields[1:2] == ["NFC_QC"] and fields[2] in ("N", "M"):
+                    target = self.nfc_quick_check_fails
+                else:
                     continue
                 low, _, high = fields[0].partition("..")
-                excluded.update(range(int(low, 16), int(high or low, 16) + 1))
+                target.update(range(int(low, 16), int(high or low, 16) + 1))
         return excluded
 
     def general_category(self, code):

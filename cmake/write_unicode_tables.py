@@ -48,12 +48,11 @@ def main(folder, output):
                             for code, parts in data.decomposition.items())
     compositions = sorted((first, second, code) for (first, second), code in data.composition.items())
     upper = sorted((code, mapped) for code, mapped in data.upper.items() if mapped != code)
-    # Below it every character is a starter that no composition takes as its
-    # second and that is its own composition: every text of them alone is in
-    # Normalization Form C as it is.
-    stable_below = min([second for _, second in data.composition] + [unicode_data.V_BASE, unicode_data.T_BASE + 1] +
-                       [next(code for code in range(unicode_data.LAST_CODE_POINT + 1)
-                             if data.ccc(code) or data.nfc(chr(code)) != chr(code))])
+    # A text is in NFC as it is when none of its characters fails the quick
+    # check (NFC_QC No or Maybe) and its marks are in canonical order.
+    quick_check_fails = ranges(lambda code: True if code in data.nfc_quick_check_fails else None)
+    # Below it every character is a starter that passes the quick check.
+    quick_check_below = min([quick_check_fails[0][0]] + [low for low, _, _ in classes[:1]])
     code = [
         "// Written by cmake/write_unicode_tables.py from the Unicode Character Database %s; do not edit."
         % data.version,
@@ -63,13 +62,15 @@ def main(folder, output):
         "namespace unicode_tables {",
         "",
         'extern const char version[] = "%s";' % data.version,
-        "extern const char32_t nfc_stable_below = 0x%X;" % stable_below,
+        "extern const char32_t nfc_quick_check_below = 0x%X;" % quick_check_below,
         table("code_range", "unprintable", ["{0x%X, 0x%X}," % (low, high) for low, high, _ in unprintable], 6),
         table("class_range", "combining_classes",
               ["{0x%X, 0x%X, %d}," % (low, high, value) for low, high, value in classes], 5),
         table("decomposition", "decompositions", ["{0x%X, 0x%X, 0x%X}," % entry for entry in decompositions], 4),
         table("composition", "compositions", ["{0x%X, 0x%X, 0x%X}," % entry for entry in compositions], 4),
         table("case_pair", "upper_cases", ["{0x%X, 0x%X}," % entry for entry in upper], 6),
+        table("code_range", "nfc_quick_check_fails",
+              ["{0x%X, 0x%X}," % (low, high) for low, high, _ in quick_check_fails], 6),
         "}  // namespace unicode_tables",
         "}  // namespace veltrane",
         "",

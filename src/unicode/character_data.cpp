@@ -32,6 +32,10 @@ std::string code_point_name(char32_t code) {
 
 bool is_unprintable(char32_t code) { return range_holding(unprintable, unprintable_count, code) != nullptr; }
 
+bool fails_nfc_quick_check(char32_t code) {
+  return range_holding(nfc_quick_check_fails, nfc_quick_check_fails_count, code) != nullptr;
+}
+
 unsigned combining_class(char32_t code) {
   const class_range* found = range_holding(combining_classes, combining_classes_count, code);
   return found == nullptr ? 0 : found->combining_class;

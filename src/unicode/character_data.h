@@ -27,6 +27,11 @@ char32_t simple_upper(char32_t code);
 // syllables, decomposed by their arithmetic, are not among them.
 bool canonical_decomposition(char32_t code, char32_t& first, char32_t& second);
 
+// Whether the NFC quick check of `code` says No or Maybe: a text may change
+// in Normalization Form C only where it holds such a character, or marks out
+// of their canonical order.
+bool fails_nfc_quick_check(char32_t code);
+
 // The primary composite of `first` and `second`, or 0 when there is none;
 // Hangul syllables, composed by their arithmetic, are not among them.
 char32_t primary_composite(char32_t first, char32_t second);

@@ -78,12 +78,28 @@ std::u32string compose(const std::u32string& text) {
   return out;
 }
 
+// Whether `text` is in Normalization Form C by the quick check: no character
+// that fails it, and every run of marks in canonical order. The characters
+// below nfc_quick_check_below pass without a look-up.
+bool passes_quick_check(std::u32string_view text) {
+  unsigned last_class = 0;
+  for (const char32_t code : text) {
+    if (code < unicode_tables::nfc_quick_check_below) {
+      last_class = 0;
+      continue;
+    }
+    if (fails_nfc_quick_check(code)) return false;
+    const unsigned here = combining_class(code);
+    if (here != 0 && last_class > here) return false;
+    last_class = here;
+  }
+  return true;
+}
+
 }  // namespace
 
 std::u32string nfc(std::u32string_view text) {
-  bool stable = true;
-  for (const char32_t code : text) stable = stable && code < unicode_tables::nfc_stable_below;
-  if (stable) return std::u32string(text);
+  if (passes_quick_check(text)) return std::u32string(text);
   std::u32string decomposed;
   decomposed.reserve(text.size());
   for (const char32_t code : text) decompose(code, decomposed);

@@ -27,8 +27,6 @@ struct case_pair {
 };
 
 extern const char version[];  // of the database, "15.0.0"
-// A text of characters below this one alone is in Normalization Form C.
-extern const char32_t nfc_stable_below;
 // White space and separators, controls, format characters, private use,
 // surrogates and unassigned code points (general categories Z*, Cc, Cf, Co,
 // Cs and Cn).
@@ -44,6 +42,12 @@ extern const std::size_t compositions_count;
 // The simple upper-case mappings.
 extern const case_pair upper_cases[];
 extern const std::size_t upper_cases_count;
+// The code points whose NFC quick check is No or Maybe: a text without them,
+// its marks in canonical order, is in Normalization Form C as it is.
+extern const code_range nfc_quick_check_fails[];
+extern const std::size_t nfc_quick_check_fails_count;
+// Every character below it is a starter that passes the quick check.
+extern const char32_t nfc_quick_check_below;
 
 }  // namespace unicode_tables
 }  // namespace veltrane
