@@ -17,7 +17,8 @@ std::string description_of_help(const char* help) {
   entry.name = "--trial";
   entry.help = [] { return "trial"; };
   entry.english_help = help;
-  return completion_description(option_table{entry}, entry);
+  const option_table table = {entry};
+  return completion_description(table, table.front());
 }
 
 TEST(completion_description, is_the_first_clause_of_the_english_help_on_one_line) {
@@ -39,7 +40,8 @@ TEST(completion_description, is_the_first_clause_of_the_english_help_on_one_line
   for (const auto& [help, description] : cases) EXPECT_EQ(description_of_help(help), description) << help;
   option_entry without;
   without.name = "--trial";
-  EXPECT_EQ(completion_description(option_table{without}, without), "");
+  const option_table table = {without};
+  EXPECT_EQ(completion_description(table, table.front()), "");
 }
 
 // The program's descriptions: each a line of printable ASCII, the same
