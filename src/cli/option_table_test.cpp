@@ -52,6 +52,8 @@ TEST(program_options, each_entry_is_whole_and_named_once) {
     if (entry.help != nullptr) {
       EXPECT_NE(std::string(entry.help()), "") << name;
     }
+    // The English help, which the completions describe it with, beside the help.
+    EXPECT_EQ(entry.english_help != nullptr, entry.help != nullptr) << name;
     EXPECT_EQ(entry.flag != nullptr, entry.action == option_action::flag) << name;
     const bool valued = takes_value(entry);
     EXPECT_EQ(valued, entry.action != option_action::flag && entry.action != option_action::help &&
