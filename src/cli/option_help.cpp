@@ -53,13 +53,6 @@ std::string help_lines(const std::string& description, const std::string& label)
   return lines;
 }
 
-// The entry whose description `entry` has: its own, or the one it shares.
-const option_entry& described_by(const option_table& table, const option_entry& entry) {
-  const option_entry* head = &entry;
-  while (head->help == nullptr && head != &table.front()) --head;
-  return *head;
-}
-
 // The names by which a list of the help gives `entries`: each by its own,
 // then each family by its name.
 std::vector<std::string> listed_names(const option_table& table, const std::vector<const option_entry*>& entries) {

@@ -53,6 +53,8 @@ TEST(program_options, each_entry_is_whole_and_named_once) {
     if (entry.help != nullptr) {
       EXPECT_NE(std::string(entry.help()), "") << name;
     }
+    // The English help, which the completions describe it with, beside the help.
+    EXPECT_EQ(entry.english_help != nullptr, entry.help != nullptr) << name;
     EXPECT_EQ(entry.flag != nullptr, entry.action == option_action::flag) << name;
     const bool valued = takes_value(entry);
     EXPECT_EQ(valued, entry.action != option_action::flag && entry.action != option_action::help &&
@@ -187,9 +189,9 @@ TEST(option_table, an_entry_refuses_the_options_it_cannot_go_with) {
     EXPECT_EQ(command.refused_with, "--quiet");
   }
   EXPECT_EQ(read({"--trial", "--strength"}, table).kind, command_kind::passes);
-  // Neither is offered once the other is given.
+  // Neither is offered once the other is given, nor either once given.
   const option_entry& trial = table.back();
-  EXPECT_EQ(refused_after(table, trial), std::vector<std::string>{"--quiet"});
+  EXPECT_EQ(refused_after(table, trial), (std::vector<std::string>{"--quiet", "--trial"}));
   std::vector<std::string> after_quiet = refused_after(program_options(), *find_option(program_options(), "--quiet"));
   after_quiet.emplace_back("--trial");
   EXPECT_EQ(refused_after(table, *find_option(table, "--quiet")), after_quiet);
