@@ -53,13 +53,6 @@ std::string help_lines(const std::string& description, const std::string& label)
   return lines;
 }
 
-// The entry whose description `entry` has: its own, or the one it shares.
-const option_entry& described_by(const option_table& table, const option_entry& entry) {
-  const option_entry* head = &entry;
-  while (head->help == nullptr && head != &table.front()) --head;
-  return *head;
-}
-
 // The names by which a list of the help gives `entries`: each by its own,
 // then each family by its name.
 std::vector<std::string> listed_names(const option_table& table, const std::vector<const option_entry*>& entries) {
@@ -128,11 +121,14 @@ std::string wrapped_list(const std::vector<std::string>& names, const char* join
 }
 
 // The built-in lists, a line each: the name, then its description, whose
-// lines after the first begin under its first.
+// lines after the first begin under its first; the descriptions begin in one
+// column, after the longest name.
 std::string built_in_list_lines() {
+  std::size_t longest = 0;
+  for (const std::string& name : built_in_list_names()) longest = std::max(longest, name.size());
   std::string lines;
   for (const std::string& name : built_in_list_names()) {
-    const std::string head = "  " + name + "  ";
+    const std::string head = "  " + name + std::string(longest - name.size() + 2, ' ');
     lines += (lines.empty() ? "" : "\n") + head;
     for (const char byte : std::string(built_in_list_description(name))) {
       lines += byte;
@@ -215,7 +211,8 @@ std::string help_text(const option_table& table) {
     for (auto other = entry + 1; other != sharing; ++other) label += ", " + usage_form(*other);
     help += help_lines(option_description(table, *entry), label);
   }
-  return help + "\n\n" + platform_help_examples() + help_word_examples() + help_statuses();
+  return help + "\n\n" + platform_help_examples() + help_word_examples() +
+         with_values(help_default_list(), {{"list", default_list_name()}}) + "\n\n" + help_statuses();
 }
 
 std::string help_text() { return help_text(program_options()); }
