@@ -102,16 +102,19 @@ def wrapped(line, width=80):
 
 
 def unwrapped(data, codec=CODEC):
-    """Standard error with each message on one line again: a line that does
-    not begin with the program's name goes on from the one before it, after
-    a space, or without one between two full-width characters."""
-    shown = []
+    """Standard error with each message on one line again: a line after a
+    message's first goes on from the one before it, after a space, or without
+    one between two full-width characters, unless it begins the usage (which
+    is no part of a message) or another message."""
+    shown, in_message = [], False
     for line in data.decode(codec, errors="surrogateescape").split(NEWLINE.decode()):
-        if shown and line and not line.startswith("veltrane: "):
+        starts_usage = line.startswith(("Usage: ", "使い方: ", " "))
+        if in_message and line and not line.startswith("veltrane: ") and not starts_usage:
             between = "" if columns(shown[-1][-1:]) == 2 and columns(line[:1]) == 2 else " "
             shown[-1] += between + line
         else:
             shown.append(line)
+            in_message = line.startswith("veltrane: ")
     return NEWLINE.join(line.encode(codec, errors="surrogateescape") for line in shown)
 
 

@@ -447,8 +447,8 @@ class code_page_refusals(unittest.TestCase):
                 with self.subTest(environment=environment, args=args):
                     result = run_with(options, args, environment=environment)
                     self.assertEqual((result.returncode, result.stdout), (2, b""))
-                    self.assertEqual(result.stderr, ("veltrane: a character the ANSI code page does not hold, in %s: "
-                                                     "U+D55C\r\n" % named).encode("ascii"))
+                    self.assertEqual(result.stderr, shown_message("a character the ANSI code page does not hold, in %s: "
+                                                                  "U+D55C" % named, None).encode("ascii"))
 
 
 class japanese_texts(unittest.TestCase):

@@ -22,7 +22,7 @@ import time
 import unittest
 
 from fresh_wine_prefix import fresh_wine_prefix
-from harness import BANNER, ON_WINDOWS, PROGRAM, RUNNER, run, text, workdir
+from harness import BANNER, ON_WINDOWS, PROGRAM, RUNNER, message, run, text, workdir
 from test_terminal import shows_in_order, terminal_session
 
 FILE_CREATE = 2  # the NT disposition of CreateFileW's CREATE_NEW
@@ -35,7 +35,7 @@ CREATION = re.compile(r"create_file\( .*?create=(\d+),.*?,sd=(.*?),name=L\".*?fi
 CREATED = re.compile(r"^(\w+): create_file\(\) = 0 \{ handle=(\w+) \}")
 DISPOSITION = re.compile(r"^(\w+): set_fd_disp_info\( handle=(\w+), unlink=(\d) \)")
 MOVE = re.compile(r"set_fd_name_info\( .*?replace=(\d), .*?filename=\"(.*)\" \)")
-DEVICE_NAME = "Windowsのデバイス名です"
+DEVICE_NAME = "Windows のデバイス名です"
 ACE = re.compile(r"\{type=(\w+),flags=([0-9a-f]+),mask=([0-9a-f]+),sid=([^}]+)\}")
 SDDL_ACE = re.compile(r"\((\w*);(\w*);(\w*);;;([\w-]+)\)")
 
@@ -214,8 +214,7 @@ class private_file(unittest.TestCase):
                 result = run(["--output=" + name, "8", "2", ""], cwd=wd)
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertEqual(result.stdout, BANNER + b"\r\n", "no password anywhere")
-                self.assertEqual(result.stderr, b"veltrane: " + text("ファイルをオープンできません: ") + b'"' +
-                                 name.encode() + b'" (' + text(DEVICE_NAME) + b")\r\n")
+                self.assertEqual(result.stderr, message('ファイルをオープンできません: "%s" (%s)' % (name, DEVICE_NAME)))
                 self.assertEqual(os.listdir(wd), [])
                 # In the dialogue: the failure message, the finish question, status 1.
                 result = run([], stdin=b"8 2 0 " + name.encode() + b" 0\n", cwd=wd)

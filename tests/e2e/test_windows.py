@@ -13,7 +13,8 @@ import re
 import subprocess
 import unittest
 
-from harness import BASE, BANNER, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, run, text, time_limit, workdir
+from harness import (BASE, BANNER, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, message, run, text, time_limit, unwrapped,
+                     workdir)
 
 CRLF = b"\r\n"
 OBJDUMP = os.environ.get("VELTRANE_OBJDUMP", "")
@@ -29,7 +30,18 @@ DESTINATION_MENU = ["-- パスワードファイル名の入力 --", "[0] 画面
 COMPLETION = ["passwordファイルを作成しました."]
 FINISH_MENU = ["-- 終了または再実行 --", "[0] 終了", "[1] 再実行"]
 OPEN_FAILURE = "ファイルをオープンできません！"
-END_OF_INPUT = "veltrane: 入力が終わりました."
+# The end of the input at each question, which names it and how the command line gives its answer; in cmd and
+# PowerShell, where '' is no empty argument, the symbols' without it.
+INPUT_ENDED = {
+    "length": message("パスワード桁数の質問で入力が終わりました. 桁数は 1 つ目の引数で与えられます."),
+    "count": message("生成パスワード数の質問で入力が終わりました. 個数は 2 つ目の引数で与えられます."),
+    "symbols": message("記号の質問で入力が終わりました. 記号は 3 つ目の引数、--no-symbols か --all-symbols "
+                       "で与えられます."),
+    "finish": message("終了または再実行の質問で入力が終わりました. 終えるには 0 を入力します."),
+}
+# The same at the symbol question in a POSIX shell, as the Linux build says it.
+POSIX_SYMBOLS_ENDED = message("記号の質問で入力が終わりました. 記号は 3 つ目の引数 (記号なしは '')、--no-symbols か "
+                              "--all-symbols で与えられます.").replace(CRLF, b"\n")
 OUTPUT_FAILURE = "veltrane: 標準出力に書き込めません."
 # What the system says of a file that failed, at the end of a line.
 SYSTEM_REASON = re.compile(rb'" \([^\n]*\)$', re.M)
@@ -131,10 +143,10 @@ class whole_passes(unittest.TestCase):
                 result = run([], stdin=b"12 5 0 " + name + b" 0\r\n", cwd=wd, locale=locale)
                 self.assertEqual(os.listdir(wd), [])
             self.assertEqual(result.returncode, 1, result.stderr)
-            self.assertTrue(result.stderr.startswith(b"veltrane: " + text("ファイルをオープンできません: ") + b'"' + name +
-                                                     b'" ('), result.stderr)
+            self.assertTrue(unwrapped(result.stderr).startswith(b"veltrane: " + text("ファイルをオープンできません: ") +
+                                                                b'"' + name + b'" ('), result.stderr)
             self.assertTrue(result.stderr.endswith(b")" + CRLF), result.stderr)
-            self.assertEqual(result.stderr.count(CRLF), 1, result.stderr)
+            self.assertEqual(result.stderr.count(b"veltrane: "), 1, result.stderr)
             self.assertTrue(result.stdout.endswith(
                 crlf_lines(*DESTINATION_MENU) + text(OPEN_FAILURE) + crlf_lines(*FINISH_MENU)),
                 result.stdout)
@@ -165,24 +177,25 @@ class whole_passes(unittest.TestCase):
             # The empty name is named with the reason; the failed pass ends the run with 1.
             self.assertEqual(result.returncode, 1, result.stderr)
             self.assertTrue(result.stdout.endswith(tail), result.stdout)
-            failure = result.stderr.split(CRLF)[0]
+            failure = unwrapped(result.stderr).split(CRLF)[0]
             self.assertTrue(failure.startswith(b"veltrane: " + text("ファイルをオープンできません: ") + b'"" ('), failure)
             if not typed.endswith(b"\n"):  # the input ended there, so the finish question meets its end
-                self.assertEqual(result.stderr, failure + CRLF + crlf_lines(END_OF_INPUT))
+                self.assertTrue(result.stderr.endswith(CRLF + INPUT_ENDED["finish"]), result.stderr)
+                self.assertEqual(result.stderr.count(b"veltrane: "), 2, result.stderr)
 
     def test_end_of_input_at_a_question(self):
-        for typed, last_question in [(b"", LENGTH_QUESTION),
-                                     (b"12\r\n", COUNT_QUESTION),
-                                     (b"12 5\r\n", SYMBOL_MENU),
-                                     (b"12 5 0 0\r\n", FINISH_MENU),
-                                     (b"12 5 0 0 abc\r\n", FINISH_MENU),
-                                     # Ctrl-Z, the console's end of input, ends it
-                                     # whatever follows.
-                                     (b"12\r\n\x1a\r\n5 0 0 0\r\n", COUNT_QUESTION),
-                                     (b"12 5 0 0\x1a0\r\n", FINISH_MENU)]:
+        for typed, last_question, ended in [(b"", LENGTH_QUESTION, "length"),
+                                            (b"12\r\n", COUNT_QUESTION, "count"),
+                                            (b"12 5\r\n", SYMBOL_MENU, "symbols"),
+                                            (b"12 5 0 0\r\n", FINISH_MENU, "finish"),
+                                            (b"12 5 0 0 abc\r\n", FINISH_MENU, "finish"),
+                                            # Ctrl-Z, the console's end of input, ends it
+                                            # whatever follows.
+                                            (b"12\r\n\x1a\r\n5 0 0 0\r\n", COUNT_QUESTION, "count"),
+                                            (b"12 5 0 0\x1a0\r\n", FINISH_MENU, "finish")]:
             result = run([], stdin=typed)
             self.assertEqual(result.returncode, 1, typed)
-            self.assertEqual(result.stderr, crlf_lines(END_OF_INPUT), typed)
+            self.assertEqual(result.stderr, INPUT_ENDED[ended], typed)
             self.assertTrue(result.stdout.endswith(crlf_lines(*last_question)), typed)
 
     def test_a_closed_standard_output_ends_the_run_with_status_1(self):
@@ -221,10 +234,17 @@ class same_bytes_as_linux(unittest.TestCase):
                 linux = subprocess.run([LINUX_PROGRAM] + args, input=typed, capture_output=True,
                                        cwd=wd, timeout=time_limit(60))
             self.assertEqual(windows.returncode, linux.returncode, typed)
-            for ours, theirs in [(windows.stdout, linux.stdout), (windows.stderr, linux.stderr)]:
+            for ours, theirs, messages in [(windows.stdout, linux.stdout, False), (windows.stderr, linux.stderr, True)]:
                 self.assertFalse(has_bare_line_feed(ours), typed)
+                ours, theirs = ours.replace(CRLF, b"\n"), theirs
+                if messages:
+                    # The end of the input at the symbol question names each platform's shells' ways.
+                    theirs = theirs.replace(POSIX_SYMBOLS_ENDED, INPUT_ENDED["symbols"].replace(CRLF, b"\n"))
+                    # A message whose reason is the system's breaks its lines where that reason does.
+                    ours = unwrapped(ours.replace(b"\n", CRLF)).replace(CRLF, b"\n")
+                    theirs = unwrapped(theirs.replace(b"\n", CRLF)).replace(CRLF, b"\n")
                 # The reason of a file that failed is each system's own.
-                ours, theirs = SYSTEM_REASON.sub(b'" (', ours.replace(CRLF, b"\n")), SYSTEM_REASON.sub(b'" (', theirs)
+                ours, theirs = SYSTEM_REASON.sub(b'" (', ours), SYSTEM_REASON.sub(b'" (', theirs)
                 if "--help" in args and theirs:
                     # The help's examples are the ones for each platform's shells.
                     ours, theirs = without_examples(ours), without_examples(theirs)
