@@ -6,6 +6,7 @@
 
 #include "cli/cli_texts.h"
 #include "cli/option_table.h"
+#include "cli/platform_help.h"
 #include "cli/suggested_option.h"
 #include "console/program_arguments.h"
 #include "console/program_message.h"
@@ -64,9 +65,13 @@ std::string refusal_message(const command_line& command) {
 }
 
 void warn_of_unused_arguments(const command_line& command) {
-  if (command.positional.size() >= 3 && names_known_option(command.positional[2])) {
-    std::cerr << program_message(with_values(symbols_not_options(), {{"text", quoted_argument(command.positional[2])}}))
-              << '\n';
+  const std::string symbols = command.positional.size() >= 3 ? command.positional[2] : std::string();
+  if (command.positional.size() >= 3 && names_known_option(symbols)) {
+    std::cerr << program_message(with_values(symbols_not_options(), {{"text", quoted_argument(symbols)}})) << '\n';
+  }
+  // The pool takes the apostrophes as they came; the warning says how to mean none.
+  if (shells_keep_apostrophes() && symbols.size() >= 2 && symbols.front() == '\'' && symbols.back() == '\'') {
+    std::cerr << program_message(with_values(apostrophes_kept(), {{"text", quoted_argument(symbols)}})) << '\n';
   }
   for (std::size_t k = 0; k < command.ignored.size(); ++k) {
     std::cerr << program_message(with_values(ignored_argument(), {{"number", std::to_string(k + 4)},

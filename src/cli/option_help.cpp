@@ -149,6 +149,7 @@ std::string written_out(const option_table& table, const option_entry& entry, co
   }
   if (name == "shells") return wrapped_list(completion_shells(), list_continued(), list_continued(), column);
   if (name == "lists") return built_in_list_lines();
+  if (name == "language-choice") return language_choice_help();
   return "<" + name + ">";
 }
 
@@ -200,7 +201,7 @@ std::string usage_text(const option_table& table, option_mode mode) {
 std::string usage_text(option_mode mode) { return usage_text(program_options(), mode); }
 
 std::string help_text(const option_table& table) {
-  std::string help = help_introduction();
+  std::string help = with_values(help_introduction(), {{"help", help_request_forms()}});
   for (auto entry = table.begin(); entry != table.end(); ++entry) {
     if (entry->help == nullptr) continue;
     // The entries after it without a description of their own share its

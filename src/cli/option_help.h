@@ -19,7 +19,8 @@ std::string usage_text(option_mode mode = option_mode::characters);
 // naming for a clashing mode the option that chooses it, each as
 // alternatives ("A, B or C", an option whose help others share by the name
 // of their family, after the others); <shells> the shells of --completion;
-// <lists> the built-in word lists, a line each with its description. A list
+// <lists> the built-in word lists, a line each with its description;
+// <language-choice> how the platform chooses the texts' language. A list
 // of names continues the line it stands in and wraps within 57 columns, as
 // the English prose of the help does.
 std::string option_description(const option_table& table, const option_entry& entry);

@@ -176,6 +176,7 @@ std::vector<text_place> long_values() {
       {"classes", classes},
       {"count", "2147483647"},
       {"file", forty},
+      {"help", "--help | -h | /?"},
       {"language", forty},
       {"last", "--separator-from"},
       {"length", "2147483647"},
@@ -257,6 +258,32 @@ TEST(texts, english_help_lines_are_at_most_80_columns) {
     EXPECT_GT(count, 60u);
   }
   EXPECT_NE(help.find("  --lang=ja|en, --lang ja|en"), std::string::npos) << help;
+}
+
+// The help's lines that differ on Windows fit as the others do: the synopsis
+// with /?, within 80 columns, and the help of --lang, each of its lines
+// within the 60 columns of a description, in Japanese and in English.
+TEST(texts, the_windows_forms_of_the_help_fit_its_columns) {
+  const text_language before = chosen_text_language();
+  for (const text_language language : {text_language::japanese, text_language::english}) {
+    choose_text_language(language);
+    choose_encoding_of("C.UTF-8");
+    const auto each_line = [](const std::string& text, std::size_t most) {
+      std::istringstream lines(text);
+      for (std::string line; std::getline(lines, line);) EXPECT_LE(text_columns(line), most) << line;
+    };
+    each_line(with_values(help_introduction(), {{"help", "--help | -h | /?"}}), 80);
+    for (const char* choice : {posix_language_choice(), windows_language_choice()}) {
+      const std::string help = lang_help();
+      const std::size_t place = help.find("<language-choice>");
+      ASSERT_NE(place, std::string::npos) << help;
+      const std::string first_line =
+          help.substr(help.rfind('\n', place) == std::string::npos ? 0 : help.rfind('\n', place) + 1);
+      each_line(first_line.substr(0, first_line.find('<')) + choice, 60);
+    }
+  }
+  choose_text_language(before);
+  choose_encoding_of("C");
 }
 
 TEST(texts, full_width_tilde_of_the_menus_is_the_cp932_wave_or_u_ff5e) {

@@ -13,7 +13,8 @@ namespace veltrane {
 
 std::string read_destination(std::istream& in, bool quotes) {
   const std::optional<file_name_answer> answer = read_file_name(in, quotes);
-  if (!answer || !answer->closed) return std::string();
+  if (!answer) return std::string();
+  if (!answer->closed) return "\"" + answer->name;
   if (answer->quoted) {
     // The same file by a name that is not the console's.
     return answer->name == console_sentinel ? "./" + answer->name : answer->name;

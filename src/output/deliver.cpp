@@ -48,9 +48,16 @@ const char* failure_text(file_step step, bool with_reason) {
   return with_reason ? file_open_error_why() : file_open_error();
 }
 
-// The name of the file of `where`, quoted as messages quote it.
+// Whether the destination is an answer whose double quote was not closed.
+bool is_unclosed_answer(const delivery& where) {
+  return where.name == name_source::answer && unclosed_quote(where.destination, quoted_file_names());
+}
+
+// The name of the file of `where`, quoted as messages quote it: for an
+// answer whose quote was not closed, what was typed after that quote.
 std::string quoted_file(const delivery& where) {
-  return "\"" + file_name_in_texts(where.destination, where.name) + "\"";
+  const std::string typed = is_unclosed_answer(where) ? where.destination.substr(1) : where.destination;
+  return "\"" + file_name_in_texts(typed, where.name) + "\"";
 }
 
 // What failed, the file's name and the reason.
@@ -98,6 +105,7 @@ std::int32_t deliver(const delivery& where, const write_job& job) {
     return written ? 0 : 1;
   }
   try {
+    if (is_unclosed_answer(where)) throw file_failure(file_step::open, unclosed_quote_reason());
     private_file file(where.destination, where.name, where.kept);
     if (!run_write_job(job, file.stream())) file.stream().setstate(std::ios::badbit);
     file.replace();

@@ -13,7 +13,7 @@ from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SANITIZ
 HELP_JA_HEAD = [
     "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]",
     "        veltrane --words [オプション...] [単語数 [生成パスフレーズ数]]",
-    "        veltrane [オプション...] --help | -h | --version | -V",
+    "        veltrane [オプション...] --help | -h%s | --version | -V" % (" | /?" if ON_WINDOWS else ""),
     "数字と英字と選んだ記号から、ランダムなパスワードを生成します.",
     "--words を付けると、単語を並べたパスフレーズを生成します.",
     "",
@@ -110,7 +110,12 @@ HELP_JA_HEAD = [
     "                    漢字のように大文字のない文字はそのまま)",
     "  --lang=ja|en, --lang ja|en",
     "                    表示の言語 (ja は日本語、en は英語). ないときは",
+] + ([
+    "                    Windows の表示言語で決まり、LC_ALL、LC_MESSAGES、LANG、",
+    "                    LANGUAGE があればそれが優先します",
+] if ON_WINDOWS else [
     "                    LC_ALL、LC_MESSAGES、LANG、LANGUAGE で決まります",
+]) + [
     "  --help, -h        この説明を表示します",
     "  --version, -V     バージョンとライセンスを表示します",
     "  --completion=シェル, --completion シェル",

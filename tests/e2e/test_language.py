@@ -12,7 +12,7 @@ from harness import BANNER, BASE, NEWLINE, ON_WINDOWS, SYMBOLS, run, workdir, wr
 HELP_EN_HEAD = [
     "Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]",
     "       veltrane --words [OPTION...] [WORDS [COUNT]]",
-    "       veltrane [OPTION...] --help | -h | --version | -V",
+    "       veltrane [OPTION...] --help | -h%s | --version | -V" % (" | /?" if ON_WINDOWS else ""),
     "Generates random passwords from digits, letters and the symbols you choose.",
     "With --words it generates passphrases: words joined by a separator.",
     "",
@@ -113,7 +113,12 @@ HELP_EN_HEAD = [
     "                    without case, as in kana, Hangul or Chinese, stays)",
     "  --lang=ja|en, --lang ja|en",
     "                    the language of the texts (ja Japanese, en English);",
+] + ([
+    "                    without it the Windows display language decides; LC_ALL,",
+    "                    LC_MESSAGES, LANG or LANGUAGE, when set, override it",
+] if ON_WINDOWS else [
     "                    without it LC_ALL, LC_MESSAGES, LANG and LANGUAGE decide",
+]) + [
     "  --help, -h        show this help",
     "  --version, -V     show the version and the licence",
     "  --completion=SHELL, --completion SHELL",

@@ -267,14 +267,24 @@ class no_symbols(unittest.TestCase):
 
 
 class windows_help_request(unittest.TestCase):
-    def test_a_first_argument_of_slash_question_mark_is_the_help_on_windows_alone(self):
+    def test_the_windows_ways_to_ask_for_the_help_among_the_options_are_the_help_on_windows_alone(self):
         help_text = run(["--help"]).stdout
-        asked = run(["/?"])
-        if ON_WINDOWS:
-            self.assertEqual((asked.returncode, asked.stdout, asked.stderr), (0, help_text, b""))
-        else:
-            self.assertEqual(asked.returncode, 2)
-            self.assertTrue(asked.stderr.startswith(text("veltrane: 数値に変換できない引数です: ")), asked.stderr)
+        for args in [["/?"], ["-?"], ["/h"], ["/help"], ["/H"], ["/HELP"], ["--words", "/?"], ["--quiet", "-?"],
+                     ["--every-class", "--strength", "/h", "12", "5"],
+                     # Options after it are not read, as after --help.
+                     ["/?", "--bogus"], ["-?", "--all-symbols", "--no-symbols"]]:
+            with self.subTest(args=args):
+                asked = run(args, stdin=b"12 5 0 0 0\n")
+                if ON_WINDOWS:
+                    self.assertEqual((asked.returncode, asked.stdout, asked.stderr), (0, help_text, b""))
+                else:
+                    # An argument like any other there: the first, which is no number.
+                    self.assertEqual(asked.returncode, 2)
+                    self.assertIn(text("veltrane: 数値に変換できない引数です: "), asked.stderr)
+        # An option the program does not know before it is told as before --help.
+        bogus = run(["--bogus", "/?"])
+        self.assertEqual(bogus.returncode, 2)
+        self.assertTrue(bogus.stderr.startswith(text('veltrane: 知らないオプションです: "--bogus"')), bogus.stderr)
 
     def test_later_it_is_symbols_as_before(self):
         result = run(["12", "200", "/?"])

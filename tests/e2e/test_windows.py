@@ -169,19 +169,45 @@ class whole_passes(unittest.TestCase):
                             result.stdout)
 
     def test_a_quote_the_line_does_not_close_is_a_file_that_does_not_open(self):
-        for typed in [b'4 3 0 "My Passwords.txt\r\n0\r\n', b'4 3 0 "no end\n0 0"\n', b'4 3 0 "no end']:
+        for typed, name in [(b'4 3 0 "My Passwords.txt\r\n0\r\n', "My Passwords.txt"),
+                            (b'4 3 0 "no end\n0 0"\n', "no end"), (b'4 3 0 "no end', "no end"),
+                            (b'4 3 0 "\x83\x65\x83\x58\x83\x67 file\n0\n', "テスト file")]:
             with self.subTest(typed=typed), workdir() as wd:
                 result = run([], stdin=typed, cwd=wd)
                 self.assertEqual(os.listdir(wd), [])
             tail = crlf_lines(*DESTINATION_MENU) + text(OPEN_FAILURE) + crlf_lines(*FINISH_MENU)
-            # The empty name is named with the reason; the failed pass ends the run with 1.
+            # What was typed is named, and why it opens nothing; the failed pass ends the run with 1.
             self.assertEqual(result.returncode, 1, result.stderr)
             self.assertTrue(result.stdout.endswith(tail), result.stdout)
-            failure = unwrapped(result.stderr).split(CRLF)[0]
-            self.assertTrue(failure.startswith(b"veltrane: " + text("ファイルをオープンできません: ") + b'"" ('), failure)
+            failure = message('ファイルをオープンできません: "%s" (名前の前の二重引用符が閉じていません)' % name)
+            self.assertTrue(result.stderr.startswith(failure), result.stderr)
             if not typed.endswith(b"\n"):  # the input ended there, so the finish question meets its end
-                self.assertTrue(result.stderr.endswith(CRLF + INPUT_ENDED["finish"]), result.stderr)
-                self.assertEqual(result.stderr.count(b"veltrane: "), 2, result.stderr)
+                self.assertEqual(result.stderr, failure + INPUT_ENDED["finish"])
+            else:
+                self.assertEqual(result.stderr, failure)
+
+    def test_a_symbol_argument_in_apostrophes_is_warned_of_and_kept_as_given(self):
+        # As cmd hands them over: '' is two apostrophes, '#$' four characters.
+        warning = ("引数3 \"%s\" はアポストロフィで囲まれています. cmd ではアポストロフィも引数の一部で、' も記号に"
+                   "なります. 記号なしは --no-symbols で、cmd でも PowerShell でも同じです.")
+        for symbols, pool, warned in [("''", BASE + b"'", True), ("'#$'", BASE + b"#$'", True),
+                                      ("#$", BASE + b"#$", False), ("'", BASE + b"'", False),
+                                      ("a'b", BASE + b"'ab", False)]:
+            with self.subTest(symbols=symbols):
+                result = run(["12", "200", symbols])
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stderr, message(warning % symbols) if warned else b"")
+                passwords = password_lines(result.stdout.split(CRLF, 1)[1], 12, 200, pool)
+                self.assertEqual(set(b"".join(passwords)), set(pool))
+        # In cmd itself, and in English.
+        with workdir() as wd:
+            typed = subprocess.run(RUNNER + ["cmd", "/c", windows_path(PROGRAM) + " --lang=en 12 3 ''"], cwd=wd,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=time_limit(120))
+        self.assertEqual(typed.returncode, 0, typed.stderr)
+        self.assertEqual(unwrapped(typed.stderr), b"veltrane: argument 3 \"''\" is in apostrophes: in cmd they are part "
+                         b"of the argument, so ' is one of the symbols; --no-symbols gives no symbols in cmd and "
+                         b"PowerShell alike.\r\n")
+        self.assertEqual([line for line in typed.stderr.split(CRLF) if len(line) > 80], [])
 
     def test_end_of_input_at_a_question(self):
         for typed, last_question, ended in [(b"", LENGTH_QUESTION, "length"),
@@ -246,14 +272,38 @@ class same_bytes_as_linux(unittest.TestCase):
                 # The reason of a file that failed is each system's own.
                 ours, theirs = SYSTEM_REASON.sub(b'" (', ours), SYSTEM_REASON.sub(b'" (', theirs)
                 if "--help" in args and theirs:
-                    # The help's examples are the ones for each platform's shells.
-                    ours, theirs = without_examples(ours), without_examples(theirs)
+                    # The help's examples, its synopsis's /? and the choice of the language are each platform's.
+                    ours, theirs = posix_forms(without_examples(ours)), without_examples(theirs)
                 self.assertEqual(ours, theirs, (args, typed))
             # Japanese texts were part of what was compared, or else English ones.
             if "--lang=en" in args:
                 self.assertTrue((linux.stdout + linux.stderr).isascii(), args)
             else:
                 self.assertTrue(re.search(rb"[\x81-\x9f\xe0-\xfc]", linux.stdout + linux.stderr), typed)
+
+
+# The lines of the help that Windows writes in its own words, with those a
+# POSIX shell's help has in their place.
+WINDOWS_HELP_FORMS = [
+    (b" | /? | --version", b" | --version"),
+    (text("Windows の表示言語で決まり、LC_ALL、LC_MESSAGES、LANG、\n"
+          "                    LANGUAGE があればそれが優先します"),
+     text("LC_ALL、LC_MESSAGES、LANG、LANGUAGE で決まります")),
+    (b"without it the Windows display language decides; LC_ALL,\n"
+     b"                    LC_MESSAGES, LANG or LANGUAGE, when set, override it",
+     b"without it LC_ALL, LC_MESSAGES, LANG and LANGUAGE decide"),
+]
+
+
+def posix_forms(help_text):
+    """The Windows help with the lines a POSIX shell's has in place of its own
+    (the synopsis, and the language's choice in the language it is in)."""
+    replaced = 0
+    for windows, posix in WINDOWS_HELP_FORMS:
+        replaced += windows in help_text
+        help_text = help_text.replace(windows, posix)
+    assert replaced == 2, help_text
+    return help_text
 
 
 def without_examples(help_text):

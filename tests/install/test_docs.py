@@ -370,7 +370,7 @@ class option_examples(unittest.TestCase):
             for line in text.split("\n"):
                 if line.strip().startswith("C:\\> veltrane "):
                     found.append((where, line.strip()[len("C:\\> "):]))
-        self.assertEqual(len(found), 4, found)
+        self.assertEqual(len(found), 8, found)
         for where, command in found:
             with self.subTest(where=where, command=command):
                 self.assertIsNone(re.search(r"[\"'`$%&|<>()^;@{}]", command), command)
