@@ -231,10 +231,10 @@ TEST(texts, with_long_values_fit_80_columns_a_line_as_messages) {
                                                                 : text.utf8;
       std::istringstream lines(program_message(filled(form, values)));
       for (std::string line; std::getline(lines, line);) {
-        const bool lone_value = std::any_of(values.begin(), values.end(), [&](const text_place& v) {
+        const bool value_alone = std::any_of(values.begin(), values.end(), [&](const text_place& v) {
           return line == v.second || line == v.second + "." || line == v.second + ")";
         });
-        if (!lone_value) {
+        if (!value_alone) {
           EXPECT_LE(text_columns(line), 80u) << text.name << ": " << line;
         }
       }
