@@ -35,28 +35,15 @@ extern "C" void remove_pending_file(int signal_number) {
   raise(signal_number);
 }
 
-// The characters of the new file's name after ".veltrane-".
-constexpr char name_characters[] = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
-constexpr std::size_t suffix_length = 6;
 constexpr int name_attempts = 100;
 
-// A suffix unlikely to be taken (the creation is exclusive whatever it is):
-// where the stack lies (which differs from process to process), the clock
-// and the attempt, mixed.
-std::string name_suffix(int attempt) {
+// What differs from process to process and from moment to moment: where the
+// stack lies and the clock.
+std::uint64_t varying_value() {
   timespec now{};
   clock_gettime(CLOCK_REALTIME, &now);
-  std::uint64_t mixed = (std::uint64_t(reinterpret_cast<std::uintptr_t>(&now)) << 16) ^ std::uint64_t(now.tv_nsec) ^
-                        (std::uint64_t(now.tv_sec) << 20) ^ (std::uint64_t(attempt) * 0x9E3779B97F4A7C15u);
-  mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9u;
-  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBu;
-  mixed ^= mixed >> 31;
-  std::string suffix;
-  for (std::size_t k = 0; k < suffix_length; ++k) {
-    suffix += name_characters[mixed % (sizeof name_characters - 1)];
-    mixed /= sizeof name_characters - 1;
-  }
-  return suffix;
+  return (std::uint64_t(reinterpret_cast<std::uintptr_t>(&now)) << 16) ^ std::uint64_t(now.tv_nsec) ^
+         (std::uint64_t(now.tv_sec) << 20);
 }
 
 // The folder part of `target`, up to its last slash ("" for the working
@@ -96,6 +83,10 @@ void clear_pending_name() {
   std::atomic_signal_fence(std::memory_order_seq_cst);
 }
 
+file_identity identity(const struct stat& found) {
+  return file_identity{std::uint64_t(found.st_dev), std::uint64_t(found.st_ino)};
+}
+
 [[noreturn]] void refuse(const char* reason) { throw file_failure(file_step::open, reason); }
 [[noreturn]] void fail(file_step step, int error_number) { throw file_failure(step, system_reason(error_number)); }
 
@@ -113,11 +104,7 @@ void examine_target(const std::string& target, const std::string& kept) {
   if (S_ISFIFO(found.st_mode)) refuse(fifo_reason());
   if (S_ISSOCK(found.st_mode)) refuse(socket_reason());
   if (!S_ISREG(found.st_mode)) refuse(device_reason());
-  struct stat list {};
-  if (!kept.empty() && fstatat(AT_FDCWD, kept.c_str(), &list, 0) == 0 && list.st_dev == found.st_dev &&
-      list.st_ino == found.st_ino) {
-    throw kept_file_failure(kept);
-  }
+  refuse_kept_file(identity(found), kept);
 }
 
 }  // namespace
@@ -149,11 +136,11 @@ private_handle_ptr make_private_file(const std::string& named, name_source, cons
   file->target = target;
   file->folder = folder_of(target);
   std::string base = target.substr(file->folder.size());
-  const std::size_t room = NAME_MAX - (sizeof ".veltrane-" - 1) - suffix_length - 1;
+  const std::size_t room = NAME_MAX - (sizeof ".veltrane-" - 1) - name_suffix_length - 1;
   if (base.size() > room) base.resize(room);
   signals_held held;
   for (int attempt = 0; file->fd < 0; ++attempt) {
-    const std::string name = file->folder + "." + base + ".veltrane-" + name_suffix(attempt);
+    const std::string name = file->folder + "." + base + ".veltrane-" + name_suffix(varying_value(), attempt, false);
     if (name.size() > PATH_MAX) fail(file_step::open, ENAMETOOLONG);
     file->fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
     if (file->fd < 0 && (errno != EEXIST || attempt + 1 == name_attempts)) fail(file_step::open, errno);
@@ -228,11 +215,11 @@ void private_handle_closer::operator()(private_handle* file) const {
   delete file;
 }
 
-bool same_file(const std::string& a, const std::string& b) {
-  struct stat first {};
-  struct stat second {};
-  return fstatat(AT_FDCWD, a.c_str(), &first, 0) == 0 && fstatat(AT_FDCWD, b.c_str(), &second, 0) == 0 &&
-         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+bool identity_of(const std::string& name, file_identity& found) {
+  struct stat facts {};
+  if (fstatat(AT_FDCWD, name.c_str(), &facts, 0) != 0) return false;
+  found = identity(facts);
+  return true;
 }
 
 }  // namespace veltrane

@@ -77,21 +77,18 @@ std::size_t folder_length(const std::wstring& name) {
   return separator == std::wstring::npos ? 0 : separator + 1;
 }
 
-std::wstring name_suffix(int attempt) {
+// What differs from process to process and from moment to moment: the
+// process's identifier and the performance counter.
+std::uint64_t varying_value() {
   LARGE_INTEGER now{};
   QueryPerformanceCounter(&now);
-  std::uint64_t mixed = (std::uint64_t(GetCurrentProcessId()) << 32) ^ std::uint64_t(now.QuadPart) ^
-                        (std::uint64_t(attempt) * 0x9E3779B97F4A7C15u);
-  mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9u;
-  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBu;
-  mixed ^= mixed >> 31;
-  static const wchar_t characters[] = L"0123456789abcdefghijklmnopqrstuvwxyz";
-  std::wstring suffix;
-  for (int k = 0; k < 6; ++k) {
-    suffix += characters[mixed % 36];
-    mixed /= 36;
-  }
-  return suffix;
+  return (std::uint64_t(GetCurrentProcessId()) << 32) ^ std::uint64_t(now.QuadPart);
+}
+
+// A suffix of lower-case letters and digits alone: names ignore case.
+std::wstring wide_suffix(int attempt) {
+  const std::string suffix = name_suffix(varying_value(), attempt, true);
+  return std::wstring(suffix.begin(), suffix.end());
 }
 
 [[noreturn]] void refuse(const char* reason) { throw file_failure(file_step::open, reason); }
@@ -107,17 +104,9 @@ HANDLE open_to_look_at(const std::wstring& name, bool own) {
                      nullptr);
 }
 
-bool same_identity(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
-  return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
-         a.nFileIndexLow == b.nFileIndexLow;
-}
-
-bool identity_of(const std::wstring& name, BY_HANDLE_FILE_INFORMATION& found) {
-  const HANDLE file = open_to_look_at(name, false);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  const bool known = GetFileInformationByHandle(file, &found) != 0;
-  CloseHandle(file);
-  return known;
+file_identity identity(const BY_HANDLE_FILE_INFORMATION& found) {
+  return file_identity{found.dwVolumeSerialNumber,
+                       (std::uint64_t(found.nFileIndexHigh) << 32) | std::uint64_t(found.nFileIndexLow)};
 }
 
 // Refuses a target that is not a plain file on a disk (never following a
@@ -147,10 +136,7 @@ void examine_target(const std::wstring& target, const std::string& kept) {
   if (!known) fail(file_step::open, GetLastError());
   if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) refuse(reparse_point_reason());
   if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) refuse(directory_reason());
-  BY_HANDLE_FILE_INFORMATION list{};
-  if (!kept.empty() && identity_of(wide_file_name(kept, name_source::argument), list) && same_identity(list, found)) {
-    throw kept_file_failure(kept);
-  }
+  refuse_kept_file(identity(found), kept);
 }
 
 bool mark_for_deletion(HANDLE file, bool deleted) {
@@ -197,7 +183,7 @@ private_handle_ptr make_private_file(const std::string& target, name_source sour
   SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
   DWORD error = ERROR_SUCCESS;
   for (int attempt = 0; attempt < name_attempts && file->file == INVALID_HANDLE_VALUE; ++attempt) {
-    const std::wstring name = prefix + name_suffix(attempt);
+    const std::wstring name = prefix + wide_suffix(attempt);
     const HANDLE created =
         CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
                     descriptor != nullptr ? &attributes : nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -273,11 +259,14 @@ void private_handle_closer::operator()(private_handle* file) const {
   delete file;
 }
 
-bool same_file(const std::string& a, const std::string& b) {
-  BY_HANDLE_FILE_INFORMATION first{};
-  BY_HANDLE_FILE_INFORMATION second{};
-  return identity_of(wide_file_name(a, name_source::argument), first) &&
-         identity_of(wide_file_name(b, name_source::argument), second) && same_identity(first, second);
+bool identity_of(const std::string& name, file_identity& found) {
+  const HANDLE file = open_to_look_at(wide_file_name(name, name_source::argument), false);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION facts{};
+  const bool known = GetFileInformationByHandle(file, &facts) != 0;
+  CloseHandle(file);
+  if (known) found = identity(facts);
+  return known;
 }
 
 }  // namespace veltrane

@@ -1,6 +1,31 @@
 #pragma once
 
+// The private file writer: a job's bytes reach a file of the user's own
+// that takes the target's name whole, or reach no file at all.
+//
+// A private_file's states, in the order of its steps:
+//
+//   examined   make_private_file looks at the target without following a
+//      |       link; a target refused, or a new file that cannot be made,
+//      |       is a file_failure (open) and nothing is made.
+//      v
+//   created    the new file exists beside the target under a name of its
+//      |       own, ".NAME.veltrane-XXXXXX", for the user alone; the target
+//      |       is as it was. The job's bytes go in through write_private.
+//      v
+//   written    replace_target flushes it to the disk (a failure: write),
+//      |       then puts it in the target's place (a failure: replace) and
+//      v       flushes the folder that now names it.
+//   replaced   the new file is the target; nothing is removed.
+//
+// From created or written every way out but replaced removes the new file,
+// and the target stays as it was: the closer (a failure or an exception),
+// the ending signals' handler that removes the name kept for it (POSIX) and
+// the console's Ctrl-C and close handler and the deletion mark the file
+// holds until it is moved (Windows).
+
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -101,13 +126,34 @@ class private_file {
   std::ostream stream_;
 };
 
-// Whether the command-line arguments `a` and `b` name one file (POSIX: the
-// same device and inode; Windows: the same volume and file index), links
+// Whether the command-line arguments `a` and `b` name one file, links
 // followed; false when either cannot be opened.
 bool same_file(const std::string& a, const std::string& b);
 
+// Which file a name leads to: POSIX, its device and inode; Windows, its
+// volume and file index.
+struct file_identity {
+  std::uint64_t volume = 0;
+  std::uint64_t index = 0;
+};
+bool operator==(const file_identity& a, const file_identity& b);
+
+// Throws kept_file_failure when `kept` (a command-line argument, none when
+// empty) leads to the file `target` is.
+void refuse_kept_file(const file_identity& target, const std::string& kept);
+
+// The six characters of a new file's name after ".veltrane-", unlikely to
+// be taken (the creation is exclusive whatever they are): `varying` (a value
+// that differs between processes and from moment to moment) and the attempt,
+// mixed, as digits and letters, lower case alone where `names_ignore_case`.
+constexpr std::size_t name_suffix_length = 6;
+std::string name_suffix(std::uint64_t varying, int attempt, bool names_ignore_case);
+
 // The platform's part, for private_file alone. `kept` is a command-line
 // argument.
+// The identity of the file the command-line argument `name` names, links
+// followed; false when it cannot be opened.
+bool identity_of(const std::string& name, file_identity& found);
 private_handle_ptr make_private_file(const std::string& target, name_source source, const std::string& kept);
 // Writes all `size` bytes; 0, or the system's error number.
 int write_private(private_handle& file, const char* bytes, std::size_t size);
