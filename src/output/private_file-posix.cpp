@@ -1,8 +1,10 @@
 #include <fcntl.h>
 #include <limits.h>
+#include <linux/magic.h>
 #include <pthread.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <time.h>
 #include <unistd.h>
 
@@ -34,8 +36,6 @@ extern "C" void remove_pending_file(int signal_number) {
   // the handler returns, then takes its default action.
   raise(signal_number);
 }
-
-constexpr int name_attempts = 100;
 
 // What differs from process to process and from moment to moment: where the
 // stack lies and the clock.
@@ -90,21 +90,38 @@ file_identity identity(const struct stat& found) {
 [[noreturn]] void refuse(const char* reason) { throw file_failure(file_step::open, reason); }
 [[noreturn]] void fail(file_step step, int error_number) { throw file_failure(step, system_reason(error_number)); }
 
-// Refuses a target that is not a regular file (never following a link), or
-// that is the kept file.
-void examine_target(const std::string& target, const std::string& kept) {
+// Whether a file system of this type is the kernel's own (its files are
+// the kernel's settings and reports, none of them on a disk).
+bool is_kernel_file_system(decltype(statfs::f_type) type) {
+  constexpr decltype(statfs::f_type) kernel_types[] = {
+      PROC_SUPER_MAGIC, SYSFS_MAGIC,  DEBUGFS_MAGIC,       TRACEFS_MAGIC,      SECURITYFS_MAGIC,
+      SELINUX_MAGIC,    SMACK_MAGIC,  PSTOREFS_MAGIC,      EFIVARFS_MAGIC,     CGROUP_SUPER_MAGIC,
+      BINFMTFS_MAGIC,   BPF_FS_MAGIC, CGROUP2_SUPER_MAGIC, DEVPTS_SUPER_MAGIC, NSFS_MAGIC};
+  for (const auto kernel_type : kernel_types) {
+    if (type == kernel_type) return true;
+  }
+  return false;
+}
+
+// Refuses a target that is not a regular file (never following a link),
+// that is the kept file, or whose folder is the kernel's.
+void examine_target(const std::string& target, const std::string& folder, const std::string& kept) {
   struct stat found {};
-  if (fstatat(AT_FDCWD, target.c_str(), &found, AT_SYMLINK_NOFOLLOW) != 0) {
+  const bool exists = fstatat(AT_FDCWD, target.c_str(), &found, AT_SYMLINK_NOFOLLOW) == 0;
+  if (!exists) {
     if (errno != ENOENT) fail(file_step::open, errno);
     if (target.empty() || target.back() == '/') fail(file_step::open, ENOENT);
-    return;
+  } else {
+    if (S_ISLNK(found.st_mode)) refuse(symbolic_link_reason());
+    if (S_ISDIR(found.st_mode)) refuse(directory_reason());
+    if (S_ISFIFO(found.st_mode)) refuse(fifo_reason());
+    if (S_ISSOCK(found.st_mode)) refuse(socket_reason());
+    if (!S_ISREG(found.st_mode)) refuse(device_reason());
   }
-  if (S_ISLNK(found.st_mode)) refuse(symbolic_link_reason());
-  if (S_ISDIR(found.st_mode)) refuse(directory_reason());
-  if (S_ISFIFO(found.st_mode)) refuse(fifo_reason());
-  if (S_ISSOCK(found.st_mode)) refuse(socket_reason());
-  if (!S_ISREG(found.st_mode)) refuse(device_reason());
-  refuse_kept_file(identity(found), kept);
+  struct statfs system {};
+  if (statfs(folder.empty() ? "." : folder.c_str(), &system) != 0) fail(file_step::open, errno);
+  if (is_kernel_file_system(system.f_type)) refuse(kernel_file_reason());
+  if (exists) refuse_kept_file(identity(found), kept);
 }
 
 }  // namespace
@@ -131,21 +148,21 @@ std::string system_reason(int error_number) {
 private_handle_ptr make_private_file(const std::string& named, name_source, const std::string& kept) {
   // The system's calls take the name up to its first NUL byte.
   const std::string target = named.substr(0, named.find('\0'));
-  examine_target(target, kept);
   private_handle_ptr file(new private_handle);
   file->target = target;
   file->folder = folder_of(target);
-  std::string base = target.substr(file->folder.size());
-  const std::size_t room = NAME_MAX - (sizeof ".veltrane-" - 1) - name_suffix_length - 1;
-  if (base.size() > room) base.resize(room);
+  examine_target(target, file->folder, kept);
+  const std::string base = target.substr(file->folder.size());
   signals_held held;
-  for (int attempt = 0; file->fd < 0; ++attempt) {
-    const std::string name = file->folder + "." + base + ".veltrane-" + name_suffix(varying_value(), attempt, false);
-    if (name.size() > PATH_MAX) fail(file_step::open, ENAMETOOLONG);
+  for (int attempt = 0; attempt < name_attempts && file->fd < 0; ++attempt) {
+    const std::string name =
+        file->folder + temporary_name(base, name_suffix(varying_value(), attempt, false), NAME_MAX);
+    if (name.size() > PATH_MAX) fail(file_step::create, ENAMETOOLONG);
     file->fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-    if (file->fd < 0 && (errno != EEXIST || attempt + 1 == name_attempts)) fail(file_step::open, errno);
+    if (file->fd < 0 && errno != EEXIST) fail(file_step::create, errno);
     if (file->fd >= 0) file->name = name;
   }
+  if (file->fd < 0) throw names_taken_failure();
   set_pending_name(file->name);
   // The umask may have taken a bit away; the owner keeps read and write.
   fchmod(file->fd, S_IRUSR | S_IWUSR);

@@ -25,6 +25,11 @@ file_failure kept_file_failure(const std::string& kept) {
                       kept_file_reason_head() + ("\"" + argument_in_texts(kept) + "\"") + kept_file_reason_tail());
 }
 
+file_failure names_taken_failure() {
+  return file_failure(file_step::create,
+                      names_taken_reason_head() + std::to_string(name_attempts) + names_taken_reason_tail());
+}
+
 bool operator==(const file_identity& a, const file_identity& b) { return a.volume == b.volume && a.index == b.index; }
 
 bool same_file(const std::string& a, const std::string& b) {

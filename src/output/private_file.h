@@ -36,10 +36,10 @@
 
 namespace veltrane {
 
-// What could not be done with a private file: make it (the target is
-// refused, or the new file cannot be created), write it (to the disk), or
-// put it in the target's place.
-enum class file_step { open, write, replace };
+// What could not be done with a private file: look at the target (it is
+// refused, or it or its folder cannot be looked at), create the new file
+// beside it, write that (to the disk), or put it in the target's place.
+enum class file_step { open, create, write, replace };
 
 // A private file that failed; `what()` is the reason, in the system's or
 // the program's words.
@@ -148,6 +148,38 @@ void refuse_kept_file(const file_identity& target, const std::string& kept);
 // mixed, as digits and letters, lower case alone where `names_ignore_case`.
 constexpr std::size_t name_suffix_length = 6;
 std::string name_suffix(std::uint64_t varying, int attempt, bool names_ignore_case);
+
+// Whether `unit` of a name continues a character begun before it: a UTF-8
+// continuation byte, the second half of a UTF-16 surrogate pair.
+inline bool continues_character(char unit) { return (static_cast<unsigned char>(unit) & 0xC0) == 0x80; }
+inline bool continues_character(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
+
+// The new file's name beside a target whose name in its folder is `base`:
+// "." base ".veltrane-" suffix, within `limit` units, the longest name the
+// platform takes (POSIX: NAME_MAX bytes; Windows: 255 UTF-16 units). A base
+// too long for that is cut short, never inside a character, so that every
+// name the platform takes can be written.
+template <typename unit>
+std::basic_string<unit> temporary_name(const std::basic_string<unit>& base, const std::string& suffix,
+                                       std::size_t limit) {
+  const std::string tail = ".veltrane-" + suffix;
+  const std::size_t room = limit > tail.size() + 1 ? limit - tail.size() - 1 : 0;
+  std::size_t kept = base.size();
+  if (kept > room) {
+    kept = room;
+    while (kept > 0 && continues_character(base[kept])) --kept;
+  }
+  std::basic_string<unit> name(1, unit('.'));
+  name.append(base, 0, kept);
+  name.append(tail.begin(), tail.end());
+  return name;
+}
+
+// How many names a new file is tried under before its creation fails.
+constexpr int name_attempts = 100;
+
+// The failure (create) of a new file whose every name tried was taken.
+file_failure names_taken_failure();
 
 // The platform's part, for private_file alone. `kept` is a command-line
 // argument.

@@ -4,6 +4,8 @@ Environment:
   VELTRANE                     the program to run
   VELTRANE_RUNNER              optional command line that runs it (for instance "wine")
   VELTRANE_SCRIPTED_GETRANDOM  preload library that scripts the OS random source
+  VELTRANE_FAILING_FILES       preload library that fails the private writer's file calls
+                               (failing_files.cpp)
   VELTRANE_SANITIZED           set when the program is built with a sanitizer (its runtime's
                                memory then counts in the program's own)
   VELTRANE_TIME_FACTOR         optional factor for every time limit (see time_limits.py)

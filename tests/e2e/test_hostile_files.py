@@ -36,6 +36,10 @@ AS_ROOT = os.geteuid() == 0 and shutil.which("setpriv") is not None
 OPEN_HEAD = text("veltrane: ファイルをオープンできません: ")
 WRITE_HEAD = text("veltrane: ファイルに書き込めません: ")
 REPLACE_HEAD = text("veltrane: ファイルを置き換えられません: ")
+CREATE_HEAD, CREATE_TAIL = text("veltrane: "), text(" を書くための新しいファイルを同じフォルダーに作れません")
+NAMES_TAKEN = text("試した 100 個の名前はどれもすでに使われていました")
+KERNEL_FILE = text("/proc や /sys のようなカーネルのファイルシステムのファイルで, ディスク上のファイルではありません")
+FAILING_FILES = os.environ.get("VELTRANE_FAILING_FILES")
 RANDOM_FAILURE = text("veltrane: OSの乱数源から値を読めません.")
 OUT_OF_MEMORY = text("veltrane: メモリが足りません.")
 REASONS = {"link": text("シンボリックリンクです. たどらず, 置き換えもしません"),
@@ -300,8 +304,59 @@ class another_users_plants(unittest.TestCase):
         result = run_as(VICTIM, [], stdin=b"8 3 0 1 0\n", cwd=folder, program=self.program)
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertEqual(result.stdout, dialogue_output(8, 3, OPEN_FAILURE))
-        self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"passwords.txt" (Permission denied)'))
+        self.assertEqual(result.stderr,
+                         lines(CREATE_HEAD + b'"passwords.txt"' + CREATE_TAIL + b" (Permission denied)"))
         self.assertEqual(os.listdir(folder), [])
+
+
+def with_failing_files(env, faults):
+    """`env` with the preload that fails the file calls `faults` names (failing_files.cpp)."""
+    preload = " ".join(p for p in (env.get("LD_PRELOAD"), FAILING_FILES) if p)
+    return dict(env, LD_PRELOAD=preload, VELTRANE_FILE_FAULTS=faults,
+                ASAN_OPTIONS=os.environ.get("ASAN_OPTIONS", "") + ":verify_asan_link_order=0")
+
+
+class names_and_reasons(unittest.TestCase):
+    """Every name the system takes is written; a failure names the target and
+    the reason that fits what was asked of it."""
+
+    def test_every_name_the_system_takes_is_written(self):
+        longest = os.pathconf(".", "PC_NAME_MAX")
+        names = [b"n" * 250, b"n" * longest, "あ".encode() * (longest // 3), "é".encode() * (longest // 2) + b"x"]
+        for name in names:
+            with self.subTest(length=len(name), first=name[:3]), workdir() as wd:
+                result = run([b"--quiet", b"--output=" + name, b"8", b"3", b""], cwd=wd)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(os.listdir(os.fsencode(wd)), [name])
+                with open(os.path.join(os.fsencode(wd), name), "rb") as f:
+                    self.assertEqual([len(line) for line in f.read().split(b"\n")], [8, 8, 8, 0])
+        # A name longer than the system takes is its own reason.
+        with workdir() as wd:
+            name = b"n" * (longest + 1)
+            result = run([b"--output=" + name, b"8", b"3", b""], cwd=wd)
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"' + name + b'" (File name too long)'))
+            self.assertEqual(os.listdir(wd), [])
+
+    def test_a_file_of_the_kernels_own_file_system_is_refused_as_such(self):
+        for target in ["/proc/sys/vm/drop_caches", "/proc/sys/vm/new.txt", "/sys/kernel/new.txt"]:
+            with self.subTest(target=target):
+                result = run(["--output=" + target, "8", "3", ""])
+                self.assertEqual((result.returncode, result.stdout), (1, lines(BANNER)))
+                self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"' + target.encode() + b'" (' + KERNEL_FILE + b")"))
+
+    @unittest.skipUnless(FAILING_FILES, "fails the file calls through a preload")
+    def test_a_folder_whose_every_name_tried_is_taken(self):
+        with workdir() as wd:
+            path = os.path.join(wd, "out.txt")
+            with open(path, "wb") as f:
+                f.write(b"old\n")
+            result = run(["--output=out.txt", "8", "3", ""], cwd=wd, env=with_failing_files({}, "names_taken"))
+            self.assertEqual(result.returncode, 1)
+            self.assertEqual(result.stderr, lines(CREATE_HEAD + b'"out.txt"' + CREATE_TAIL + b" (" + NAMES_TAKEN + b")"))
+            self.assertEqual(os.listdir(wd), ["out.txt"])
+            with open(path, "rb") as f:
+                self.assertEqual(f.read(), b"old\n")
 
 
 class failing_machine(unittest.TestCase):

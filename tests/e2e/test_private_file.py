@@ -36,6 +36,7 @@ CREATED = re.compile(r"^(\w+): create_file\(\) = 0 \{ handle=(\w+) \}")
 DISPOSITION = re.compile(r"^(\w+): set_fd_disp_info\( handle=(\w+), unlink=(\d) \)")
 MOVE = re.compile(r"set_fd_name_info\( .*?replace=(\d), .*?filename=\"(.*)\" \)")
 DEVICE_NAME = "Windowsのデバイス名です"
+STREAM_NAME = "コロンを含む名前で, Windowsはファイルのストリームの名前と見なします"
 ACE = re.compile(r"\{type=(\w+),flags=([0-9a-f]+),mask=([0-9a-f]+),sid=([^}]+)\}")
 SDDL_ACE = re.compile(r"\((\w*);(\w*);(\w*);;;([\w-]+)\)")
 
@@ -209,7 +210,10 @@ class private_file(unittest.TestCase):
                 self.assertEqual([len(line) for line in f.read().split(b"\r\n")], [8, 8, 0])
 
     def test_device_names_are_refused(self):
-        for name in ["NUL", "con", "Aux.txt", "PRN", "COM1", "com9.log", "LPT1", "lpt9.txt.bak", "nul "]:
+        # With a colon, trailing dots and spaces as Windows drops them, and
+        # after a drive's colon.
+        for name in ["NUL", "con", "Aux.txt", "PRN", "COM1", "com9.log", "LPT1", "lpt9.txt.bak", "nul ", "CON:",
+                     "con:stream", "CON . .", "NUL..", "aux :x", "Z:prn"]:
             with self.subTest(name=name), workdir() as wd:
                 result = run(["--output=" + name, "8", "2", ""], cwd=wd)
                 self.assertEqual(result.returncode, 1, result.stderr)
@@ -221,6 +225,15 @@ class private_file(unittest.TestCase):
                 result = run([], stdin=b"8 2 0 " + name.encode() + b" 0\n", cwd=wd)
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertIn(text("ファイルをオープンできません！") + text("-- 終了または再実行 --"), result.stdout)
+                self.assertEqual(os.listdir(wd), [])
+
+    def test_a_name_with_a_colon_is_refused_as_a_stream(self):
+        for name in ["out.txt:hidden", "out.txt::$DATA"]:
+            with self.subTest(name=name), workdir() as wd:
+                result = run(["--output=" + name, "8", "2", ""], cwd=wd)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stderr, b"veltrane: " + text("ファイルをオープンできません: ") + b'"' +
+                                 name.encode() + b'" (' + text(STREAM_NAME) + b")\r\n")
                 self.assertEqual(os.listdir(wd), [])
 
     def test_a_target_another_program_holds_open_is_left_as_it_is(self):

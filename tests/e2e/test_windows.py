@@ -396,6 +396,19 @@ class arguments_as_typed(unittest.TestCase):
                         with open(os.path.join(wd, name), "rb") as f:
                             password_lines(f.read(), 4, 3, BASE + SYMBOLS)
 
+    def test_every_name_length_windows_takes_is_written(self):
+        # The new file's name beside the target is cut to Windows's 255
+        # characters; a folder and name longer than the 260 of a plain path
+        # take the long form (\\?\).
+        for length in [238, 239, 250, 255]:
+            name = "n" * length
+            with self.subTest(length=length), workdir() as wd:
+                result = run(["--quiet", "--output=" + name, "4", "3", ""], cwd=wd)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(os.listdir(wd), [name])
+                with open(os.path.join(wd, name), "rb") as f:
+                    password_lines(f.read(), 4, 3, BASE + SYMBOLS)
+
     def test_a_word_list_named_in_any_script_is_read(self):
         words = ["りんご", "みかん", "ぶどう"]
         for locale in [ENGLISH, JAPANESE]:
