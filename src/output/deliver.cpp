@@ -52,6 +52,7 @@ std::string failure_message(const delivery& where, const file_failure& failure) 
       std::string(failure_head(failure.step())) + "\"" + file_name_in_texts(where.destination, where.name) + "\"";
   if (failure.step() == file_step::create) message += file_create_error_tail();
   if (*failure.what() != '\0') message += std::string(" (") + failure.what() + ")";
+  if (!failure.left_behind().empty()) message += "\n" + failure.left_behind();
   return message;
 }
 

@@ -19,6 +19,8 @@ const char names_taken_reason_tail[] = " 個の名前はどれもすでに使わ
 const char kernel_file_reason[] =
     "/proc や /sys のようなカーネルのファイルシステムのファイルで, ディスク上のファイルではありません";
 const char stream_name_reason[] = "コロンを含む名前で, Windowsはファイルのストリームの名前と見なします";
+const char left_behind_head[] = "veltrane: 新しいファイル ";
+const char left_behind_tail[] = " を消せないため, 残っています";
 const char symbolic_link_reason[] = "シンボリックリンクです. たどらず, 置き換えもしません";
 const char reparse_point_reason[] = "シンボリックリンクかリパースポイントです. たどらず, 置き換えもしません";
 const char directory_reason[] = "ディレクトリです";

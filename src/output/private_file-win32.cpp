@@ -7,7 +7,9 @@
 #include <system_error>
 #include <vector>
 
+#include "console/program_arguments.h"
 #include "console/wide_file_name-win32.h"
+#include "console/wide_text-win32.h"
 #include "os/secret_memory.h"
 #include "output/output_texts.h"
 #include "output/private_file-win32.h"
@@ -183,6 +185,7 @@ struct private_handle {
   std::wstring name;    // the new file
   std::wstring target;  // the name it takes
   bool replaced = false;
+  bool removal_tried = false;    // removed, or tried to be
   wiped_vector<char> line_ends;  // the bytes written, line feeds as CR LF
 };
 
@@ -288,9 +291,22 @@ void replace_target(private_handle& file) {
   fail(file_step::replace, error);
 }
 
+int remove_new_file(private_handle& file) {
+  if (file.removal_tried) return 0;
+  file.removal_tried = true;
+  if (file.file != INVALID_HANDLE_VALUE) CloseHandle(file.file);  // deleted as it closes, while still marked
+  file.file = INVALID_HANDLE_VALUE;
+  if (file.replaced || file.name.empty() || DeleteFileW(file.name.c_str())) return 0;
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : static_cast<int>(error);
+}
+
+std::string new_file_name_in_texts(const private_handle& file) {
+  return argument_in_texts(bytes_of(file.name, CP_UTF8));
+}
+
 void private_handle_closer::operator()(private_handle* file) const {
-  if (file->file != INVALID_HANDLE_VALUE) CloseHandle(file->file);  // deleted as it closes
-  if (!file->replaced && !file->name.empty()) DeleteFileW(file->name.c_str());
+  remove_new_file(*file);
   if (!file->name.empty()) {
     InterlockedExchange(&name_pending, 0);
     SetConsoleCtrlHandler(remove_pending_file, FALSE);

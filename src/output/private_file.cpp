@@ -1,6 +1,7 @@
 #include "output/private_file.h"
 
 #include <algorithm>
+#include <iostream>
 
 #include "console/program_arguments.h"
 #include "os/secret_memory.h"
@@ -28,6 +29,14 @@ file_failure kept_file_failure(const std::string& kept) {
 file_failure names_taken_failure() {
   return file_failure(file_step::create,
                       names_taken_reason_head() + std::to_string(name_attempts) + names_taken_reason_tail());
+}
+
+std::string left_behind_opening(const std::string& shown) {
+  return left_behind_head() + ("\"" + shown + "\"") + left_behind_tail() + " (";
+}
+
+std::string left_behind_message(const std::string& shown, const std::string& reason) {
+  return left_behind_opening(shown) + reason + ")";
 }
 
 bool operator==(const file_identity& a, const file_identity& b) { return a.volume == b.volume && a.index == b.index; }
@@ -106,14 +115,26 @@ std::streamsize private_file::buffer::xsputn(const char* bytes, std::streamsize 
 private_file::private_file(const std::string& target, name_source source, const std::string& kept)
     : file_(make_private_file(target, source, kept)), buffer_(*file_), stream_(&buffer_) {}
 
-private_file::~private_file() = default;
+private_file::~private_file() {
+  const std::string report = left_behind();
+  if (!report.empty()) std::cerr << report << std::endl;
+}
+
+std::string private_file::left_behind() {
+  const int error = remove_new_file(*file_);
+  return error == 0 ? std::string() : left_behind_message(new_file_name_in_texts(*file_), system_reason(error));
+}
 
 void private_file::replace() {
   stream_.flush();
-  if (buffer_.last_error() != 0 || !stream_) {
-    throw file_failure(file_step::write, system_reason(buffer_.last_error()));
+  try {
+    if (buffer_.last_error() != 0 || !stream_) {
+      throw file_failure(file_step::write, system_reason(buffer_.last_error()));
+    }
+    replace_target(*file_);
+  } catch (const file_failure& failure) {
+    throw file_failure(failure.step(), failure.what(), left_behind());
   }
-  replace_target(*file_);
 }
 
 }  // namespace veltrane

@@ -5,24 +5,34 @@
 //
 // A private_file's states, in the order of its steps:
 //
-//   examined   make_private_file looks at the target without following a
-//      |       link; a target refused, or a new file that cannot be made,
-//      |       is a file_failure (open) and nothing is made.
+//   examined   make_private_file opens the target's folder once, as the
+//      |       target's name gives it (every later step is taken relative
+//      |       to it, whatever happens to that name), and looks at the
+//      |       target there without following a link. A target refused is
+//      |       a file_failure (open), and nothing is made.
 //      v
-//   created    the new file exists beside the target under a name of its
-//      |       own, ".NAME.veltrane-XXXXXX", for the user alone; the target
-//      |       is as it was. The job's bytes go in through write_private.
+//   created    the new file exists, for the user alone, and the target is
+//      |       as it was. On Linux it has no name (O_TMPFILE) where the
+//      |       folder's file system makes such files and /proc/self/fd
+//      |       leads to them; otherwise, and on Windows, it has a name of
+//      |       its own beside the target, ".NAME.veltrane-XXXXXX". One that
+//      |       cannot be made is a file_failure (create). The job's bytes
+//      |       go in through write_private.
 //      v
-//   written    replace_target flushes it to the disk (a failure: write),
-//      |       then puts it in the target's place (a failure: replace) and
-//      v       flushes the folder that now names it.
+//   written    replace_target flushes it to the disk (a failure: write);
+//      |       then, every signal held, names an unnamed one (linkat
+//      |       through /proc/self/fd) and puts it in the target's place (a
+//      v       failure: replace), and flushes the folder.
 //   replaced   the new file is the target; nothing is removed.
 //
-// From created or written every way out but replaced removes the new file,
-// and the target stays as it was: the closer (a failure or an exception),
-// the ending signals' handler that removes the name kept for it (POSIX) and
-// the console's Ctrl-C and close handler and the deletion mark the file
-// holds until it is moved (Windows).
+// From created or written every way out but replaced leaves the target as
+// it was and no new file: an unnamed one goes with the process, however it
+// ends; a named one is removed by remove_new_file (a failure or an
+// exception: a name that cannot be removed is reported), by the handler
+// of every signal that ends the run (POSIX), or by the console's Ctrl-C
+// and close handler and the deletion mark it holds until it is moved
+// (Windows). SIGKILL and a power cut leave a named one behind, and an
+// unnamed one in the instant between its naming and the rename.
 
 #include <cstddef>
 #include <cstdint>
@@ -42,14 +52,18 @@ namespace veltrane {
 enum class file_step { open, create, write, replace };
 
 // A private file that failed; `what()` is the reason, in the system's or
-// the program's words.
+// the program's words, and `left_behind()` the report of a new file that
+// could not be removed (empty when none was left).
 class file_failure : public std::runtime_error {
  public:
-  file_failure(file_step step, const std::string& reason) : std::runtime_error(reason), step_(step) {}
+  file_failure(file_step step, const std::string& reason, const std::string& left_behind = std::string())
+      : std::runtime_error(reason), step_(step), left_behind_(left_behind) {}
   file_step step() const { return step_; }
+  const std::string& left_behind() const { return left_behind_; }
 
  private:
   file_step step_;
+  std::string left_behind_;
 };
 
 // The refusal of a target that is the file `kept` names.
@@ -68,23 +82,26 @@ struct private_handle_closer {
 using private_handle_ptr = std::unique_ptr<private_handle, private_handle_closer>;
 
 // A file of the user's own written in place of `target`, whole or not at
-// all. It is made beside the target under a name of its own
-// (".NAME.veltrane-XXXXXX"), for the user alone (POSIX: 0600 whatever the
-// umask; Windows: a protected DACL for the user, SYSTEM and Administrators),
-// and takes the target's name only in replace(), once written and on the
-// disk. Until then a run that fails, throws or is interrupted (SIGINT,
-// SIGTERM, SIGHUP; on Windows Ctrl-C or the console's close) leaves the
-// target as it was and no new file behind. The target is looked at without
-// following links: a regular file or no file is replaced; a symbolic link
-// or reparse point, a directory, a FIFO, a socket, a device (on Windows a
-// device name too) is refused, and so is the file `kept` names (a word
-// list read for this job), when not empty. Written line feeds reach the
-// file as the platform's line ends (CR LF on Windows).
+// all (the states above). It is made in the target's folder, without a
+// name or under one of its own (".NAME.veltrane-XXXXXX"), for the user
+// alone (POSIX: 0600 whatever the umask; Windows: a protected DACL for the
+// user, SYSTEM and Administrators), and takes the target's name only in
+// replace(), once written and on the disk. Until then a run that fails,
+// throws or is ended by a signal (but SIGKILL; on Windows Ctrl-C or the
+// console's close) leaves the target as it was and no new file behind. The
+// target is looked at without following links: a regular file or no file
+// is replaced; a symbolic link or reparse point, a directory, a FIFO, a
+// socket, a device, a file of the kernel's own file systems (on Windows a
+// device name or a stream's name too) is refused, and so is the file
+// `kept` names (a word list read for this job), when not empty. Written
+// line feeds reach the file as the platform's line ends (CR LF on Windows).
 class private_file {
  public:
-  // Throws file_failure (open) when the target is refused or the new file
-  // cannot be made.
+  // Throws file_failure (open) when the target is refused, (create) when
+  // the new file cannot be made.
   private_file(const std::string& target, name_source source, const std::string& kept);
+  // A new file that could not be removed (a run that ends by an exception)
+  // is reported on standard error.
   ~private_file();
   private_file(const private_file&) = delete;
   private_file& operator=(const private_file&) = delete;
@@ -94,7 +111,7 @@ class private_file {
 
   // Puts the written file in the target's place. Throws file_failure: write
   // when the data did not reach the disk, replace when the target could not
-  // be replaced; the new file is gone then.
+  // be replaced; the new file is removed then, or named as left behind.
   void replace();
 
  private:
@@ -120,6 +137,10 @@ class private_file {
     std::size_t filled_most_ = 0;
     int error_ = 0;
   };
+
+  // Removes the new file unless it has replaced the target; the report of
+  // it when it cannot be removed, or "".
+  std::string left_behind();
 
   private_handle_ptr file_;
   buffer buffer_;
@@ -181,6 +202,11 @@ constexpr int name_attempts = 100;
 // The failure (create) of a new file whose every name tried was taken.
 file_failure names_taken_failure();
 
+// The report of the new file `shown` (its name as it stands in the texts)
+// left behind, up to its reason, and whole, for `reason`.
+std::string left_behind_opening(const std::string& shown);
+std::string left_behind_message(const std::string& shown, const std::string& reason);
+
 // The platform's part, for private_file alone. `kept` is a command-line
 // argument.
 // The identity of the file the command-line argument `name` names, links
@@ -191,5 +217,12 @@ private_handle_ptr make_private_file(const std::string& target, name_source sour
 int write_private(private_handle& file, const char* bytes, std::size_t size);
 // Flushes to the disk, closes and renames over the target (file_failure).
 void replace_target(private_handle& file);
+// Removes the new file unless it has replaced the target: 0, or the
+// system's error number when a name of it is left behind (told once: a
+// later call returns 0).
+int remove_new_file(private_handle& file);
+// The new file's name as it stands in the texts: its folder as the
+// target's name gives it, and its name there ("" while it has none).
+std::string new_file_name_in_texts(const private_handle& file);
 
 }  // namespace veltrane

@@ -14,6 +14,7 @@ The program writes its texts in the character set of the user's locale. The
 suite runs it with LC_ALL=C, so that it sees the code page 932 bytes whatever
 the machine's own locale; run(locale=...) sets the locale of one run.
 """
+import contextlib
 import math
 import os
 import shlex
@@ -21,6 +22,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from time_limits import time_limit  # noqa: E402
@@ -69,8 +71,77 @@ def run(args=(), stdin=b"", cwd=None, env=None, timeout=120, stdout=subprocess.P
             full_env.pop(name, None)
         full_env.update(locale)
     full_env.update(env or {})
-    return subprocess.run(command, input=stdin, stdout=stdout, stderr=subprocess.PIPE,
-                          cwd=cwd, env=full_env, timeout=time_limit(timeout))
+    return run_within(command, timeout, input=stdin, stdout=stdout, stderr=subprocess.PIPE, cwd=cwd, env=full_env)
+
+
+def run_within(command, seconds, **options):
+    """subprocess.run(command, **options) within `seconds` of a quiet machine
+    (time_limit): past that the run is killed and reaped, and the test fails
+    with run_hung."""
+    limit = time_limit(seconds)
+    try:
+        return subprocess.run(command, timeout=limit, **options)
+    except subprocess.TimeoutExpired:
+        raise run_hung(command, limit) from None
+
+
+def described(command):
+    """A command as a shell would show it, for the message of a run that hung."""
+    return shlex.join(os.fsdecode(a) for a in command)
+
+
+class run_hung(AssertionError):
+    """A run that was still running when its limit passed, killed and reaped."""
+
+    def __init__(self, command, limit):
+        super().__init__("this run hung: still running after its limit of %.1f s, killed: %s" % (limit, described(command)))
+
+
+@contextlib.contextmanager
+def started(command, seconds, **options):
+    """subprocess.Popen(command, **options) for the body of a with statement.
+    It is killed once `seconds` of a quiet machine (time_limit) have passed,
+    and at the end of the body if it still runs; then reaped, its pipes
+    closed. A run its limit ended fails the test with run_hung, whatever
+    the body saw of it (a read that met the end of its output)."""
+    limit = time_limit(seconds)
+    process = subprocess.Popen(command, **options)
+    hung = threading.Event()
+
+    def end_hung():
+        if process.poll() is None:
+            hung.set()
+            with contextlib.suppress(ProcessLookupError):
+                process.kill()
+
+    timer = threading.Timer(limit, end_hung)
+    timer.daemon = True
+    timer.start()
+    try:
+        yield process
+    finally:
+        timer.cancel()
+        if process.poll() is None:
+            process.kill()
+        process.wait()
+        for stream in (process.stdin, process.stdout, process.stderr):
+            if stream is not None:
+                stream.close()
+        if hung.is_set():
+            raise run_hung(command, limit)
+
+
+def finished(process, seconds):
+    """The exit status of a started `process` within `seconds` of a quiet
+    machine (time_limit); past that it is killed and reaped and the test
+    fails with run_hung."""
+    limit = time_limit(seconds)
+    try:
+        return process.wait(timeout=limit)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        raise run_hung(process.args, limit) from None
 
 
 def output_lines(output):
