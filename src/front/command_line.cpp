@@ -229,7 +229,9 @@ command_line read_command_line(int argument_count, char** argument_vector, const
         *entry->flag(command) = true;
         break;
       case option_action::value:
-        *entry->value(command) = value;
+        // The language is the last `--lang`'s, taken before wherever it
+        // stands, also after where the reading stops.
+        if (entry->value(command) != &command.language) *entry->value(command) = value;
         break;
     }
     given.push_back(entry);

@@ -53,7 +53,11 @@ def lines(*pieces):
     return b"".join(p + NEWLINE for p in pieces)
 
 
-def run(args=(), stdin=b"", cwd=None, env=None, timeout=120, stdout=subprocess.PIPE, locale=None):
+# The limit of a run that takes a second or less on a quiet machine.
+RUN_SECONDS = 20
+
+
+def run(args=(), stdin=b"", cwd=None, env=None, timeout=RUN_SECONDS, stdout=subprocess.PIPE, locale=None):
     """Runs the program in `cwd`, or else in a fresh folder of its own, which
     it must leave empty. `locale` maps LC_ALL, LC_CTYPE, LC_MESSAGES, LANG and
     LANGUAGE to the values of this run; those it leaves out are unset.
@@ -78,7 +82,7 @@ def run_within(command, seconds, **options):
     """subprocess.run(command, **options) within `seconds` of a quiet machine
     (time_limit): past that the run is killed and reaped, and the test fails
     with run_hung."""
-    limit = time_limit(seconds)
+    limit = run_limit(seconds)
     try:
         return subprocess.run(command, timeout=limit, **options)
     except subprocess.TimeoutExpired:
@@ -90,11 +94,27 @@ def described(command):
     return shlex.join(os.fsdecode(a) for a in command)
 
 
+# Once a run has hung the suite has failed: every later run of it is given
+# AFTER_A_HANG_SECONDS at most, so that the suite reports all its failures
+# within its own time, not at ctest's.
+AFTER_A_HANG_SECONDS = 1
+runs_hung = []
+
+
+def run_limit(seconds):
+    """The limit of a run of `seconds` on a quiet machine, in seconds of this one (time_limit)."""
+    limit = time_limit(seconds)
+    return min(limit, time_limit(AFTER_A_HANG_SECONDS)) if runs_hung else limit
+
+
 class run_hung(AssertionError):
     """A run that was still running when its limit passed, killed and reaped."""
 
     def __init__(self, command, limit):
-        super().__init__("this run hung: still running after its limit of %.1f s, killed: %s" % (limit, described(command)))
+        cut = " (cut short, as an earlier run hung)" if runs_hung else ""
+        super().__init__("this run hung: still running after its limit of %.1f s%s, killed: %s"
+                         % (limit, cut, described(command)))
+        runs_hung.append(command)
 
 
 @contextlib.contextmanager
@@ -104,7 +124,7 @@ def started(command, seconds, **options):
     and at the end of the body if it still runs; then reaped, its pipes
     closed. A run its limit ended fails the test with run_hung, whatever
     the body saw of it (a read that met the end of its output)."""
-    limit = time_limit(seconds)
+    limit = run_limit(seconds)
     process = subprocess.Popen(command, **options)
     hung = threading.Event()
 
@@ -135,7 +155,7 @@ def finished(process, seconds):
     """The exit status of a started `process` within `seconds` of a quiet
     machine (time_limit); past that it is killed and reaped and the test
     fails with run_hung."""
-    limit = time_limit(seconds)
+    limit = run_limit(seconds)
     try:
         return process.wait(timeout=limit)
     except subprocess.TimeoutExpired:

@@ -39,7 +39,8 @@ import threading
 import time
 import unittest
 
-from harness import (BANNER, BASE, COMPLETION, DESTINATION_MENU, OPEN_FAILURE, PROGRAM, RUNNER, SANITIZED, finished,
+from harness import (BANNER, BASE, COMPLETION, DESTINATION_MENU, OPEN_FAILURE, PROGRAM, RUNNER, RUN_SECONDS, SANITIZED,
+                     finished,
                      SYMBOLS, WRITE_FAILURE, can_script_random, echo_settings, expected_passwords, lines,
                      question, run, run_within, scripted_env, started, symbols_dialogue, text, time_limit,
                      workdir)
@@ -72,7 +73,7 @@ def as_user(uid):
     return ["setpriv", "--reuid=%d" % uid, "--regid=%d" % uid, "--clear-groups"] if uid is not None else []
 
 
-def run_as(uid, args, stdin=b"", cwd=None, env=None, limits=None, timeout=120, program=PROGRAM):
+def run_as(uid, args, stdin=b"", cwd=None, env=None, limits=None, timeout=RUN_SECONDS, program=PROGRAM):
     """Runs `program` as `uid` (None: as this process), with `limits` {resource: value} set,
     in `cwd` or else in a fresh folder of its own, which it must leave empty; `timeout` is a
     quiet machine's limit, scaled to this one (time_limit)."""
@@ -424,7 +425,7 @@ class another_users_plants(unittest.TestCase):
         self.assertEqual(held.read(), b"planted\n", "what the attacker holds open holds no password")
         self.assertEqual(os.listdir(shared), ["passwords.txt"])
         # The attacker, as itself, cannot read the new file.
-        peek = subprocess.run(as_user(ATTACKER) + ["cat", target], stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+        peek = run_within(as_user(ATTACKER) + ["cat", target], 30, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         self.assertNotEqual(peek.returncode, 0)
         self.assertEqual(peek.stdout, b"")
         self.no_password_outside(target, result)
@@ -466,7 +467,7 @@ class another_users_plants(unittest.TestCase):
                     taken = run_within(as_user(ATTACKER) + ["chmod", "0555", shared], 30)
                     self.assertEqual(taken.returncode, 0)
                     feed_values(feed, NEEDED - GIVEN, GIVEN)
-                    status = finished(process, 60)
+                    status = finished(process, 30)
                     report = process.stderr.read()
                 os.chmod(shared, 0o777)
                 left = temporary_files(shared)
@@ -694,13 +695,13 @@ class failing_machine(unittest.TestCase):
     @unittest.skipUnless(os.geteuid() == 0, "mounts a small tmpfs")
     def test_a_full_file_system_keeps_the_old_file(self):
         with workdir() as wd:
-            mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", wd], capture_output=True)
+            mounted = run_within(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", wd], 30, capture_output=True)
             if mounted.returncode != 0:
                 self.skipTest("no tmpfs: %s" % mounted.stderr)
             try:
                 self.check_write_failure(wd, {}, b"No space left on device")
             finally:
-                subprocess.run(["umount", wd], check=True)
+                run_within(["umount", wd], 30, check=True)
 
     @unittest.skipUnless(os.geteuid() == 0, "bind-mounts a file")
     def test_a_target_that_is_a_mount_point_is_left_as_it_is(self):
@@ -709,13 +710,13 @@ class failing_machine(unittest.TestCase):
             mounted_file = os.path.join(wd, "mounted.txt")
             with open(mounted_file, "wb") as f:
                 f.write(self.OLD)
-            mounted = subprocess.run(["mount", "--bind", mounted_file, path], capture_output=True)
+            mounted = run_within(["mount", "--bind", mounted_file, path], 30, capture_output=True)
             if mounted.returncode != 0:
                 self.skipTest("no bind mount: %s" % mounted.stderr)
             try:
                 result = run(["--output=old.txt", "8", "3", ""], cwd=wd)
             finally:
-                subprocess.run(["umount", path], check=True)
+                run_within(["umount", path], 30, check=True)
             self.assertEqual(result.returncode, 1, result.stderr)
             self.assertEqual(result.stderr, lines(REPLACE_HEAD + b'"old.txt" (Device or resource busy)'))
             os.remove(mounted_file)
@@ -754,7 +755,7 @@ class failing_machine(unittest.TestCase):
                         self.assertEqual(ctypes.CDLL(None, use_errno=True).tgkill(process.pid, thread, stop), 0)
                     else:
                         process.send_signal(stop)
-                    status = finished(process, 60)
+                    status = finished(process, 10)
                     report = process.stderr.read()
                 # AddressSanitizer takes these signals itself and ends the run
                 # with its report: the writer handles them only for a name.
@@ -766,17 +767,17 @@ class failing_machine(unittest.TestCase):
     @unittest.skipUnless(can_script_random() and os.geteuid() == 0, "mounts a tmpfs")
     def test_sigkill_while_an_unnamed_file_is_written_leaves_no_file(self):
         with workdir() as wd:
-            mounted = subprocess.run(["mount", "-t", "tmpfs", "-o", "size=16m", "tmpfs", wd], capture_output=True)
+            mounted = run_within(["mount", "-t", "tmpfs", "-o", "size=16m", "tmpfs", wd], 30, capture_output=True)
             if mounted.returncode != 0:
                 self.skipTest("no tmpfs: %s" % mounted.stderr)
             try:
                 old = self.old_file(wd)
                 with waiting_run(self, wd, ["--output=old.txt"] + WAITING_JOB, "unnamed") as (process, _):
                     process.kill()
-                    self.assertEqual(finished(process, 60), -signal.SIGKILL)
+                    self.assertEqual(finished(process, 10), -signal.SIGKILL)
                 self.check_old_file_kept(wd, old)
             finally:
-                subprocess.run(["umount", wd], check=True)
+                run_within(["umount", wd], 30, check=True)
 
     @unittest.skipUnless(FAILING_FILES, "fails the file calls through a preload")
     def test_a_new_file_that_cannot_be_named_fails_the_run_and_keeps_the_old_file(self):
@@ -788,11 +789,12 @@ class failing_machine(unittest.TestCase):
             self.check_old_file_kept(wd, old)
 
     def test_two_runs_writing_one_file_each_leave_it_whole(self):
-        with workdir() as wd:
-            runs = [subprocess.Popen(RUNNER + [PROGRAM, "--quiet", "--output=shared.txt", "100", "20000", symbol],
-                                     cwd=wd, stdout=subprocess.PIPE, stderr=subprocess.PIPE) for symbol in "#$"]
-            for process in runs:
-                out, err = process.communicate(timeout=time_limit(120))
+        with workdir() as wd, contextlib.ExitStack() as runs:
+            both = [runs.enter_context(started(RUNNER + [PROGRAM, "--quiet", "--output=shared.txt", "100", "20000",
+                                                         symbol], 60, cwd=wd, stdout=subprocess.PIPE,
+                                               stderr=subprocess.PIPE)) for symbol in "#$"]
+            for process in both:
+                out, err = process.communicate(timeout=time_limit(60))
                 self.assertEqual((process.returncode, out, err), (0, b"", b""))
             self.assertEqual(os.listdir(wd), ["shared.txt"])
             with open(os.path.join(wd, "shared.txt"), "rb") as f:

@@ -13,7 +13,7 @@ import unittest
 
 from harness import (BANNER, COMPLETION, DESTINATION_MENU, NEWLINE, ON_WINDOWS, OPEN_FAILURE, PROGRAM, RUNNER,
                      SANITIZED, assert_same_lines, can_script_random, lines, password_lines, question, run,
-                     scripted_env, text, time_limit, workdir)
+                     run_within, scripted_env, started, text, workdir)
 from test_options import USAGE_START, umask_of
 from test_terminal import ESCAPES, shows_in_order, terminal_session
 
@@ -67,9 +67,8 @@ def run_reference(mode, words, joints, length, count, values_path, workdir_name)
     with open(list_path, "wb") as f:
         f.write(b"".join((w if isinstance(w, bytes) else w.encode()) + b"\n" for w in words))
     with open(values_path, "rb") as f:
-        done = subprocess.run([os.environ["VELTRANE_REFERENCE"], mode, str(length), str(count),
-                               joints.hex(), list_path], stdin=f, stdout=subprocess.PIPE, check=True,
-                              timeout=time_limit(300))
+        done = run_within([os.environ["VELTRANE_REFERENCE"], mode, str(length), str(count), joints.hex(), list_path],
+                          60, stdin=f, stdout=subprocess.PIPE, check=True)
     return done.stdout.split(b"\n")[:-1]
 
 
@@ -389,12 +388,11 @@ class bad_input(unittest.TestCase):
 def peak_kib_of(command):
     """Runs `command`: its largest resident set in KiB, as the system counted it
     for that child alone, its exit status and its standard error."""
-    process = subprocess.Popen(RUNNER + command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.PIPE)
-    err = process.stderr.read()
-    process.stderr.close()
-    _, status, usage = os.wait4(process.pid, 0)
-    process.returncode = os.waitstatus_to_exitcode(status)
+    with started(RUNNER + command, 60, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                 stderr=subprocess.PIPE) as process:
+        err = process.stderr.read()
+        _, status, usage = os.wait4(process.pid, 0)
+        process.returncode = os.waitstatus_to_exitcode(status)
     return usage.ru_maxrss, process.returncode, err
 
 
