@@ -692,16 +692,22 @@ class failing_machine(unittest.TestCase):
         self.assertEqual(result.stderr, lines(WRITE_HEAD + b'"old.txt" (' + reason + b")"))
         self.check_old_file_kept(folder, path)
 
-    @unittest.skipUnless(os.geteuid() == 0, "mounts a small tmpfs")
-    def test_a_full_file_system_keeps_the_old_file(self):
+    @contextlib.contextmanager
+    def tmpfs(self, size):
+        """A fresh folder with a tmpfs of `size` mounted on it (root only), unmounted after."""
         with workdir() as wd:
-            mounted = run_within(["mount", "-t", "tmpfs", "-o", "size=64k", "tmpfs", wd], 30, capture_output=True)
+            mounted = run_within(["mount", "-t", "tmpfs", "-o", "size=" + size, "tmpfs", wd], 30, capture_output=True)
             if mounted.returncode != 0:
                 self.skipTest("no tmpfs: %s" % mounted.stderr)
             try:
-                self.check_write_failure(wd, {}, b"No space left on device")
+                yield wd
             finally:
                 run_within(["umount", wd], 30, check=True)
+
+    @unittest.skipUnless(os.geteuid() == 0, "mounts a small tmpfs")
+    def test_a_full_file_system_keeps_the_old_file(self):
+        with self.tmpfs("64k") as wd:
+            self.check_write_failure(wd, {}, b"No space left on device")
 
     @unittest.skipUnless(os.geteuid() == 0, "bind-mounts a file")
     def test_a_target_that_is_a_mount_point_is_left_as_it_is(self):
@@ -766,18 +772,12 @@ class failing_machine(unittest.TestCase):
 
     @unittest.skipUnless(can_script_random() and os.geteuid() == 0, "mounts a tmpfs")
     def test_sigkill_while_an_unnamed_file_is_written_leaves_no_file(self):
-        with workdir() as wd:
-            mounted = run_within(["mount", "-t", "tmpfs", "-o", "size=16m", "tmpfs", wd], 30, capture_output=True)
-            if mounted.returncode != 0:
-                self.skipTest("no tmpfs: %s" % mounted.stderr)
-            try:
-                old = self.old_file(wd)
-                with waiting_run(self, wd, ["--output=old.txt"] + WAITING_JOB, "unnamed") as (process, _):
-                    process.kill()
-                    self.assertEqual(finished(process, 10), -signal.SIGKILL)
-                self.check_old_file_kept(wd, old)
-            finally:
-                run_within(["umount", wd], 30, check=True)
+        with self.tmpfs("16m") as wd:
+            old = self.old_file(wd)
+            with waiting_run(self, wd, ["--output=old.txt"] + WAITING_JOB, "unnamed") as (process, _):
+                process.kill()
+                self.assertEqual(finished(process, 10), -signal.SIGKILL)
+            self.check_old_file_kept(wd, old)
 
     @unittest.skipUnless(FAILING_FILES, "fails the file calls through a preload")
     def test_a_new_file_that_cannot_be_named_fails_the_run_and_keeps_the_old_file(self):

@@ -50,16 +50,22 @@ mode_t mode_of(int flags, va_list arguments) {
 
 }  // namespace
 
+// Opens `name` through the C library's `open_call`, unless a fault fails it.
+template <typename call, typename... before>
+int open_unless_failed(const char* call_name, before... arguments, const char* name, int flags, mode_t mode) {
+  if (const int error = open_fault(name, flags)) {
+    errno = error;
+    return -1;
+  }
+  return next<call>(call_name)(arguments..., name, flags, mode);
+}
+
 extern "C" int open(const char* name, int flags, ...) {
   va_list arguments;
   va_start(arguments, flags);
   const mode_t mode = mode_of(flags, arguments);
   va_end(arguments);
-  if (const int error = open_fault(name, flags)) {
-    errno = error;
-    return -1;
-  }
-  return next<int (*)(const char*, int, ...)>("open")(name, flags, mode);
+  return open_unless_failed<int (*)(const char*, int, ...)>("open", name, flags, mode);
 }
 
 extern "C" int openat(int folder, const char* name, int flags, ...) {
@@ -67,11 +73,7 @@ extern "C" int openat(int folder, const char* name, int flags, ...) {
   va_start(arguments, flags);
   const mode_t mode = mode_of(flags, arguments);
   va_end(arguments);
-  if (const int error = open_fault(name, flags)) {
-    errno = error;
-    return -1;
-  }
-  return next<int (*)(int, const char*, int, ...)>("openat")(folder, name, flags, mode);
+  return open_unless_failed<int (*)(int, const char*, int, ...), int>("openat", folder, name, flags, mode);
 }
 
 extern "C" int linkat(int from_folder, const char* from, int to_folder, const char* to, int flags) {
