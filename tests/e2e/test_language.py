@@ -428,10 +428,10 @@ class language_option(unittest.TestCase):
     def test_the_last_one_decides_where_the_reading_stops_early(self):
         # Each stop ends the reading of the options; the --lang options after
         # it still count, and the last one, before or after it, decides.
-        stops = [(["--no-such"], 2, "stderr", 'veltrane: unknown option: "--no-such"'),
-                 (["--help"], 0, "stdout", HELP_EN[0]), (["-h"], 0, "stdout", HELP_EN[0]),
-                 (["--version"], 0, "stdout", VERSION_EN[0]),
-                 (["--completion=nope"], 2, "stderr", 'veltrane: no completion script for the shell: "nope"')]
+        stops = [(["--no-such"], 2, "stderr", ['veltrane: unknown option: "--no-such"']),
+                 (["--help"], 0, "stdout", HELP_EN), (["-h"], 0, "stdout", HELP_EN),
+                 (["--version"], 0, "stdout", VERSION_EN),
+                 (["--completion=nope"], 2, "stderr", ['veltrane: no completion script for the shell: "nope"'])]
         for stop, status, stream, english in stops:
             for before, after, in_english in [([], ["--lang=ja", "--lang=en"], True),
                                               (["--lang=ja"], ["--lang=en"], True),
@@ -442,7 +442,7 @@ class language_option(unittest.TestCase):
                     self.assertEqual(result.returncode, status, result.stderr)
                     shown = getattr(result, stream)
                     if in_english:
-                        self.assertEqual(shown.split(NEWLINE)[0], english.encode("ascii"))
+                        self.assertEqual(shown.split(NEWLINE)[:len(english)], [line.encode() for line in english])
                     else:
                         self.assertFalse(shown.isascii(), shown[:80])
 
