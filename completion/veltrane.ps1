@@ -44,7 +44,7 @@ Register-ArgumentCompleter -Native -CommandName 'veltrane', 'veltrane.exe' -Scri
         '--min-symbols' = @{ Words = @(); Files = $false }
         '--output' = @{ Words = @(); Files = $true }
         '--exclude' = @{ Words = @(); Files = $false }
-        '--word-list' = @{ Words = @('ja', 'en'); Files = $true }
+        '--word-list' = @{ Words = @('ja', 'ja-kana', 'en', 'en-short', 'de', 'es', 'fr', 'it', 'ko', 'pt-br', 'zh-hans', 'zh-hant'); Files = $true }
         '--separator' = @{ Words = @(); Files = $false }
         '--separator-from' = @{ Words = @(); Files = $false }
         '--lang' = @{ Words = @('ja', 'en'); Files = $false }

@@ -19,6 +19,7 @@
 #include "output/destination.h"
 #include "output/output_texts.h"
 #include "pool/pool_texts.h"
+#include "words/word_lists.h"
 #include "words/words_texts.h"
 
 namespace veltrane_fuzz {
@@ -228,6 +229,14 @@ std::vector<std::string> lines_of_file(const std::string& path) {
   return lines;
 }
 
+}  // namespace
+
+std::string list_in_use(const model_command& command) {
+  return command.word_list.value_or(veltrane::default_list_name());
+}
+
+namespace {
+
 // Made once for each list and options, since every run asks for them again.
 const phrase_words& words_in_use(const std::string& list, bool capitalize, bool no_look_alikes) {
   static std::map<std::string, phrase_words> made;
@@ -262,7 +271,7 @@ phrase_format phrase_format_of(const model_command& command, std::int64_t words)
     if (characters.find(byte) == std::string::npos) characters.push_back(byte);
   }
   if (command.no_look_alikes) characters = without_look_alikes(characters);
-  return {words, &words_in_use(command.word_list.value_or("ja"), command.capitalize, command.no_look_alikes),
+  return {words, &words_in_use(list_in_use(command), command.capitalize, command.no_look_alikes),
           command.separator.value_or("-"), characters};
 }
 
@@ -635,7 +644,7 @@ pass_end words_pass(transcript& t, const model_command& command, std::map<std::s
           "an accepted word count lies within 0..100");
   const phrase_format format = phrase_format_of(command, *words);
   expect(t,
-         std::string(veltrane::list_echo_head()) + command.word_list.value_or("ja") + veltrane::list_echo_middle() +
+         std::string(veltrane::list_echo_head()) + list_in_use(command) + veltrane::list_echo_middle() +
              std::to_string(format.list->words.size()) + veltrane::list_echo_tail() + "\n",
          "the word list is echoed");
   if (command.strength) expect(t, passphrase_strength_line(format), "the strength of a passphrase is shown");
@@ -851,9 +860,13 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
     command.unknown = argument;
     return command;
   }
-  if (command.output && command.output->empty()) {
-    command.refused = veltrane::missing_value_head() + quoted("--output");
-    return command;
+  // An empty value refused, in the order of the options' table.
+  for (const auto& [name, value] :
+       {std::make_pair("--output", &command.output), std::make_pair("--word-list", &command.word_list)}) {
+    if (*value && (*value)->empty()) {
+      command.refused = veltrane::missing_value_head() + quoted(name);
+      return command;
+    }
   }
   command.exclude_given = exclude.has_value();
   command.exclude = exclude.value_or("");
@@ -906,7 +919,7 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
     return;
   }
   if (command.words &&
-      words_in_use(command.word_list.value_or("ja"), command.capitalize, command.no_look_alikes).words.size() < 2) {
+      words_in_use(list_in_use(command), command.capitalize, command.no_look_alikes).words.size() < 2) {
     require(result.out.empty() && result.status == 2, "a list left with fewer than two words gives status 2");
     require(result.err == after_digits_warnings(command) + veltrane::printed_words_too_few() + "\n",
             "a list left with fewer than two words is refused");

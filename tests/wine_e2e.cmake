@@ -43,7 +43,7 @@ foreach(suite cli dialogue language policies options windows terminal words)
     COMMAND Python3::Interpreter -m unittest -v test_${suite}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
   set_tests_properties(e2e_${suite} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT
-    "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_OBJDUMP=${CMAKE_OBJDUMP};VELTRANE_LINUX_PROGRAM=${VELTRANE_LINUX_PROGRAM};${wine_environment}")
+    "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_OBJDUMP=${CMAKE_OBJDUMP};VELTRANE_LINUX_PROGRAM=${VELTRANE_LINUX_PROGRAM};VELTRANE_UNICODE_DATA=${VELTRANE_UNICODE_DATA};${wine_environment}")
   veltrane_limit_tests(900 e2e_${suite})
 endforeach()
 

@@ -62,6 +62,7 @@ const char help_word_examples[] =
     "例 (英語のリストの 6 語と、その強さ):\n"
     "  veltrane --words --word-list=en --strength 6 2\n"
     "\n";
+const char help_default_list[] = "--word-list がないときの単語リストは、ここでは {list} です.";
 const char help_statuses[] =
     "終了ステータス:\n"
     "  0  正常終了\n"

@@ -36,6 +36,7 @@ VELTRANE_TEXT(help_head)
 VELTRANE_TEXT(posix_help_examples)
 VELTRANE_TEXT(windows_help_examples)
 VELTRANE_TEXT(help_word_examples)
+VELTRANE_TEXT(help_default_list)
 VELTRANE_TEXT(help_statuses)
 VELTRANE_TEXT(licence_line)
 

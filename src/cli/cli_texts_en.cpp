@@ -65,6 +65,7 @@ const char help_word_examples[] =
     "Example (6 words of the English list, and their strength):\n"
     "  veltrane --words --word-list=en --strength 6 2\n"
     "\n";
+const char help_default_list[] = "Without --word-list the words here are of the list {list}.";
 const char help_statuses[] =
     "Exit status:\n"
     "  0  success\n"

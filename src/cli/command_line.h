@@ -22,9 +22,9 @@ struct password_policy {
 
 // The passphrase options: words instead of characters.
 struct passphrase_options {
-  bool words = false;            // --words
-  std::string word_list = "ja";  // --word-list=NAME
-  std::string separator = "-";   // --separator=TEXT, empty allowed
+  bool words = false;           // --words
+  std::string word_list;        // --word-list=NAME; empty for the list of the user's language
+  std::string separator = "-";  // --separator=TEXT, empty allowed
   // --separator-from=CHARS: the characters each separator is drawn from,
   // distinct, in their first places, without the look-alikes when those are
   // left out; empty for the fixed separator.

@@ -8,6 +8,7 @@
 #include "cli/completion_script.h"
 #include "cli/platform_help.h"
 #include "console/text_columns.h"
+#include "console/text_places.h"
 #include "words/word_lists.h"
 
 namespace veltrane {
@@ -113,11 +114,14 @@ std::string wrapped_list(const std::vector<std::string>& names, const std::strin
 }
 
 // The built-in lists, a line each: the name, then its description, whose
-// lines after the first begin under its first.
+// lines after the first begin under its first; the descriptions begin in one
+// column, after the longest name.
 std::string built_in_list_lines() {
+  std::size_t longest = 0;
+  for (const std::string& name : built_in_list_names()) longest = std::max(longest, name.size());
   std::string lines;
   for (const std::string& name : built_in_list_names()) {
-    const std::string head = "  " + name + "  ";
+    const std::string head = "  " + name + std::string(longest - name.size() + 2, ' ');
     lines += (lines.empty() ? "" : "\n") + head;
     for (const char byte : std::string(built_in_list_description(name))) {
       lines += byte;
@@ -193,7 +197,8 @@ std::string help_text(const option_table& table) {
     for (auto other = entry + 1; other != sharing; ++other) label += ", " + usage_form(*other);
     help += help_lines(option_description(table, *entry), label);
   }
-  return help + "\n\n" + platform_help_examples() + help_word_examples() + help_statuses();
+  return help + "\n\n" + platform_help_examples() + help_word_examples() +
+         with_values(help_default_list(), {{"list", default_list_name()}}) + "\n\n" + help_statuses();
 }
 
 std::string help_text() { return help_text(program_options()); }

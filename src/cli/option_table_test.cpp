@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <set>
@@ -260,11 +261,14 @@ TEST(option_description, writes_out_what_the_table_knows_in_each_language) {
     for (const std::string& shell : completion_shells()) {
       EXPECT_NE(description_of("--completion").find(shell), std::string::npos) << shell;
     }
+    // The built-in lists, their descriptions in one column after the longest name.
+    std::size_t longest = 0;
+    for (const std::string& list : built_in_list_names()) longest = std::max(longest, list.size());
     for (const std::string& list : built_in_list_names()) {
       const std::string description = built_in_list_description(list);
-      EXPECT_NE(description_of("--word-list").find("  " + list + "  " + description.substr(0, description.find('\n'))),
-                std::string::npos)
-          << list;
+      const std::string line =
+          "\n  " + list + std::string(longest + 2 - list.size(), ' ') + description.substr(0, description.find('\n'));
+      EXPECT_NE(description_of("--word-list").find(line), std::string::npos) << list;
     }
   });
 }

@@ -9,5 +9,6 @@ VELTRANE_TEXT(passphrase_count_echo_head)
 VELTRANE_TEXT(word_count_argument_name)
 VELTRANE_TEXT(passphrase_count_argument_name)
 VELTRANE_TEXT(passphrase_strength_head)
+VELTRANE_TEXT(small_list_warning)
 
 }  // namespace veltrane

@@ -5,6 +5,8 @@
 #include <cstdio>
 
 #include "cli/option_table.h"
+#include "console/program_arguments.h"
+#include "console/text_places.h"
 #include "front/front_texts.h"
 #include "front/passphrase_texts.h"
 #include "policy/char_classes.h"
@@ -34,6 +36,13 @@ void show_strength(std::ostream& sink, const std::string& pool, std::int32_t len
 
 void show_passphrase_strength(std::ostream& sink, std::size_t words, std::int32_t length, std::size_t separators) {
   show_bits(sink, passphrase_strength_head(), passphrase_entropy(words, length, separators));
+}
+
+std::string warning_of_small_list(const std::string& list_name, std::size_t words) {
+  if (words >= small_list_words) return std::string();
+  return with_values(small_list_warning(), {{"list", argument_in_texts(list_name)},
+                                            {"count", std::to_string(words)},
+                                            {"bits", with_one_decimal(passphrase_entropy(words, 1, 1))}});
 }
 
 std::string class_shortfall(const std::string& pool) {

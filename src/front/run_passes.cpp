@@ -57,6 +57,7 @@ exit_status run_every_pass(const command_line& command) {
       const std::string refusal = kept_file_refusal(pass_delivery(command, mode));
       if (!refusal.empty()) throw usage_error(refusal);
     }
+    warn_of_small_list(command.passphrase, words.size());
     delivered = every_pass_delivered(mode, [&] { return run_passphrase_pass(command, words, mode); });
   } else {
     delivered = every_pass_delivered(mode, [&] { return run_password_pass(command, mode); });

@@ -16,6 +16,7 @@
 #include "front/passphrase_texts.h"
 #include "output/output_texts.h"
 #include "pool/pool_texts.h"
+#include "words/word_lists.h"
 #include "words/words_texts.h"
 
 namespace veltrane {
@@ -134,6 +135,7 @@ TEST(texts, english_forms_are_ascii) {
       en::posix_help_examples,
       en::windows_help_examples,
       en::help_word_examples,
+      en::help_default_list,
       en::help_statuses,
       en::licence_line,
 // The texts of every option's entry.
@@ -150,6 +152,7 @@ TEST(texts, english_forms_are_ascii) {
       en::word_count_argument_name,
       en::passphrase_count_argument_name,
       en::passphrase_strength_head,
+      en::small_list_warning,
       en::include_prompt,
       en::exclude_prompt,
       en::symbols_echo_head,
@@ -181,14 +184,12 @@ TEST(texts, english_forms_are_ascii) {
       en::word_file_too_large,
       en::word_file_too_many_words,
       en::word_file_line_head,
-      en::word_file_inner_blank,
+      en::word_file_unprintable,
       en::word_file_too_few,
       en::printed_words_too_few,
       en::list_echo_head,
       en::list_echo_middle,
       en::list_echo_tail,
-      en::ja_list_description,
-      en::en_list_description,
   };
   std::vector<std::string> all(std::begin(english), std::end(english));
   for (const prompt_kind kind : every_prompt_kind) {
@@ -197,6 +198,7 @@ TEST(texts, english_forms_are_ascii) {
     }
   }
   for (int place = 0; place < 4; ++place) all.emplace_back(en::class_name(place));
+  for (const std::string& name : built_in_list_names()) all.emplace_back(en::list_description(name));
   for (const std::string& text : all) {
     EXPECT_TRUE(std::all_of(text.begin(), text.end(), [](char byte) { return (byte & 0x80) == 0; })) << text;
   }

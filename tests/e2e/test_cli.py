@@ -69,12 +69,31 @@ HELP_JA_HEAD = [
     "                    --all-symbols、--no-symbols、--min-digits などとは",
     "                    一緒に使えません",
     "  --word-list=名前, --word-list 名前",
-    "                    単語リスト (既定は ja):",
-    "                      ja  BIP-39 の日本語リスト 2048 語 (MIT) のヘボン式ローマ字",
-    "                      en  EFF の長いリスト 7776 語 (CC BY 3.0 US)",
-    "                    ほかの名前は 1 行に 1 語の UTF-8 のファイル (CR LF も読み、",
-    "                    前後の空白と空行は除き、繰り返した単語は最初の 1 つだけ.",
-    "                    先頭の BOM は除きます. 16 MiB、異なる単語 100 万語まで)",
+    "                    単語リスト (語数、出典とライセンス):",
+    "                      ja        2048 語、BIP-39 の日本語、ヘボン式ローマ字 (MIT)",
+    "                      ja-kana   2048 語、BIP-39 の日本語、かな (MIT)",
+    "                      en        7776 語、EFF の長いリスト、英語 (CC BY 3.0 US)",
+    "                      en-short  1296 語、EFF の短いリスト、英語 (CC BY 3.0 US)",
+    "                      de        8192 語、diceware のドイツ語 (CC BY 3.0)",
+    "                      es        2048 語、BIP-39 のスペイン語 (MIT)",
+    "                      fr        2048 語、BIP-39 のフランス語 (MIT)",
+    "                      it        2048 語、BIP-39 のイタリア語 (MIT)",
+    "                      ko        2048 語、BIP-39 の韓国語 (MIT)",
+    "                      pt-br     7776 語、diceware のブラジルポルトガル語",
+    "                                (CC BY 3.0)",
+    "                      zh-hans   2048 語、BIP-39 の中国語 (簡体字) (MIT)",
+    "                      zh-hant   2048 語、BIP-39 の中国語 (繁体字) (MIT)",
+    "                    ないときはロケールの言語のリスト: es_* は es、fr_* は fr、",
+    "                    it_* は it、ko_* は ko、de_* は de、pt_BR は pt-br、zh_CN と",
+    "                    zh_SG は zh-hans、zh_TW と zh_HK は zh-hant、ja_*、C、POSIX",
+    "                    は ja、ほかは英語の表示なら en、日本語なら ja (--lang=ja",
+    "                    なら ja、--lang=en なら en. この説明の最後に名前があります).",
+    "                    ほかの名前は 1 行に 1 語の UTF-8 のファイル (de という名前の",
+    "                    ファイルは ./de. CR LF も読み、前後の空白と空行は除き、",
+    "                    繰り返した単語は最初の 1 つだけ. 単語は合成した形 (NFC) で",
+    "                    比べます. 先頭の BOM は除きます. 空白、制御文字、書式文字、",
+    "                    私用文字を含む単語は受け付けません. 16 MiB、異なる単語",
+    "                    100 万語まで)",
     "                    ローマ字: し shi、ち chi、つ tsu、ふ fu、じ ぢ ji、",
     "                    ず づ zu、を o、ん n、しゃ sha、ちゅ chu、じょ jo、",
     "                    きゃ kya、いっち itchi、あっしゅく asshuku、",
@@ -87,7 +106,8 @@ HELP_JA_HEAD = [
     "                    単語の間の区切りを 1 つずつ、その文字 (スペースから ~ までの",
     "                    ASCII 文字) から単語と同じように引きます. --separator とは",
     "                    一緒に使えません",
-    "  --capitalize      どの単語も最初の英字を大文字にします",
+    "  --capitalize      どの単語も最初の文字を大文字にします (かな、ハングル、",
+    "                    漢字のように大文字のない文字はそのまま)",
     "  --lang=ja|en, --lang ja|en",
     "                    表示の言語 (ja は日本語、en は英語). ないときは",
     "                    LC_ALL、LC_MESSAGES、LANG、LANGUAGE で決まります",
@@ -134,8 +154,10 @@ HELP_JA_STATUSES = [
     "     単語リストのファイルを読めない、単語リストになっていない、",
     "     または --output のファイルと同じ",
 ]
+# The help names the list a run without --word-list uses: in the C locale, ja.
 HELP = lines(*(text(line) for line in HELP_JA_HEAD + (HELP_JA_WINDOWS_EXAMPLES if ON_WINDOWS else
-                                                    HELP_JA_POSIX_EXAMPLES) + HELP_JA_WORD_EXAMPLES + HELP_JA_STATUSES))
+                                                    HELP_JA_POSIX_EXAMPLES) + HELP_JA_WORD_EXAMPLES +
+               ["--word-list がないときの単語リストは、ここでは ja です.", ""] + HELP_JA_STATUSES))
 VERSION = lines(b"veltrane 1.0.0", text("ライセンス: MIT (Copyright (c) 2026 the Veltrane authors)"))
 
 

@@ -72,14 +72,32 @@ HELP_EN_HEAD = [
     "                    --no-upper, --no-lower, --exclude, --all-symbols,",
     "                    --no-symbols or the --min- options",
     "  --word-list=NAME, --word-list NAME",
-    "                    the word list (ja by default):",
-    "                      ja  the Japanese BIP-39 list, 2048 words (MIT), in",
-    "                          Hepburn romaji",
-    "                      en  the EFF long list, 7776 words (CC BY 3.0 US)",
-    "                    any other NAME is a UTF-8 file of one word a line (CR LF",
-    "                    read too; white space around words and blank lines",
-    "                    dropped; a repeated word counts once; a byte order mark",
-    "                    at the start dropped; at most 16 MiB and 1000000 words)",
+    "                    the word list (its size, source and licence):",
+    "                      ja        2048 words, BIP-39 Japanese in romaji (MIT)",
+    "                      ja-kana   2048 words, BIP-39 Japanese in kana (MIT)",
+    "                      en        7776 words, EFF long list (CC BY 3.0 US)",
+    "                      en-short  1296 words, EFF short list (CC BY 3.0 US)",
+    "                      de        8192 words, diceware German (CC BY 3.0)",
+    "                      es        2048 words, BIP-39 Spanish (MIT)",
+    "                      fr        2048 words, BIP-39 French (MIT)",
+    "                      it        2048 words, BIP-39 Italian (MIT)",
+    "                      ko        2048 words, BIP-39 Korean (MIT)",
+    "                      pt-br     7776 words, diceware Brazilian Portuguese",
+    "                                (CC BY 3.0)",
+    "                      zh-hans   2048 words, BIP-39 Chinese, simplified (MIT)",
+    "                      zh-hant   2048 words, BIP-39 Chinese, traditional (MIT)",
+    "                    without it, the list of the locale's language: es_* es,",
+    "                    fr_* fr, it_* it, ko_* ko, de_* de, pt_BR pt-br, zh_CN and",
+    "                    zh_SG zh-hans, zh_TW and zh_HK zh-hant, ja_*, C and POSIX",
+    "                    ja, any other en with English texts and ja with Japanese",
+    "                    ones (--lang=ja gives ja, --lang=en en; the end of this",
+    "                    help names it). Any other NAME is a UTF-8 file of one word",
+    "                    a line (./de for a file named de; CR LF read too; white",
+    "                    space around words and blank lines dropped; a repeated",
+    "                    word counts once, compared in its composed form (NFC); a",
+    "                    byte order mark at the start dropped; a word with white",
+    "                    space, a control, format or private-use character inside",
+    "                    refused; at most 16 MiB and 1000000 words)",
     "                    Romaji: Hepburn (shi, chi, tsu, fu, ji, zu, o, n, sha,",
     "                    chu, jo, kya, itchi, asshuku, harowin, jiyuu, happyou);",
     "                    the manual page has the rules. The licences are in the",
@@ -91,7 +109,8 @@ HELP_EN_HEAD = [
     "                    draw each separator between words from CHARS (ASCII",
     "                    characters from space to ~), as the words are drawn; not",
     "                    with --separator",
-    "  --capitalize      make the first letter of every word upper-case",
+    "  --capitalize      make the first letter of every word upper-case (a letter",
+    "                    without case, as in kana, Hangul or Chinese, stays)",
     "  --lang=ja|en, --lang ja|en",
     "                    the language of the texts (ja Japanese, en English);",
     "                    without it LC_ALL, LC_MESSAGES, LANG and LANGUAGE decide",
@@ -140,8 +159,15 @@ HELP_EN_STATUSES = [
     "     or a word list file that cannot be read, is not a word list or is the",
     "     --output file",
 ]
-HELP_EN = (HELP_EN_HEAD + (HELP_EN_WINDOWS_EXAMPLES if ON_WINDOWS else HELP_EN_POSIX_EXAMPLES) +
-           HELP_EN_WORD_EXAMPLES + HELP_EN_STATUSES)
+
+
+def help_en(default_list):
+    """The English help, which names the list a run without --word-list uses."""
+    return (HELP_EN_HEAD + (HELP_EN_WINDOWS_EXAMPLES if ON_WINDOWS else HELP_EN_POSIX_EXAMPLES) +
+            HELP_EN_WORD_EXAMPLES + ["Without --word-list the words here are of the list %s." % default_list, ""] +
+            HELP_EN_STATUSES)
+
+
 VERSION_EN = ["veltrane 1.0.0", "Licence: MIT (Copyright (c) 2026 the Veltrane authors)"]
 USAGE_EN = ("Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
             "  In SYMBOLS, D N B Y stand for \" % & \\.\n"
@@ -151,15 +177,16 @@ USAGE_EN = ("Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
             "    --word-list=NAME --separator=TEXT --separator-from=CHARS --capitalize\n"
             "    --lang=ja|en --help --version --completion=SHELL\n")
 
-# The environments and options that ask for English, and those that ask for
-# the Japanese texts with the encoding they are then in (on Windows always
-# code page 932).
+# The environments and options that ask for English, with the word list
+# they make the default (the locale's language's, or --lang's), and those
+# that ask for the Japanese texts with the encoding they are then in (on
+# Windows always code page 932).
 ENGLISH = [
-    ({"LANG": "en_US.UTF-8"}, []),
-    ({"LANGUAGE": "en", "LANG": "ja_JP.UTF-8"}, []),
-    ({"LC_MESSAGES": "de_DE.UTF-8"}, []),
-    ({"LC_ALL": "C"}, ["--lang=en"]),
-    ({"LANG": "ja_JP.UTF-8"}, ["--lang=ja", "--lang=en"]),
+    ({"LANG": "en_US.UTF-8"}, [], "en"),
+    ({"LANGUAGE": "en", "LANG": "ja_JP.UTF-8"}, [], "ja"),
+    ({"LC_MESSAGES": "de_DE.UTF-8"}, [], "de"),
+    ({"LC_ALL": "C"}, ["--lang=en"], "en"),
+    ({"LANG": "ja_JP.UTF-8"}, ["--lang=ja", "--lang=en"], "en"),
 ]
 JAPANESE = [
     ({"LC_ALL": "C"}, [], "cp932"),
@@ -288,7 +315,7 @@ def run_with(options, args, stdin=b"", environment=None):
 
 class english_texts(unittest.TestCase):
     def test_a_dialogue_pass_is_in_english(self):
-        for environment, options in ENGLISH:
+        for environment, options, default_list in ENGLISH:
             with self.subTest(environment=environment, options=options):
                 result = run_with(options, [], TYPED, environment)
                 self.assertEqual((result.returncode, result.stderr), (0, b""))
@@ -296,15 +323,16 @@ class english_texts(unittest.TestCase):
                 self.assertEqual(text_lines(masked(result.stdout, PASSWORD).replace(b"\n", NEWLINE)), DIALOGUE_EN)
 
     def test_the_passphrase_dialogue_is_in_english(self):
-        for environment, options in ENGLISH:
+        for environment, options, default_list in ENGLISH:
             with self.subTest(environment=environment, options=options):
-                result = run_with(options, ["--words", "--strength"], PASSPHRASE_TYPED, environment)
+                result = run_with(options, ["--words", "--word-list=ja", "--strength"], PASSPHRASE_TYPED,
+                                  environment)
                 self.assertEqual((result.returncode, result.stderr), (0, b""))
                 self.assertEqual(text_lines(masked(result.stdout, PASSPHRASE).replace(b"\n", NEWLINE)),
                                  PASSPHRASE_DIALOGUE_EN)
 
     def test_every_refusal_and_warning_is_in_english(self):
-        for environment, options in ENGLISH:
+        for environment, options, default_list in ENGLISH:
             for args, stdin, status, message in REFUSALS:
                 with self.subTest(environment=environment, options=options, args=args):
                     result = run_with(options, args, stdin, environment)
@@ -313,7 +341,7 @@ class english_texts(unittest.TestCase):
 
     @unittest.skipIf(ON_WINDOWS, "makes a symbolic link and a FIFO")
     def test_the_files_refused_are_named_in_english(self):
-        for environment, options in ENGLISH:
+        for environment, options, default_list in ENGLISH:
             for target, args, status, reason in [
                     ("link", ["3", "1", ""], 1, "a symbolic link; neither followed nor replaced"),
                     ("folder", ["3", "1", ""], 1, "a directory"),
@@ -332,8 +360,9 @@ class english_texts(unittest.TestCase):
                                                      % (target, reason)).encode("ascii"))
 
     def test_the_help_and_the_version_are_in_english_within_80_columns(self):
-        for environment, options in ENGLISH:
-            for args, expected in [(["--help"], HELP_EN), (["-h", "-z"], HELP_EN), (["--version"], VERSION_EN)]:
+        for environment, options, default_list in ENGLISH:
+            for args, expected in [(["--help"], help_en(default_list)), (["-h", "-z"], help_en(default_list)),
+                                   (["--version"], VERSION_EN)]:
                 with self.subTest(environment=environment, options=options, args=args):
                     result = run_with(options, args, environment=environment)
                     self.assertEqual((result.returncode, result.stderr), (0, b""))
@@ -345,7 +374,7 @@ class english_texts(unittest.TestCase):
         for args in [["--help", "--lang=en"], ["-h", "--bogus", "--lang=en"], ["--every-class", "--help", "--lang=en"]]:
             with self.subTest(args=args):
                 result = run_with([], args, environment={"LC_ALL": "C"})
-                self.assertEqual(text_lines(result.stdout), HELP_EN + [""])
+                self.assertEqual(text_lines(result.stdout), help_en("en") + [""])
         result = run_with([], ["--version", "--lang=en"], environment={"LANG": "ja_JP.UTF-8"})
         self.assertEqual(text_lines(result.stdout), VERSION_EN + [""])
         # After the first positional argument it is an argument like any other.

@@ -338,6 +338,28 @@ class texts_language(unittest.TestCase):
                 self.assertNotIn(licence, forced.stdout)
                 self.assertIn(b"veltrane 1.0.0", forced.stdout)
 
+    def test_without_the_variables_the_display_language_picks_the_word_list(self):
+        # Wine's display language is the host's locale, which must be installed.
+        installed = subprocess.run(["locale", "-a"], stdout=subprocess.PIPE).stdout.decode().lower().split()
+        data = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "words")
+        for host, listed in [("es_ES.UTF-8", "bip39-spanish.txt"), ("zh_TW.UTF-8", "bip39-chinese-traditional.txt"),
+                             ("ja_JP.UTF-8", "ja-romaji.txt"), ("en_US.UTF-8", "eff_large_wordlist.txt")]:
+            with self.subTest(host=host):
+                if host.lower().replace("utf-8", "utf8") not in installed:
+                    self.skipTest("the locale %s is not installed (localedef makes it)" % host)
+                env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE")}
+                env["LANG"] = host
+                done = subprocess.run(RUNNER + ["cmd", "/c", "set LANG=&& set LC_ALL=&& set LC_MESSAGES=&& %s --words "
+                                                "--separator=+ 6 3" % windows_path(PROGRAM)],
+                                      env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=time_limit(120))
+                self.assertEqual(done.returncode, 0, done.stderr)
+                with open(os.path.join(data, listed), encoding="utf-8") as f:
+                    words = set(f.read().split("\n"))
+                phrases = done.stdout.split(CRLF)
+                self.assertEqual((phrases[0], phrases[-1], len(phrases)), (BANNER, b"", 5), done.stdout)
+                for phrase in phrases[1:-1]:
+                    self.assertLessEqual(set(phrase.decode("utf-8").split("+")), words, phrase)
+
     def test_the_readmes_windows_examples_run_in_cmd(self):
         source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
         commands = set()

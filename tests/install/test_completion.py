@@ -35,6 +35,8 @@ CHARACTER_OPTIONS = ["--every-class", "--no-digits", "--no-upper", "--no-lower",
 WORD_OPTIONS = ["--words", "--word-list=", "--separator=", "--separator-from=", "--capitalize"]
 # The files of the folder the completions run in.
 FILES = ["en-words.txt", "notes.txt", "sub"]
+# The built-in word lists, which --word-list completes beside the files.
+LISTS = ["ja", "ja-kana", "en", "en-short", "de", "es", "fr", "it", "ko", "pt-br", "zh-hans", "zh-hant"]
 
 # Driver: compopt outside a completion bash runs is recorded instead; the
 # words come one an argument, the last the one being completed.
@@ -156,9 +158,9 @@ class folder_of_files(unittest.TestCase):
 SHARED_CASES = [
     ("veltrane --ev", ["--every-class"]),
     ("veltrane --no-look-alikes --str", ["--strength"]),
-    ("veltrane --word-list=", ["ja", "en"] + FILES),
-    ("veltrane --words --word-list=e", ["en", "en-words.txt"]),
-    ("veltrane --words --word-list ", ["ja", "en"] + FILES),
+    ("veltrane --word-list=", LISTS + FILES),
+    ("veltrane --words --word-list=e", ["en", "en-short", "en-words.txt", "es"]),
+    ("veltrane --words --word-list ", LISTS + FILES),
     ("veltrane --output=no", ["notes.txt"]),
     ("veltrane --output ", FILES),
     ("veltrane --completion=", ["bash", "zsh", "fish", "powershell"]),
@@ -187,7 +189,7 @@ SHARED_CASES = [
     ("veltrane --all-symbols --no-", ["--no-look-alikes", "--no-digits", "--no-upper", "--no-lower"]),
     ("veltrane --words --word-list=en --w", []),
     ("veltrane --words --separator - --s", ["--strength"]),
-    ("veltrane --lang=en --words --word-list=e", ["en", "en-words.txt"]),
+    ("veltrane --lang=en --words --word-list=e", ["en", "en-short", "en-words.txt", "es"]),
     ("veltrane --lang en --completion=f", ["fish"]),
 ]
 
@@ -247,10 +249,11 @@ class bash_completion(folder_of_files):
             ("veltrane --output=no", ["notes.txt"]),
             ("veltrane --output ", FILES),
             # The built-in lists and file names after --word-list, in either form.
-            ("veltrane --words --word-list=", ["ja", "en"] + FILES),
-            ("veltrane --words --word-list=e", ["en", "en-words.txt"]),
-            ("veltrane --words --word-list=j", ["ja"]),
-            ("veltrane --words --word-list e", ["en", "en-words.txt"]),
+            ("veltrane --words --word-list=", LISTS + FILES),
+            ("veltrane --words --word-list=e", ["en", "en-short", "en-words.txt", "es"]),
+            ("veltrane --words --word-list=j", ["ja", "ja-kana"]),
+            ("veltrane --words --word-list=zh-h", ["zh-hans", "zh-hant"]),
+            ("veltrane --words --word-list e", ["en", "en-short", "en-words.txt", "es"]),
             # The languages after --lang=.
             ("veltrane --lang=", ["ja", "en"]),
             # Free text: nothing to offer.
