@@ -458,7 +458,7 @@ class language_option(unittest.TestCase):
         # Each stop ends the reading of the options; the --lang options after
         # it still count, and the last one, before or after it, decides.
         stops = [(["--no-such"], 2, "stderr", ['veltrane: unknown option: "--no-such"']),
-                 (["--help"], 0, "stdout", HELP_EN), (["-h"], 0, "stdout", HELP_EN),
+                 (["--help"], 0, "stdout", help_en("en")), (["-h"], 0, "stdout", help_en("en")),
                  (["--version"], 0, "stdout", VERSION_EN),
                  (["--completion=nope"], 2, "stderr", ['veltrane: no completion script for the shell: "nope"'])]
         for stop, status, stream, english in stops:
