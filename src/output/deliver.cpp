@@ -38,6 +38,8 @@ const char* failure_head(file_step step) {
       return file_write_error_head();
     case file_step::replace:
       return file_replace_error_head();
+    case file_step::create:
+      return file_create_error_head();
     case file_step::open:
       break;
   }
@@ -48,7 +50,9 @@ const char* failure_head(file_step step) {
 std::string failure_message(const delivery& where, const file_failure& failure) {
   std::string message =
       std::string(failure_head(failure.step())) + "\"" + file_name_in_texts(where.destination, where.name) + "\"";
+  if (failure.step() == file_step::create) message += file_create_error_tail();
   if (*failure.what() != '\0') message += std::string(" (") + failure.what() + ")";
+  if (!failure.left_behind().empty()) message += "\n" + failure.left_behind();
   return message;
 }
 

@@ -8,10 +8,12 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
 #include "console_capture.h"
 #include "output/output_texts.h"
@@ -191,7 +193,8 @@ class write_passwords_file : public ::testing::Test {
   }
   void TearDown() override {
     umask(saved_umask_);
-    std::system(("rm -rf '" + directory_ + "'").c_str());
+    std::error_code ignored;
+    std::filesystem::remove_all(directory_, ignored);
   }
   std::string path(const std::string& name) const { return directory_ + "/" + name; }
   // The names in the directory, sorted.
