@@ -31,6 +31,11 @@ set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP wine
   ENVIRONMENT "${wine_environment}")
 veltrane_limit_tests(600 wine_prefix wine_server_stop)
 
+# The unit tests of the Windows platform code.
+add_test(NAME windows_unit_tests COMMAND ${VELTRANE_WINE} $<TARGET_FILE:veltrane_windows_unit_tests>)
+set_tests_properties(windows_unit_tests PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
+veltrane_limit_tests(300 windows_unit_tests)
+
 # The suites that hold under Windows; those that script the random source
 # skip their scripted cases themselves.
 foreach(suite cli dialogue language policies options windows terminal words)

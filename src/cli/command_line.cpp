@@ -99,7 +99,12 @@ void set_fields(command_line& command, const typed_command_line& typed) {
   for (const typed_option& option : typed.options) {
     if (option.entry == nullptr) continue;
     if (option.entry->action == option_action::flag) *option.entry->flag(command) = true;
-    if (option.entry->action == option_action::text && option.value) *option.entry->value(command) = *option.value;
+    // The language is the last `--lang`'s, wherever it stands, also after
+    // where the reading stopped (typed.language).
+    if (option.entry->action == option_action::text && option.value &&
+        option.entry->value(command) != &command.language) {
+      *option.entry->value(command) = *option.value;
+    }
   }
 }
 

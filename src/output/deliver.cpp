@@ -42,6 +42,8 @@ const char* failure_text(file_step step, bool with_reason) {
       return with_reason ? file_write_error_why() : file_write_error();
     case file_step::replace:
       return with_reason ? file_replace_error_why() : file_replace_error();
+    case file_step::create:
+      return with_reason ? file_create_error_why() : file_create_error();
     case file_step::open:
       break;
   }
@@ -63,8 +65,11 @@ std::string quoted_file(const delivery& where) {
 // What failed, the file's name and the reason.
 std::string failure_message(const delivery& where, const file_failure& failure) {
   const bool with_reason = *failure.what() != '\0';
-  return with_values(failure_text(failure.step(), with_reason),
-                     {{"file", quoted_file(where)}, {"reason", failure.what()}});
+  const std::string message = with_values(failure_text(failure.step(), with_reason),
+                                          {{"file", quoted_file(where)}, {"reason", failure.what()}});
+  // A new file that could not be removed is a message of its own, on the lines after.
+  if (failure.left_behind().empty()) return message;
+  return message + "\n" + program_message(failure.left_behind());
 }
 
 // A file that failed: the end of a command-line run, or the dialogue's

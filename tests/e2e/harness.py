@@ -4,6 +4,8 @@ Environment:
   VELTRANE                     the program to run
   VELTRANE_RUNNER              optional command line that runs it (for instance "wine")
   VELTRANE_SCRIPTED_GETRANDOM  preload library that scripts the OS random source
+  VELTRANE_FAILING_FILES       preload library that fails the private writer's file calls
+                               (failing_files.cpp)
   VELTRANE_SANITIZED           set when the program is built with a sanitizer (its runtime's
                                memory then counts in the program's own)
   VELTRANE_TIME_FACTOR         optional factor for every time limit (see time_limits.py)
@@ -12,6 +14,7 @@ The program writes its texts in the character set of the user's locale. The
 suite runs it with LC_ALL=C, so that it sees the code page 932 bytes whatever
 the machine's own locale; run(locale=...) sets the locale of one run.
 """
+import contextlib
 import math
 import os
 import shlex
@@ -19,6 +22,7 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
 import unicodedata
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
@@ -135,7 +139,11 @@ def message(sentence, codec=CODEC):
     return lines(*(line.encode(codec, errors="surrogateescape") for line in shown))
 
 
-def run(args=(), stdin=b"", cwd=None, env=None, timeout=120, stdout=subprocess.PIPE, locale=None):
+# The limit of a run that takes a second or less on a quiet machine.
+RUN_SECONDS = 20
+
+
+def run(args=(), stdin=b"", cwd=None, env=None, timeout=RUN_SECONDS, stdout=subprocess.PIPE, locale=None):
     """Runs the program in `cwd`, or else in a fresh folder of its own, which
     it must leave empty. `locale` maps LC_ALL, LC_CTYPE, LC_MESSAGES, LANG and
     LANGUAGE to the values of this run; those it leaves out are unset.
@@ -153,8 +161,93 @@ def run(args=(), stdin=b"", cwd=None, env=None, timeout=120, stdout=subprocess.P
             full_env.pop(name, None)
         full_env.update(locale)
     full_env.update(env or {})
-    return subprocess.run(command, input=stdin, stdout=stdout, stderr=subprocess.PIPE,
-                          cwd=cwd, env=full_env, timeout=time_limit(timeout))
+    return run_within(command, timeout, input=stdin, stdout=stdout, stderr=subprocess.PIPE, cwd=cwd, env=full_env)
+
+
+def run_within(command, seconds, **options):
+    """subprocess.run(command, **options) within `seconds` of a quiet machine
+    (time_limit): past that the run is killed and reaped, and the test fails
+    with run_hung."""
+    limit = run_limit(seconds)
+    try:
+        return subprocess.run(command, timeout=limit, **options)
+    except subprocess.TimeoutExpired:
+        raise run_hung(command, limit) from None
+
+
+def described(command):
+    """A command as a shell would show it, for the message of a run that hung."""
+    return shlex.join(os.fsdecode(a) for a in command)
+
+
+# Once a run has hung the suite has failed: every later run of it is given
+# AFTER_A_HANG_SECONDS at most, so that the suite reports all its failures
+# within its own time, not at ctest's.
+AFTER_A_HANG_SECONDS = 1
+runs_hung = []
+
+
+def run_limit(seconds):
+    """The limit of a run of `seconds` on a quiet machine, in seconds of this one (time_limit)."""
+    limit = time_limit(seconds)
+    return min(limit, time_limit(AFTER_A_HANG_SECONDS)) if runs_hung else limit
+
+
+class run_hung(AssertionError):
+    """A run that was still running when its limit passed, killed and reaped."""
+
+    def __init__(self, command, limit):
+        cut = " (cut short, as an earlier run hung)" if runs_hung else ""
+        super().__init__("this run hung: still running after its limit of %.1f s%s, killed: %s"
+                         % (limit, cut, described(command)))
+        runs_hung.append(command)
+
+
+@contextlib.contextmanager
+def started(command, seconds, **options):
+    """subprocess.Popen(command, **options) for the body of a with statement.
+    It is killed once `seconds` of a quiet machine (time_limit) have passed,
+    and at the end of the body if it still runs; then reaped, its pipes
+    closed. A run its limit ended fails the test with run_hung, whatever
+    the body saw of it (a read that met the end of its output)."""
+    limit = run_limit(seconds)
+    process = subprocess.Popen(command, **options)
+    hung = threading.Event()
+
+    def end_hung():
+        if process.poll() is None:
+            hung.set()
+            with contextlib.suppress(ProcessLookupError):
+                process.kill()
+
+    timer = threading.Timer(limit, end_hung)
+    timer.daemon = True
+    timer.start()
+    try:
+        yield process
+    finally:
+        timer.cancel()
+        if process.poll() is None:
+            process.kill()
+        process.wait()
+        for stream in (process.stdin, process.stdout, process.stderr):
+            if stream is not None:
+                stream.close()
+        if hung.is_set():
+            raise run_hung(command, limit)
+
+
+def finished(process, seconds):
+    """The exit status of a started `process` within `seconds` of a quiet
+    machine (time_limit); past that it is killed and reaped and the test
+    fails with run_hung."""
+    limit = run_limit(seconds)
+    try:
+        return process.wait(timeout=limit)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        raise run_hung(process.args, limit) from None
 
 
 def output_lines(output):

@@ -6,8 +6,8 @@ import time
 import unittest
 
 from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SANITIZED, SYMBOLS, assert_same_lines, can_script_random,
-                     command_line_pool, expected_passwords, lines, message, password_lines, run, scripted_env, text, time_limit,
-                     workdir)
+                     command_line_pool, expected_passwords, finished, lines, message, password_lines, run, run_within,
+                     scripted_env, started, text, time_limit, workdir)
 
 # The help: its text, the examples for the platform's shells, the exit statuses.
 HELP_JA_HEAD = [
@@ -180,14 +180,11 @@ class command_line_run(unittest.TestCase):
     def test_never_reads_standard_input(self):
         # The input pipe stays open and empty: a read would block until the timeout.
         command = RUNNER + [PROGRAM, "3", "2", ""]
-        with workdir() as wd, subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                               stderr=subprocess.PIPE, cwd=wd) as process:
-            try:
-                process.wait(timeout=time_limit(60))
-            finally:
-                out = process.stdout.read()
-                process.stdin.close()
-        self.assertEqual(process.returncode, 0)
+        with workdir() as wd, started(command, 30, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, cwd=wd) as process:
+            out = process.stdout.read()
+            status = finished(process, 30)
+        self.assertEqual(status, 0)
         self.assertEqual(len(password_lines(out)), 2)
 
     def test_redirected_output_file_holds_banner_and_passwords(self):
@@ -306,7 +303,7 @@ class command_line_run(unittest.TestCase):
 def peak_kib(command):
     """The largest resident size seen while `command` runs; it must succeed."""
     peak = 0
-    with workdir() as wd, subprocess.Popen(command, stdout=subprocess.DEVNULL, cwd=wd) as process:
+    with workdir() as wd, started(command, 60, stdout=subprocess.DEVNULL, cwd=wd) as process:
         while process.poll() is None:
             peak = max(peak, high_water_kib(process.pid))
             time.sleep(0.005)
@@ -396,10 +393,9 @@ class large_jobs_with_scripted_random(unittest.TestCase):
             with workdir() as wd:
                 env = scripted_env(values, wd)
                 with open(env["VELTRANE_RANDOM_FILE"], "rb") as script:
-                    reference = subprocess.run([os.environ["VELTRANE_REFERENCE"], str(length), str(count),
-                                                pool.hex()], stdin=script, stdout=subprocess.PIPE, check=True,
-                                               timeout=time_limit(300))
-                result = run([str(length), str(count), symbols], env=env, timeout=300)
+                    reference = run_within([os.environ["VELTRANE_REFERENCE"], str(length), str(count), pool.hex()],
+                                           60, stdin=script, stdout=subprocess.PIPE, check=True)
+                result = run([str(length), str(count), symbols], env=env, timeout=30)
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertEqual(len(pool), len(set(symbols) - {ord(" ")}) + 62)
             expected = lines(BANNER) + reference.stdout

@@ -514,6 +514,27 @@ class language_option(unittest.TestCase):
         result = run_with([], ["--lang=en", "--lang=ja", "--version"], environment={"LANG": "en_US.UTF-8"})
         self.assertFalse(result.stdout.isascii())
 
+    def test_the_last_one_decides_where_the_reading_stops_early(self):
+        # Each stop ends the reading of the options; the --lang options after
+        # it still count, and the last one, before or after it, decides.
+        stops = [(["--no-such"], 2, "stderr", ['veltrane: unknown option: "--no-such" (see --help)']),
+                 (["--help"], 0, "stdout", help_en("en")), (["-h"], 0, "stdout", help_en("en")),
+                 (["--version"], 0, "stdout", VERSION_EN),
+                 (["--completion=nope"], 2, "stderr", ['veltrane: no completion script for the shell: "nope"'])]
+        for stop, status, stream, english in stops:
+            for before, after, in_english in [([], ["--lang=ja", "--lang=en"], True),
+                                              (["--lang=ja"], ["--lang=en"], True),
+                                              (["--lang=en"], ["--lang=ja"], False),
+                                              ([], ["--lang=en", "--lang=ja"], False)]:
+                with self.subTest(args=before + stop + after):
+                    result = run_with([], before + stop + after, environment={"LC_ALL": "C"})
+                    self.assertEqual(result.returncode, status, result.stderr)
+                    shown = getattr(result, stream)
+                    if in_english:
+                        self.assertEqual(shown.split(NEWLINE)[:len(english)], [line.encode() for line in english])
+                    else:
+                        self.assertFalse(shown.isascii(), shown[:80])
+
 
 if __name__ == "__main__":
     unittest.main()

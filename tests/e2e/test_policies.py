@@ -12,7 +12,7 @@ from harness import (BANNER, BASE, DESTINATION_MENU, KIND_ORDER, LOOK_ALIKES, NE
                      drawn_passwords, echo_settings, entropy, expected_counted_passwords,
                      expected_every_class_passwords, expected_passwords, kind_counts, kinds, lines, password_lines,
                      question, run, scripted_env, shortfall_message, strength_line, symbols_dialogue, text,
-                     time_limit, wanted_counts, workdir)
+                     run_within, wanted_counts, workdir)
 from harness import dialogue_message, message
 from harness import message as message_of
 
@@ -137,10 +137,10 @@ class command_line_policies_with_scripted_random(unittest.TestCase):
                 with workdir() as wd:
                     env = scripted_env(values, wd)
                     with open(env["VELTRANE_RANDOM_FILE"], "rb") as script:
-                        reference = subprocess.run(
-                            [os.environ["VELTRANE_REFERENCE"], str(length), str(count), pool.hex(), "every-class"],
-                            stdin=script, stdout=subprocess.PIPE, check=True, timeout=time_limit(300))
-                    result = run(options + [str(length), str(count), symbols], env=env, timeout=300)
+                        reference = run_within(
+                            [os.environ["VELTRANE_REFERENCE"], str(length), str(count), pool.hex(), "every-class"], 60,
+                            stdin=script, stdout=subprocess.PIPE, check=True)
+                    result = run(options + [str(length), str(count), symbols], env=env, timeout=30)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 assert_same_lines(self, result.stdout, lines(BANNER) + reference.stdout)
 
@@ -311,11 +311,10 @@ class minimum_counts_with_scripted_random(unittest.TestCase):
                 with workdir() as wd:
                     env = scripted_env(values, wd)
                     with open(env["VELTRANE_RANDOM_FILE"], "rb") as script:
-                        reference = subprocess.run(
+                        reference = run_within(
                             [os.environ["VELTRANE_REFERENCE"], str(length), str(count), pool.hex()] + extra +
-                            ["at-least=" + at_least], stdin=script, stdout=subprocess.PIPE, check=True,
-                            timeout=time_limit(300))
-                    result = run(options + [str(length), str(count)], env=env, timeout=300)
+                            ["at-least=" + at_least], 60, stdin=script, stdout=subprocess.PIPE, check=True)
+                    result = run(options + [str(length), str(count)], env=env, timeout=30)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(len(reference.stdout.split(b"\n")), count + 1)
                 self.assertTrue(result.stdout == lines(BANNER) + reference.stdout, "the passwords differ")

@@ -13,8 +13,8 @@ import re
 import subprocess
 import unittest
 
-from harness import (BASE, BANNER, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, message, run, text, time_limit, unwrapped,
-                     workdir)
+from harness import (BASE, BANNER, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, finished, message, run, started, text,
+                     time_limit, unwrapped, workdir)
 
 CRLF = b"\r\n"
 OBJDUMP = os.environ.get("VELTRANE_OBJDUMP", "")
@@ -226,13 +226,12 @@ class whole_passes(unittest.TestCase):
 
     def test_a_closed_standard_output_ends_the_run_with_status_1(self):
         # Windows has no SIGPIPE: the write fails and the program says so.
-        with workdir() as wd:
-            program = subprocess.Popen(RUNNER + [PROGRAM, "100", "1000", "x"], stdin=subprocess.DEVNULL,
-                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=wd)
+        with workdir() as wd, started(RUNNER + [PROGRAM, "100", "1000", "x"], 60, stdin=subprocess.DEVNULL,
+                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=wd) as program:
             self.assertEqual(program.stdout.read(len(BANNER) + 2), BANNER + CRLF)
             program.stdout.close()
             error = program.stderr.read()
-            self.assertEqual(program.wait(timeout=time_limit(60)), 1)
+            self.assertEqual(finished(program, 30), 1)
         self.assertEqual(error, crlf_lines(OUTPUT_FAILURE))
 
 
@@ -487,6 +486,19 @@ class arguments_as_typed(unittest.TestCase):
                         self.assertEqual(os.listdir(wd), [name])
                         with open(os.path.join(wd, name), "rb") as f:
                             password_lines(f.read(), 4, 3, BASE + SYMBOLS)
+
+    def test_every_name_length_windows_takes_is_written(self):
+        # The new file's name beside the target is cut to Windows's 255
+        # characters; a folder and name longer than the 260 of a plain path
+        # take the long form (\\?\).
+        for length in [238, 239, 250, 255]:
+            name = "n" * length
+            with self.subTest(length=length), workdir() as wd:
+                result = run(["--quiet", "--output=" + name, "4", "3", ""], cwd=wd)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(os.listdir(wd), [name])
+                with open(os.path.join(wd, name), "rb") as f:
+                    password_lines(f.read(), 4, 3, BASE + SYMBOLS)
 
     def test_a_word_list_named_in_any_script_is_read(self):
         words = ["りんご", "みかん", "ぶどう"]

@@ -16,7 +16,8 @@ import unittest
 
 from harness import (BANNER, COMPLETION, DESTINATION_MENU, NEWLINE, ON_WINDOWS, OPEN_FAILURE, PROGRAM, RUNNER,
                      SANITIZED, assert_same_lines, can_script_random, expected_passphrases, lines, password_lines,
-                     question, rejected_value, run, scripted_env, text, time_limit, uniform_draws, unwrapped, workdir)
+                     question, rejected_value, run, scripted_env, started, text, uniform_draws, unwrapped,
+                     workdir)
 from harness import message as harness_message
 from test_options import USAGE_START, WORDS_USAGE_START, umask_of
 from test_terminal import ESCAPES, shows_in_order, terminal_session
@@ -661,19 +662,12 @@ class small_lists(unittest.TestCase):
 def peak_kib_of(command, seconds=60):
     """Runs `command`: its largest resident set in KiB, as the system counted it
     for that child alone, its exit status and its standard error. A run past
-    its time limit is killed and fails the test."""
-    process = subprocess.Popen(RUNNER + command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.PIPE)
-    timer = threading.Timer(time_limit(seconds), process.kill)
-    timer.start()
-    try:
+    its time limit is killed and fails the test (started)."""
+    with started(RUNNER + command, seconds, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                 stderr=subprocess.PIPE) as process:
         err = process.stderr.read()
-        process.stderr.close()
         _, status, usage = os.wait4(process.pid, 0)
-    finally:
-        timer.cancel()
-    process.returncode = os.waitstatus_to_exitcode(status)
-    assert process.returncode != -9, "%s ran past its time limit" % command
+        process.returncode = os.waitstatus_to_exitcode(status)
     return usage.ru_maxrss, process.returncode, err
 
 
