@@ -5,6 +5,7 @@
 #include "cli/cli_texts.h"
 #include "console/exit_status.h"
 #include "console/program_arguments.h"
+#include "console/text_places.h"
 #include "unicode/character_data.h"
 
 namespace veltrane {
@@ -16,7 +17,8 @@ namespace {
 std::string symbol_bytes(const std::string& text, const char* (*name)()) {
   const code_page_text converted = in_code_page(text);
   if (converted.missing != 0) {
-    throw usage_error(code_page_head() + std::string(name()) + code_page_middle() + code_point_name(converted.missing));
+    throw usage_error(
+        with_values(not_in_code_page(), {{"argument", name()}, {"character", code_point_name(converted.missing)}}));
   }
   return converted.bytes;
 }

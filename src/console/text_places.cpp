@@ -4,12 +4,12 @@
 
 namespace veltrane {
 
-std::string with_values(const char* text, std::initializer_list<text_value> values) {
+std::string with_values(const char* text, std::initializer_list<text_place> values) {
   std::string filled;
   for (const char* at = text; *at != '\0';) {
-    const text_value* found = nullptr;
+    const text_place* found = nullptr;
     if (*at == '{') {
-      for (const text_value& value : values) {
+      for (const text_place& value : values) {
         const std::size_t size = std::strlen(value.first);
         if (std::strncmp(at + 1, value.first, size) == 0 && at[1 + size] == '}') {
           found = &value;

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <iostream>
+#include <string>
 
 #include "console/program_arguments.h"
+#include "console/program_message.h"
+#include "console/text_places.h"
 #include "front/pass_numbers.h"
 #include "front/pass_setup.h"
 #include "front/policy_messages.h"
@@ -17,7 +20,8 @@ namespace veltrane {
 namespace {
 
 void echo_list(const std::string& list, std::size_t words) {
-  std::cout << list_echo_head() << argument_in_texts(list) << list_echo_middle() << words << list_echo_tail()
+  std::cout << dialogue_line(
+                   with_values(list_echo(), {{"list", argument_in_texts(list)}, {"words", std::to_string(words)}}))
             << std::endl;
 }
 
@@ -33,7 +37,7 @@ std::vector<std::string> passphrase_words(const passphrase_options& options, boo
 
 void warn_of_small_list(const passphrase_options& options, std::size_t words) {
   const std::string warning = warning_of_small_list(list_in_use(options), words);
-  if (!warning.empty()) std::cerr << warning << std::endl;
+  if (!warning.empty()) std::cerr << program_message(warning) << std::endl;
 }
 
 bool run_passphrase_pass(const command_line& command, const std::vector<std::string>& words, run_mode mode) {

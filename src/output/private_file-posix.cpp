@@ -45,6 +45,8 @@ int pending_folder = -1;
 char pending_name[NAME_MAX + 1];
 char pending_note[PATH_MAX + 1024];  // the report of a name left behind, up to its reason
 std::size_t pending_note_length = 0;
+char pending_note_end[256];  // and after it
+std::size_t pending_note_end_length = 0;
 volatile sig_atomic_t name_pending = 0;
 
 void write_all(int fd, const char* bytes, std::size_t size) {
@@ -64,7 +66,7 @@ extern "C" void remove_pending_file(int signal_number) {
     const char* reason = strerrordesc_np(errno);
     write_all(STDERR_FILENO, pending_note, pending_note_length);
     if (reason != nullptr) write_all(STDERR_FILENO, reason, strlen(reason));
-    write_all(STDERR_FILENO, ")\n", 2);
+    write_all(STDERR_FILENO, pending_note_end, pending_note_end_length);
   }
   errno = saved;
   // The handler was installed with SA_RESETHAND: the signal, blocked until
@@ -106,11 +108,12 @@ class signals_held {
   sigset_t before_;
 };
 
-void set_pending_name(int folder, const std::string& name, const std::string& note) {
+void set_pending_name(int folder, const std::string& name, const left_behind_note& note) {
   pending_folder = folder;
   name.copy(pending_name, name.size());
   pending_name[name.size()] = '\0';
-  pending_note_length = note.copy(pending_note, sizeof pending_note);
+  pending_note_length = note.opening.copy(pending_note, sizeof pending_note);
+  pending_note_end_length = note.closing.copy(pending_note_end, sizeof pending_note_end);
   std::atomic_signal_fence(std::memory_order_seq_cst);
   name_pending = 1;
 }
@@ -234,7 +237,7 @@ void create_named(private_handle& file) {
     if (file.fd >= 0) file.name = name;
   }
   if (file.fd < 0) throw names_taken_failure();
-  set_pending_name(file.folder, file.name, left_behind_opening(new_file_name_in_texts(file)));
+  set_pending_name(file.folder, file.name, left_behind_note_of(new_file_name_in_texts(file)));
   struct sigaction remover {};
   remover.sa_handler = remove_pending_file;
   remover.sa_flags = SA_RESETHAND | SA_RESTART;

@@ -4,6 +4,8 @@
 #include <iostream>
 
 #include "console/program_arguments.h"
+#include "console/program_message.h"
+#include "console/text_places.h"
 #include "os/secret_memory.h"
 #include "output/output_texts.h"
 
@@ -23,20 +25,25 @@ constexpr std::size_t caseless_characters = 36;
 
 file_failure kept_file_failure(const std::string& kept) {
   return file_failure(file_step::open,
-                      kept_file_reason_head() + ("\"" + argument_in_texts(kept) + "\"") + kept_file_reason_tail());
+                      with_values(kept_file_reason(), {{"file", "\"" + argument_in_texts(kept) + "\""}}));
 }
 
 file_failure names_taken_failure() {
-  return file_failure(file_step::create,
-                      names_taken_reason_head() + std::to_string(name_attempts) + names_taken_reason_tail());
-}
-
-std::string left_behind_opening(const std::string& shown) {
-  return left_behind_head() + ("\"" + shown + "\"") + left_behind_tail() + " (";
+  return file_failure(file_step::create, with_values(names_taken_reason(), {{"count", std::to_string(name_attempts)}}));
 }
 
 std::string left_behind_message(const std::string& shown, const std::string& reason) {
-  return left_behind_opening(shown) + reason + ")";
+  return with_values(left_behind_report(), {{"file", "\"" + shown + "\""}, {"reason", reason}});
+}
+
+left_behind_note left_behind_note_of(const std::string& shown) {
+  // The reason, which only the signal's moment knows, stands where one as
+  // wide as any the system gives for a file it cannot remove would: on a line
+  // of its own when the rest of the line leaves no room for it.
+  const std::string stand_in(40, '\x01');
+  const std::string whole = program_message(left_behind_message(shown, stand_in)) + "\n";
+  const std::size_t at = whole.find(stand_in);
+  return {whole.substr(0, at), whole.substr(at + stand_in.size())};
 }
 
 bool operator==(const file_identity& a, const file_identity& b) { return a.volume == b.volume && a.index == b.index; }
@@ -117,7 +124,7 @@ private_file::private_file(const std::string& target, name_source source, const 
 
 private_file::~private_file() {
   const std::string report = left_behind();
-  if (!report.empty()) std::cerr << report << std::endl;
+  if (!report.empty()) std::cerr << program_message(report) << std::endl;
 }
 
 std::string private_file::left_behind() {

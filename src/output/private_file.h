@@ -203,9 +203,17 @@ constexpr int name_attempts = 100;
 file_failure names_taken_failure();
 
 // The report of the new file `shown` (its name as it stands in the texts)
-// left behind, up to its reason, and whole, for `reason`.
-std::string left_behind_opening(const std::string& shown);
+// left behind, for `reason`: a message for program_message.
 std::string left_behind_message(const std::string& shown, const std::string& reason);
+
+// The same report as standard error shows it, whatever its reason, for a
+// moment that can only write bytes prepared before (an ending signal): what
+// stands before the reason, and after it with its line end.
+struct left_behind_note {
+  std::string opening;
+  std::string closing;
+};
+left_behind_note left_behind_note_of(const std::string& shown);
 
 // The platform's part, for private_file alone. `kept` is a command-line
 // argument.

@@ -26,12 +26,10 @@ constexpr std::size_t read_piece = std::size_t(1) << 16;
 
 std::string quoted(const std::string& file_name) { return "\"" + argument_in_texts(file_name) + "\""; }
 
-usage_error refusal(const std::string& file_name, const char* why) {
-  return usage_error(word_file_head() + quoted(file_name) + why);
-}
-
-usage_error line_refusal(const std::string& file_name, std::size_t number, const char* why) {
-  return usage_error(word_file_head() + quoted(file_name) + word_file_line_head() + std::to_string(number) + why);
+// The refusal of a list by `why`, a text with the place {file}, and {line}
+// for the line `number` that a refusal of a line names.
+usage_error refusal(const std::string& file_name, const char* why, std::size_t number = 0) {
+  return usage_error(with_values(why, {{"file", quoted(file_name)}, {"line", std::to_string(number)}}));
 }
 
 // A word with a character that does not show what it is, named with its line.
@@ -43,9 +41,10 @@ usage_error unprintable_refusal(const std::string& file_name, std::size_t number
 
 // A list that cannot be read, with what the system said of it when it said anything.
 usage_error unreadable(const std::string& file_name, int error_number) {
-  std::string why = word_file_head() + quoted(file_name) + word_file_unreadable();
-  if (error_number != 0) why += " (" + std::generic_category().message(error_number) + ")";
-  return usage_error(why + word_file_sentence_end());
+  if (error_number == 0) return refusal(file_name, word_file_unreadable());
+  return usage_error(
+      with_values(word_file_unreadable_why(),
+                  {{"file", quoted(file_name)}, {"reason", std::generic_category().message(error_number)}}));
 }
 
 // `line` without the white space around it.
@@ -70,7 +69,7 @@ class list_words {
   void take(std::string_view line, std::size_t number) {
     const std::string_view word = trimmed(line);
     if (word.empty()) return;
-    if (!decode_utf8(word, characters_)) throw line_refusal(file_name_, number, word_file_not_utf8());
+    if (!decode_utf8(word, characters_)) throw refusal(file_name_, word_file_not_utf8(), number);
     for (const char32_t character : characters_) {
       if (is_unprintable(character)) throw unprintable_refusal(file_name_, number, character);
     }

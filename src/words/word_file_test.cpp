@@ -106,11 +106,11 @@ TEST(read_word_list, refuses_characters_that_do_not_show_what_they_are_naming_th
 }
 
 TEST(read_word_list, refuses_utf16_and_lines_that_are_not_utf8_naming_the_file_and_line) {
-  const std::string utf16 = word_file_utf16();
-  const std::string not_utf8 = word_file_not_utf8();
+  const char* utf16 = word_file_utf16();
+  const char* not_utf8 = word_file_not_utf8();
   const struct {
     std::string text;
-    std::string why;
+    const char* why;
     const char* line;
   } cases[] = {
       {std::string("\xff\xfe"
@@ -134,9 +134,8 @@ TEST(read_word_list, refuses_utf16_and_lines_that_are_not_utf8_naming_the_file_a
   };
   for (const auto& each : cases) {
     const std::string message = refusal_of(each.text);
-    EXPECT_NE(message.find("\"list.txt\""), std::string::npos) << message;
-    const std::string where = each.line == nullptr ? std::string() : word_file_line_head() + std::string(each.line);
-    EXPECT_NE(message.find("\"" + where + each.why), std::string::npos) << message;
+    EXPECT_EQ(message,
+              with_values(each.why, {{"file", "\"list.txt\""}, {"line", each.line == nullptr ? "" : each.line}}));
   }
 }
 
@@ -154,19 +153,18 @@ std::string numbered_words(std::size_t count, std::size_t width) {
 }
 
 TEST(read_word_list, takes_a_list_up_to_its_bounds_and_refuses_one_beyond) {
-  const std::string too_large = word_file_too_large();
-  const std::string too_many = word_file_too_many_words();
+  const std::string too_large = with_values(word_file_too_large(), {{"file", "\"list.txt\""}});
+  const std::string too_many = with_values(word_file_too_many_words(), {{"file", "\"list.txt\""}});
   // Long words: the size bound comes before the word bound.
   std::string largest = numbered_words(word_list_size_max / 1001, 1000);
   largest.resize(word_list_size_max, '\n');
   EXPECT_EQ(read(largest).size(), word_list_size_max / 1001);
-  EXPECT_NE(refusal_of(largest + "\n").find(too_large), std::string::npos);
+  EXPECT_EQ(refusal_of(largest + "\n"), too_large);
   // Short words: the word bound comes first; repeats do not count.
   const std::string most = numbered_words(word_list_words_max, 8);
   EXPECT_EQ(read(most + most.substr(0, 800)).size(), word_list_words_max);
   const std::string message = refusal_of(numbered_words(word_list_words_max + 1, 8));
-  EXPECT_NE(message.find(too_many), std::string::npos) << message;
-  EXPECT_NE(message.find("\"list.txt\""), std::string::npos) << message;
+  EXPECT_EQ(message, too_many);
 }
 
 // An endless stream of zero bytes, as /dev/zero gives.
@@ -188,7 +186,7 @@ TEST(read_word_list, refuses_an_endless_stream_at_the_size_bound) {
     read_word_list(stream, "zeros");
     ADD_FAILURE() << "an endless stream was read";
   } catch (const usage_error& failure) {
-    EXPECT_NE(std::string(failure.what()).find(word_file_too_large()), std::string::npos) << failure.what();
+    EXPECT_EQ(failure.what(), with_values(word_file_too_large(), {{"file", "\"zeros\""}}));
   }
 }
 
@@ -205,19 +203,21 @@ TEST(read_word_file, refuses_a_missing_file_and_a_directory_by_name_with_the_sys
     const char* name;
     std::string reason;
   } cases[] = {
-      {"no such list.txt", " (" + std::generic_category().message(ENOENT) + ")"},
+      {"no such list.txt", std::generic_category().message(ENOENT)},
       // The reason differs between systems (a directory opens on POSIX, not on Windows).
-      {".", " ("},
+      {".", ""},
   };
   for (const auto& each : cases) {
     try {
       read_word_file(each.name);
       ADD_FAILURE() << each.name << " was read";
     } catch (const usage_error& failure) {
+      // The text up to the reason, and the reason.
       const std::string message = failure.what();
-      EXPECT_NE(message.find(std::string("\"") + each.name + "\"" + word_file_unreadable() + each.reason),
-                std::string::npos)
-          << message;
+      const std::string named =
+          with_values(word_file_unreadable_why(), {{"file", std::string("\"") + each.name + "\""}});
+      const std::string head = named.substr(0, named.find("{reason}"));
+      EXPECT_EQ(message.substr(0, head.size() + each.reason.size()), head + each.reason) << message;
     }
   }
 }

@@ -36,6 +36,20 @@ const built_in_list* built_in_named(const std::string& name) {
   return nullptr;
 }
 
+// The help's description of each built-in list, by the list's name.
+struct list_text {
+  const char* name;
+  const char* (*description)();
+};
+constexpr list_text list_descriptions[] = {
+    {"ja", ja_list_description},           {"ja-kana", ja_kana_list_description},
+    {"en", en_list_description},           {"en-short", en_short_list_description},
+    {"de", de_list_description},           {"es", es_list_description},
+    {"fr", fr_list_description},           {"it", it_list_description},
+    {"ko", ko_list_description},           {"pt-br", pt_br_list_description},
+    {"zh-hans", zh_hans_list_description}, {"zh-hant", zh_hant_list_description},
+};
+
 bool holds_look_alike(const std::string& word) { return word.find_first_of(look_alikes) != std::string::npos; }
 
 // `word` (UTF-8 in Normalization Form C) with its first character upper-case,
@@ -91,7 +105,10 @@ bool names_built_in_list(const std::string& name) { return built_in_named(name) 
 std::string built_in_list_description(const std::string& name) {
   const built_in_list* list = built_in_named(name);
   if (list == nullptr) return std::string();
-  return with_values(list_description(name), {{"words", std::to_string(list->count)}});
+  for (const list_text& text : list_descriptions) {
+    if (name == text.name) return with_values(text.description(), {{"words", std::to_string(list->count)}});
+  }
+  return std::string();
 }
 
 std::vector<std::string> built_in_words(const std::string& name) {

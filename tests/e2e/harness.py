@@ -23,6 +23,7 @@ import subprocess
 import sys
 import tempfile
 import threading
+import unicodedata
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from time_limits import time_limit  # noqa: E402
@@ -51,6 +52,91 @@ def text(s, codec=CODEC):
 def lines(*pieces):
     """Output lines, each ended by the platform's line end."""
     return b"".join(p + NEWLINE for p in pieces)
+
+
+def columns(line):
+    """The columns a terminal gives `line`: two for a full-width character."""
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
+
+
+# Where a long line of Japanese may not break between two full-width characters.
+NO_BREAK_BEFORE = "、。，．）」』】〕〉》ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ・：；？！"
+NO_BREAK_AFTER = "（「『【〔〈《"
+
+
+def wrapped(line, width=80):
+    """A line of the program's messages as it writes it, broken into lines of
+    at most `width` columns: each run between spaces outside double quotes
+    that does not fit begins a line, the spaces before it dropped; a run wider
+    than a line breaks between two full-width characters where Japanese may."""
+    if columns(line) <= width:
+        return [line]
+    runs, quoted, previous, at = [["", [""]]], False, "", 0
+    while at < len(line):
+        c, at = line[at], at + 1
+        pieces = runs[-1][1]
+        if c == " " and not quoted and pieces[-1]:
+            spaces = " "
+            while at < len(line) and line[at] == " ":
+                spaces, at = spaces + " ", at + 1
+            runs.append([spaces, [""]])
+            previous = ""
+            continue
+        if (not quoted and pieces[-1] and columns(previous) == 2 and columns(c) == 2 and c not in NO_BREAK_BEFORE
+                and previous not in NO_BREAK_AFTER):
+            pieces.append("")
+        quoted ^= c == '"'
+        pieces[-1] += c
+        previous = c
+    shown, current = [], runs[0][0]
+    for k, (spaces, pieces) in enumerate(runs):
+        text, spaces = "".join(pieces), spaces if k else ""
+        if columns(current + spaces + text) <= width:
+            current += spaces + text
+        elif columns(text) <= width:
+            shown.append(current)
+            current = text
+        else:
+            for piece in pieces:
+                if current and columns(current + spaces + piece) > width:
+                    shown.append(current)
+                    current, spaces = "", ""
+                current, spaces = current + spaces + piece, ""
+    return shown + [current]
+
+
+def unwrapped(data, codec=CODEC):
+    """Standard error with each message on one line again: a line after a
+    message's first goes on from the one before it, after a space, or without
+    one between two full-width characters, unless it begins the usage (which
+    is no part of a message) or another message."""
+    shown, in_message = [], False
+    for line in data.decode(codec, errors="surrogateescape").split(NEWLINE.decode()):
+        starts_usage = line.startswith(("Usage: ", "使い方: ", " "))
+        if in_message and line and not line.startswith("veltrane: ") and not starts_usage:
+            between = "" if columns(shown[-1][-1:]) == 2 and columns(line[:1]) == 2 else " "
+            shown[-1] += between + line
+        else:
+            shown.append(line)
+            in_message = line.startswith("veltrane: ")
+    return NEWLINE.join(line.encode(codec, errors="surrogateescape") for line in shown)
+
+
+def dialogue_message(sentence, codec=CODEC):
+    """A message that stands in the dialogue in place of the passwords, as the
+    program writes it: `sentence` (bytes in `codec`) wrapped."""
+    return lines(*(line.encode(codec, errors="surrogateescape")
+                   for line in wrapped(sentence.decode(codec, errors="surrogateescape"))))
+
+
+def message(sentence, codec=CODEC):
+    """A message of the program's on standard error, as it writes it: the
+    program's name, then `sentence` (text, or bytes in `codec`), wrapped."""
+    if isinstance(sentence, bytes):
+        sentence = sentence.decode(codec, errors="surrogateescape")
+    shown = [line for k, text_line in enumerate(sentence.split("\n"))
+             for line in wrapped(("veltrane: " if k == 0 else "") + text_line)]
+    return lines(*(line.encode(codec, errors="surrogateescape") for line in shown))
 
 
 # The limit of a run that takes a second or less on a quiet machine.

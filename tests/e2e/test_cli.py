@@ -6,14 +6,14 @@ import time
 import unittest
 
 from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SANITIZED, SYMBOLS, assert_same_lines, can_script_random,
-                     command_line_pool, expected_passwords, finished, lines, password_lines, run, run_within,
+                     command_line_pool, expected_passwords, finished, lines, message, password_lines, run, run_within,
                      scripted_env, started, text, time_limit, workdir)
 
 # The help: its text, the examples for the platform's shells, the exit statuses.
 HELP_JA_HEAD = [
     "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]",
     "        veltrane --words [オプション...] [単語数 [生成パスフレーズ数]]",
-    "        veltrane [オプション...] --help | -h | --version | -V",
+    "        veltrane [オプション...] --help | -h%s | --version | -V" % (" | /?" if ON_WINDOWS else ""),
     "数字と英字と選んだ記号から、ランダムなパスワードを生成します.",
     "--words を付けると、単語を並べたパスフレーズを生成します.",
     "",
@@ -110,7 +110,12 @@ HELP_JA_HEAD = [
     "                    漢字のように大文字のない文字はそのまま)",
     "  --lang=ja|en, --lang ja|en",
     "                    表示の言語 (ja は日本語、en は英語). ないときは",
+] + ([
+    "                    Windows の表示言語で決まり、LC_ALL、LC_MESSAGES、LANG、",
+    "                    LANGUAGE があればそれが優先します",
+] if ON_WINDOWS else [
     "                    LC_ALL、LC_MESSAGES、LANG、LANGUAGE で決まります",
+]) + [
     "  --help, -h        この説明を表示します",
     "  --version, -V     バージョンとライセンスを表示します",
     "  --completion=シェル, --completion シェル",
@@ -215,9 +220,7 @@ class command_line_run(unittest.TestCase):
 
     def test_text_after_the_digits_is_ignored_with_a_warning_once(self):
         def warning(name, argument, value, rest):
-            return lines(text("veltrane: %s " % name) + b'"' + argument.encode() + b'"' +
-                         text(" は %d と読みます (数字の後の " % value) + b'"' + rest.encode() + b'"' +
-                         text(" は無視します)."))
+            return message('%s "%s" は %d と読みます (数字の後の "%s" は無視します).' % (name, argument, value, rest))
         length_1, count_2 = "引数1 (パスワード桁数)", "引数2 (生成パスワード数)"
         for args, stdin, lengths, shown in [
                 (["1O", "5", ""], b"", [1] * 5, warning(length_1, "1O", 1, "O")),
@@ -269,15 +272,15 @@ class command_line_run(unittest.TestCase):
             self.assertIn(b"veltrane [", result.stderr, args)
 
     def test_an_option_after_the_first_argument_is_a_symbol_text(self):
-        read_as_symbols = text(" は記号として読みました (オプションは最初の引数より前に書きます).")
-        ignored = text("veltrane: 使われない引数です (無視します): 引数4 ")
+        read_as_symbols = " は記号として読みました (オプションは最初の引数より前に書きます)."
+        ignored = '使われない引数です (無視します): 引数4 "--version"'
         for args, pool, warning in [
-                (["12", "5", "--help"], BASE + b"-ehlp", text("veltrane: 引数3 ") + b'"--help"' + read_as_symbols),
-                (["12", "5", "-V"], BASE + b"-V", text("veltrane: 引数3 ") + b'"-V"' + read_as_symbols),
-                (["12", "5", "", "--version"], BASE, ignored + b'"--version"')]:
+                (["12", "5", "--help"], BASE + b"-ehlp", '引数3 "--help"' + read_as_symbols),
+                (["12", "5", "-V"], BASE + b"-V", '引数3 "-V"' + read_as_symbols),
+                (["12", "5", "", "--version"], BASE, ignored)]:
             result = run(args)
             self.assertEqual(result.returncode, 0, args)
-            self.assertEqual(result.stderr, lines(warning), args)
+            self.assertEqual(result.stderr, message(warning), args)
             passwords = password_lines(result.stdout)
             self.assertEqual(len(passwords), 5, args)
             for password in passwords:

@@ -8,7 +8,7 @@ import time
 import unittest
 
 from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SANITIZED, SYMBOLS, can_script_random,
-                     finished, lines, run, run_within, scripted_env, started, text, workdir)
+                     finished, lines, message, run, run_within, scripted_env, started, text, workdir)
 
 LENGTH_QUESTION = text("パスワード桁数を入力して下さい(100桁以下)")
 COUNT_QUESTION = text("生成パスワード数を入力して下さい(1000個以下)")
@@ -23,9 +23,21 @@ LENGTH_TOO_LARGE = lines(text("桁数が大きすぎます(100桁以下)"))
 OPEN_FAILURE = text("ファイルをオープンできません！")
 WRITE_FAILURE = text("ファイルに書き込めません！")
 COMPLETION = text("passwordファイルを作成しました.")
-END_OF_INPUT = text("veltrane: 入力が終わりました.")
 OUTPUT_FAILURE = text("veltrane: 標準出力に書き込めません.")
-RANDOM_FAILURE = text("veltrane: OSの乱数源から値を読めません.")
+RANDOM_FAILURE = text("veltrane: OS の乱数源から値を読めません.")
+# The end of the input at each question, which the message names with how the command line gives the answer.
+INPUT_ENDED = {
+    LENGTH_QUESTION + NEWLINE: message("パスワード桁数の質問で入力が終わりました. 桁数は 1 つ目の引数で与えられます."),
+    COUNT_QUESTION + NEWLINE: message("生成パスワード数の質問で入力が終わりました. 個数は 2 つ目の引数で与えられます."),
+    MODE_QUESTION: message("記号の質問で入力が終わりました. 記号は 3 つ目の引数%s、--no-symbols か --all-symbols "
+                           "で与えられます." % ("" if ON_WINDOWS else " (記号なしは '')")),
+    FINISH_QUESTION: message("終了または再実行の質問で入力が終わりました. 終えるには 0 を入力します."),
+}
+
+
+def input_ended(ending):
+    """The message for the end of the input at the question `ending` ends with."""
+    return next(shown for question, shown in INPUT_ENDED.items() if ending.endswith(question))
 
 
 def symbols_echo(symbols):
@@ -107,7 +119,7 @@ class failing_outputs(unittest.TestCase):
             self.assertEqual(os.listdir(wd), [])
         self.assertEqual(result.returncode, 1)
         self.assertTrue(result.stdout.endswith(DESTINATION_MENU + OPEN_FAILURE + FINISH_QUESTION))
-        self.assertIn(END_OF_INPUT, result.stderr)
+        self.assertTrue(result.stderr.endswith(input_ended(FINISH_QUESTION)), result.stderr)
 
     def test_files_written_are_for_the_owner_only(self):
         with workdir() as wd:
@@ -203,7 +215,7 @@ class end_of_input(unittest.TestCase):
             self.assertEqual(result.returncode, 1, (args, stdin))
             self.assertTrue(result.stdout.startswith(lines(BANNER)), (args, stdin))
             self.assertTrue(result.stdout.endswith(ending), (args, stdin, result.stdout[-300:]))
-            self.assertTrue(result.stderr.rstrip(b"\r\n").endswith(END_OF_INPUT), (args, stdin, result.stderr))
+            self.assertTrue(result.stderr.endswith(input_ended(ending)), (args, stdin, result.stderr))
 
     def test_closed_standard_input(self):
         with workdir() as wd:
@@ -211,7 +223,7 @@ class end_of_input(unittest.TestCase):
                                 stderr=subprocess.PIPE, cwd=wd)
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout, lines(BANNER, LENGTH_QUESTION))
-        self.assertIn(END_OF_INPUT, result.stderr)
+        self.assertEqual(result.stderr, input_ended(LENGTH_QUESTION + NEWLINE))
 
 
 class odd_input(unittest.TestCase):

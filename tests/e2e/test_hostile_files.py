@@ -42,22 +42,22 @@ import unittest
 from harness import (BANNER, BASE, COMPLETION, DESTINATION_MENU, OPEN_FAILURE, PROGRAM, RUNNER, RUN_SECONDS, SANITIZED,
                      finished,
                      SYMBOLS, WRITE_FAILURE, can_script_random, echo_settings, expected_passwords, lines,
-                     question, run, run_within, scripted_env, started, symbols_dialogue, text, time_limit,
+                     message, question, run, run_within, scripted_env, started, symbols_dialogue, text, time_limit,
                      workdir)
 
 ATTACKER, VICTIM = 4242, 4343
 AS_ROOT = os.geteuid() == 0 and shutil.which("setpriv") is not None
-OPEN_HEAD = text("veltrane: ファイルをオープンできません: ")
-WRITE_HEAD = text("veltrane: ファイルに書き込めません: ")
-REPLACE_HEAD = text("veltrane: ファイルを置き換えられません: ")
-CREATE_HEAD, CREATE_TAIL = text("veltrane: "), text(" を書くための新しいファイルを同じフォルダーに作れません")
-LEFT_HEAD, LEFT_TAIL = text("veltrane: 新しいファイル "), text(" を消せないため, 残っています")
+OPEN_HEAD = text("ファイルをオープンできません: ")
+WRITE_HEAD = text("ファイルに書き込めません: ")
+REPLACE_HEAD = text("ファイルを置き換えられません: ")
+CREATE_TAIL = text(" を書くための新しいファイルを同じフォルダーに作れません")
+LEFT_HEAD, LEFT_TAIL = text("新しいファイル "), text(" を消せないため、残っています")
 NAMES_TAKEN = text("試した 100 個の名前はどれもすでに使われていました")
-KERNEL_FILE = text("/proc や /sys のようなカーネルのファイルシステムのファイルで, ディスク上のファイルではありません")
+KERNEL_FILE = text("/proc や /sys のようなカーネルのファイルシステムのファイルで、ディスク上のファイルではありません")
 FAILING_FILES = os.environ.get("VELTRANE_FAILING_FILES")
-RANDOM_FAILURE = text("veltrane: OSの乱数源から値を読めません.")
+RANDOM_FAILURE = text("veltrane: OS の乱数源から値を読めません.")
 OUT_OF_MEMORY = text("veltrane: メモリが足りません.")
-REASONS = {"link": text("シンボリックリンクです. たどらず, 置き換えもしません"),
+REASONS = {"link": text("シンボリックリンクです. たどらず、置き換えもしません"),
            "folder": text("ディレクトリです"), "fifo": text("名前付きパイプ (FIFO) です"),
            "socket": text("ソケットです"), "device": text("デバイスです")}
 
@@ -298,7 +298,7 @@ class planted_targets(unittest.TestCase):
                         result = run([], stdin=b"8 3 0 1 0\n", cwd=top, env=env)
                         self.assertEqual(result.stdout, dialogue_output(8, 3, OPEN_FAILURE))
                     self.assertEqual(result.returncode, 1, result.stderr)
-                    self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"passwords.txt" (' + REASONS[reason] + b")"))
+                    self.assertEqual(result.stderr, message(OPEN_HEAD + b'"passwords.txt" (' + REASONS[reason] + b")"))
                     self.assertEqual(everything_under(top), before, "nothing planted is changed or added to")
                     if reader is not None:
                         # The FIFO's reader gets nothing, and the run did not wait for it.
@@ -311,7 +311,7 @@ class planted_targets(unittest.TestCase):
         result = run(["--output=/dev/stdout", "8", "3", ""])
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout, lines(BANNER), "not a password on standard output")
-        self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"/dev/stdout" (' + REASONS["link"] + b")"))
+        self.assertEqual(result.stderr, message(OPEN_HEAD + b'"/dev/stdout" (' + REASONS["link"] + b")"))
         self.assertTrue(os.path.islink("/dev/stdout"))
         self.assertEqual(os.readlink("/dev/stdout"), before)
 
@@ -394,7 +394,7 @@ class another_users_plants(unittest.TestCase):
         before = everything_under(self.top)
         result = self.victim_run(shared)
         self.assertEqual(result.returncode, 1, result.stderr)
-        self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"passwords.txt" (' + REASONS["link"] + b")"))
+        self.assertEqual(result.stderr, message(OPEN_HEAD + b'"passwords.txt" (' + REASONS["link"] + b")"))
         self.assertEqual(everything_under(self.top), before)
         self.assertEqual(os.listdir(loot), [])
         self.no_password_outside(None, result)
@@ -436,7 +436,7 @@ class another_users_plants(unittest.TestCase):
         before = everything_under(self.top)
         result = self.victim_run(shared)
         self.assertEqual(result.returncode, 1, result.stderr)
-        self.assertEqual(result.stderr, lines(REPLACE_HEAD + b'"passwords.txt" (Operation not permitted)'))
+        self.assertEqual(result.stderr, message(REPLACE_HEAD + b'"passwords.txt" (Operation not permitted)'))
         self.assertEqual(everything_under(self.top), before, "the planted file is untouched, no new file left")
         self.no_password_outside(None, result)
 
@@ -445,8 +445,7 @@ class another_users_plants(unittest.TestCase):
         result = run_as(VICTIM, [], stdin=b"8 3 0 1 0\n", cwd=folder, program=self.program)
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertEqual(result.stdout, dialogue_output(8, 3, OPEN_FAILURE))
-        self.assertEqual(result.stderr,
-                         lines(CREATE_HEAD + b'"passwords.txt"' + CREATE_TAIL + b" (Permission denied)"))
+        self.assertEqual(result.stderr, message(b'"passwords.txt"' + CREATE_TAIL + b" (Permission denied)"))
         self.assertEqual(os.listdir(folder), [])
 
     @unittest.skipUnless(can_script_random() and FAILING_FILES, "feeds the scripted random source through a FIFO")
@@ -475,12 +474,12 @@ class another_users_plants(unittest.TestCase):
                 self.assertEqual(status, 1, report)
                 if path == "unnamed":
                     self.assertEqual(left, [])
-                    self.assertEqual(report, lines(failure))
+                    self.assertEqual(report, message(failure))
                 else:
                     self.assertEqual(len(left), 1, left)
                     self.assertEqual(os.stat(os.path.join(shared, left[0])).st_uid, VICTIM)
-                    self.assertEqual(report, lines(failure, LEFT_HEAD + b'"' + left[0].encode() + b'"' + LEFT_TAIL +
-                                                   b" (Permission denied)"))
+                    self.assertEqual(report, message(failure) + message(LEFT_HEAD + b'"' + left[0].encode() + b'"' +
+                                                                        LEFT_TAIL + b" (Permission denied)"))
                     os.remove(os.path.join(shared, left[0]))
                 with open(target, "rb") as f:
                     self.assertEqual(f.read(), b"old\n")
@@ -519,7 +518,7 @@ class another_users_plants(unittest.TestCase):
         if os.path.islink(os.path.join(self.top, "d")):
             libc.renameat2(-100, os.fsencode(os.path.join(self.top, "d")), -100,
                            os.fsencode(os.path.join(self.top, "d-link")), 2)
-        refused = lines(CREATE_HEAD + b'"d/out.txt"' + CREATE_TAIL + b" (Permission denied)")
+        refused = message(b'"d/out.txt"' + CREATE_TAIL + b" (Permission denied)")
         for result in results:
             self.assertIn((result.returncode, result.stderr), [(0, b""), (1, refused)])
         self.assertIn(0, [result.returncode for result in results], "some runs opened the victim's folder")
@@ -636,7 +635,7 @@ class names_and_reasons(unittest.TestCase):
             name = b"n" * (longest + 1)
             result = run([b"--output=" + name, b"8", b"3", b""], cwd=wd)
             self.assertEqual(result.returncode, 1)
-            self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"' + name + b'" (File name too long)'))
+            self.assertEqual(result.stderr, message(OPEN_HEAD + b'"' + name + b'" (File name too long)'))
             self.assertEqual(os.listdir(wd), [])
 
     def test_a_file_of_the_kernels_own_file_system_is_refused_as_such(self):
@@ -644,7 +643,7 @@ class names_and_reasons(unittest.TestCase):
             with self.subTest(target=target):
                 result = run(["--output=" + target, "8", "3", ""])
                 self.assertEqual((result.returncode, result.stdout), (1, lines(BANNER)))
-                self.assertEqual(result.stderr, lines(OPEN_HEAD + b'"' + target.encode() + b'" (' + KERNEL_FILE + b")"))
+                self.assertEqual(result.stderr, message(OPEN_HEAD + b'"' + target.encode() + b'" (' + KERNEL_FILE + b")"))
 
     @unittest.skipUnless(FAILING_FILES, "fails the file calls through a preload")
     def test_a_folder_whose_every_name_tried_is_taken(self):
@@ -654,7 +653,7 @@ class names_and_reasons(unittest.TestCase):
                 f.write(b"old\n")
             result = run(["--output=out.txt", "8", "3", ""], cwd=wd, env=with_failing_files({}, "names_taken"))
             self.assertEqual(result.returncode, 1)
-            self.assertEqual(result.stderr, lines(CREATE_HEAD + b'"out.txt"' + CREATE_TAIL + b" (" + NAMES_TAKEN + b")"))
+            self.assertEqual(result.stderr, message(b'"out.txt"' + CREATE_TAIL + b" (" + NAMES_TAKEN + b")"))
             self.assertEqual(os.listdir(wd), ["out.txt"])
             with open(path, "rb") as f:
                 self.assertEqual(f.read(), b"old\n")
@@ -683,13 +682,13 @@ class failing_machine(unittest.TestCase):
         path = self.old_file(folder)
         result = run_as(None, ["--output=" + path, "100", "1000", ""], limits=limits)
         self.assertEqual(result.returncode, 1, result.stderr)
-        self.assertEqual(result.stderr, lines(WRITE_HEAD + b'"' + os.fsencode(path) + b'" (' + reason + b")"))
+        self.assertEqual(result.stderr, message(WRITE_HEAD + b'"' + os.fsencode(path) + b'" (' + reason + b")"))
         self.check_old_file_kept(folder, path)
         # The dialogue: its failure message, then the finish question; status 1.
         result = run_as(None, [], stdin=b"100 1000 0 old.txt 0\n", cwd=folder, limits=limits)
         self.assertEqual(result.returncode, 1, result.stderr)
         self.assertEqual(result.stdout, dialogue_output(100, 1000, WRITE_FAILURE))
-        self.assertEqual(result.stderr, lines(WRITE_HEAD + b'"old.txt" (' + reason + b")"))
+        self.assertEqual(result.stderr, message(WRITE_HEAD + b'"old.txt" (' + reason + b")"))
         self.check_old_file_kept(folder, path)
 
     @contextlib.contextmanager
@@ -724,7 +723,7 @@ class failing_machine(unittest.TestCase):
             finally:
                 run_within(["umount", path], 30, check=True)
             self.assertEqual(result.returncode, 1, result.stderr)
-            self.assertEqual(result.stderr, lines(REPLACE_HEAD + b'"old.txt" (Device or resource busy)'))
+            self.assertEqual(result.stderr, message(REPLACE_HEAD + b'"old.txt" (Device or resource busy)'))
             os.remove(mounted_file)
             self.check_old_file_kept(wd, path)
 
@@ -785,7 +784,7 @@ class failing_machine(unittest.TestCase):
             old = self.old_file(wd)
             result = run(["--output=old.txt", "8", "3", ""], cwd=wd, env=with_failing_files({}, "no_link"))
             self.assertEqual((result.returncode, result.stdout), (1, lines(BANNER)))
-            self.assertEqual(result.stderr, lines(REPLACE_HEAD + b'"old.txt" (Input/output error)'))
+            self.assertEqual(result.stderr, message(REPLACE_HEAD + b'"old.txt" (Input/output error)'))
             self.check_old_file_kept(wd, old)
 
     def test_two_runs_writing_one_file_each_leave_it_whole(self):
@@ -837,7 +836,7 @@ class dialogue_status(unittest.TestCase):
                     result = run([], stdin=stdin, cwd=wd)
                     self.assertEqual(result.returncode, status, result.stderr)
                     self.assertEqual(result.stdout, b"".join(passes))
-                    self.assertEqual(result.stderr.count(b"\n"), status)
+                    self.assertEqual(result.stderr.count(b"veltrane: "), status)
             # A length too short for every class refuses the pass's rules: nothing was promised.
             result = run(["--every-class"], stdin=b"3 5 0 0 0\n", cwd=wd)
             self.assertEqual(result.returncode, 0, result.stderr)

@@ -22,7 +22,7 @@ import time
 import unittest
 
 from fresh_wine_prefix import fresh_wine_prefix
-from harness import BANNER, ON_WINDOWS, PROGRAM, RUNNER, run, started, text, time_limit, workdir
+from harness import BANNER, ON_WINDOWS, PROGRAM, RUNNER, message, run, started, text, time_limit, unwrapped, workdir
 from test_terminal import shows_in_order, terminal_session
 
 FILE_CREATE = 2  # the NT disposition of CreateFileW's CREATE_NEW
@@ -35,8 +35,8 @@ CREATION = re.compile(r"create_file\( .*?create=(\d+),.*?,sd=(.*?),name=L\".*?fi
 CREATED = re.compile(r"^(\w+): create_file\(\) = 0 \{ handle=(\w+) \}")
 DISPOSITION = re.compile(r"^(\w+): set_fd_disp_info\( handle=(\w+), unlink=(\d) \)")
 MOVE = re.compile(r"set_fd_name_info\( .*?replace=(\d), .*?filename=\"(.*)\" \)")
-DEVICE_NAME = "Windowsのデバイス名です"
-STREAM_NAME = "コロンを含む名前で, Windowsはファイルのストリームの名前と見なします"
+DEVICE_NAME = "Windows のデバイス名です"
+STREAM_NAME = "コロンを含む名前で、Windows はファイルのストリームの名前と見なします"
 ACE = re.compile(r"\{type=(\w+),flags=([0-9a-f]+),mask=([0-9a-f]+),sid=([^}]+)\}")
 SDDL_ACE = re.compile(r"\((\w*);(\w*);(\w*);;;([\w-]+)\)")
 
@@ -219,8 +219,7 @@ class private_file(unittest.TestCase):
                 result = run(["--output=" + name, "8", "2", ""], cwd=wd)
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertEqual(result.stdout, BANNER + b"\r\n", "no password anywhere")
-                self.assertEqual(result.stderr, b"veltrane: " + text("ファイルをオープンできません: ") + b'"' +
-                                 name.encode() + b'" (' + text(DEVICE_NAME) + b")\r\n")
+                self.assertEqual(result.stderr, message('ファイルをオープンできません: "%s" (%s)' % (name, DEVICE_NAME)))
                 self.assertEqual(os.listdir(wd), [])
                 # In the dialogue: the failure message, the finish question, status 1.
                 result = run([], stdin=b"8 2 0 " + name.encode() + b" 0\n", cwd=wd)
@@ -233,8 +232,7 @@ class private_file(unittest.TestCase):
             with self.subTest(name=name), workdir() as wd:
                 result = run(["--output=" + name, "8", "2", ""], cwd=wd)
                 self.assertEqual(result.returncode, 1, result.stderr)
-                self.assertEqual(result.stderr, b"veltrane: " + text("ファイルをオープンできません: ") + b'"' +
-                                 name.encode() + b'" (' + text(STREAM_NAME) + b")\r\n")
+                self.assertEqual(result.stderr, message('ファイルをオープンできません: "%s" (%s)' % (name, STREAM_NAME)))
                 self.assertEqual(os.listdir(wd), [])
 
     def test_a_target_another_program_holds_open_is_left_as_it_is(self):
@@ -250,8 +248,8 @@ class private_file(unittest.TestCase):
                 result = run(["--output=old.txt", "8", "2", ""], cwd=wd)
             # Tried again for about a second, then given up.
             self.assertEqual(result.returncode, 1, result.stderr)
-            self.assertTrue(result.stderr.startswith(b"veltrane: " + text("ファイルを置き換えられません: ") +
-                                                     b'"old.txt" ('), result.stderr)
+            self.assertTrue(unwrapped(result.stderr).startswith(b"veltrane: " + text("ファイルを置き換えられません: ") +
+                                                                b'"old.txt" ('), result.stderr)
             self.assertEqual(os.listdir(wd), ["old.txt"])
             with open(path, "rb") as f:
                 self.assertEqual(f.read(), b"old contents\r\n")

@@ -47,8 +47,8 @@ DIALOGUE_EN = [
            "[2] Type the symbols to exclude"]),
     ("1", ["Type the symbols to use."]),
     ("#$%", ["Symbols used: #$%", "-- Name of the passwords file --", "[0] Show them on the screen.",
-             "[1] Default file name passwords.txt"]),
-    ("1", ["The passwords file is written.", "-- End or run again --", "[0] End", "[1] Run again"]),
+             "[1] Default file name passwords.txt", "Or type the name of a file."]),
+    ("1", ['The file "passwords.txt" is written.', "-- End or run again --", "[0] End", "[1] Run again"]),
     ("0", []),
 ]
 

@@ -13,7 +13,8 @@ import re
 import subprocess
 import unittest
 
-from harness import BASE, BANNER, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, finished, run, started, text, time_limit, workdir
+from harness import (BASE, BANNER, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, finished, message, run, started, text,
+                     time_limit, unwrapped, workdir)
 
 CRLF = b"\r\n"
 OBJDUMP = os.environ.get("VELTRANE_OBJDUMP", "")
@@ -29,7 +30,18 @@ DESTINATION_MENU = ["-- パスワードファイル名の入力 --", "[0] 画面
 COMPLETION = ["passwordファイルを作成しました."]
 FINISH_MENU = ["-- 終了または再実行 --", "[0] 終了", "[1] 再実行"]
 OPEN_FAILURE = "ファイルをオープンできません！"
-END_OF_INPUT = "veltrane: 入力が終わりました."
+# The end of the input at each question, which names it and how the command line gives its answer; in cmd and
+# PowerShell, where '' is no empty argument, the symbols' without it.
+INPUT_ENDED = {
+    "length": message("パスワード桁数の質問で入力が終わりました. 桁数は 1 つ目の引数で与えられます."),
+    "count": message("生成パスワード数の質問で入力が終わりました. 個数は 2 つ目の引数で与えられます."),
+    "symbols": message("記号の質問で入力が終わりました. 記号は 3 つ目の引数、--no-symbols か --all-symbols "
+                       "で与えられます."),
+    "finish": message("終了または再実行の質問で入力が終わりました. 終えるには 0 を入力します."),
+}
+# The same at the symbol question in a POSIX shell, as the Linux build says it.
+POSIX_SYMBOLS_ENDED = message("記号の質問で入力が終わりました. 記号は 3 つ目の引数 (記号なしは '')、--no-symbols か "
+                              "--all-symbols で与えられます.").replace(CRLF, b"\n")
 OUTPUT_FAILURE = "veltrane: 標準出力に書き込めません."
 # What the system says of a file that failed, at the end of a line.
 SYSTEM_REASON = re.compile(rb'" \([^\n]*\)$', re.M)
@@ -131,10 +143,10 @@ class whole_passes(unittest.TestCase):
                 result = run([], stdin=b"12 5 0 " + name + b" 0\r\n", cwd=wd, locale=locale)
                 self.assertEqual(os.listdir(wd), [])
             self.assertEqual(result.returncode, 1, result.stderr)
-            self.assertTrue(result.stderr.startswith(b"veltrane: " + text("ファイルをオープンできません: ") + b'"' + name +
-                                                     b'" ('), result.stderr)
+            self.assertTrue(unwrapped(result.stderr).startswith(b"veltrane: " + text("ファイルをオープンできません: ") +
+                                                                b'"' + name + b'" ('), result.stderr)
             self.assertTrue(result.stderr.endswith(b")" + CRLF), result.stderr)
-            self.assertEqual(result.stderr.count(CRLF), 1, result.stderr)
+            self.assertEqual(result.stderr.count(b"veltrane: "), 1, result.stderr)
             self.assertTrue(result.stdout.endswith(
                 crlf_lines(*DESTINATION_MENU) + text(OPEN_FAILURE) + crlf_lines(*FINISH_MENU)),
                 result.stdout)
@@ -157,32 +169,59 @@ class whole_passes(unittest.TestCase):
                             result.stdout)
 
     def test_a_quote_the_line_does_not_close_is_a_file_that_does_not_open(self):
-        for typed in [b'4 3 0 "My Passwords.txt\r\n0\r\n', b'4 3 0 "no end\n0 0"\n', b'4 3 0 "no end']:
+        for typed, name in [(b'4 3 0 "My Passwords.txt\r\n0\r\n', "My Passwords.txt"),
+                            (b'4 3 0 "no end\n0 0"\n', "no end"), (b'4 3 0 "no end', "no end"),
+                            (b'4 3 0 "\x83\x65\x83\x58\x83\x67 file\n0\n', "テスト file")]:
             with self.subTest(typed=typed), workdir() as wd:
                 result = run([], stdin=typed, cwd=wd)
                 self.assertEqual(os.listdir(wd), [])
             tail = crlf_lines(*DESTINATION_MENU) + text(OPEN_FAILURE) + crlf_lines(*FINISH_MENU)
-            # The empty name is named with the reason; the failed pass ends the run with 1.
+            # What was typed is named, and why it opens nothing; the failed pass ends the run with 1.
             self.assertEqual(result.returncode, 1, result.stderr)
             self.assertTrue(result.stdout.endswith(tail), result.stdout)
-            failure = result.stderr.split(CRLF)[0]
-            self.assertTrue(failure.startswith(b"veltrane: " + text("ファイルをオープンできません: ") + b'"" ('), failure)
+            failure = message('ファイルをオープンできません: "%s" (名前の前の二重引用符が閉じていません)' % name)
+            self.assertTrue(result.stderr.startswith(failure), result.stderr)
             if not typed.endswith(b"\n"):  # the input ended there, so the finish question meets its end
-                self.assertEqual(result.stderr, failure + CRLF + crlf_lines(END_OF_INPUT))
+                self.assertEqual(result.stderr, failure + INPUT_ENDED["finish"])
+            else:
+                self.assertEqual(result.stderr, failure)
+
+    def test_a_symbol_argument_in_apostrophes_is_warned_of_and_kept_as_given(self):
+        # As cmd hands them over: '' is two apostrophes, '#$' four characters.
+        warning = ("引数3 \"%s\" はアポストロフィで囲まれています. cmd ではアポストロフィも引数の一部で、' も記号に"
+                   "なります. 記号なしは --no-symbols で、cmd でも PowerShell でも同じです.")
+        for symbols, pool, warned in [("''", BASE + b"'", True), ("'#$'", BASE + b"#$'", True),
+                                      ("#$", BASE + b"#$", False), ("'", BASE + b"'", False),
+                                      ("a'b", BASE + b"'ab", False)]:
+            with self.subTest(symbols=symbols):
+                result = run(["12", "200", symbols])
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stderr, message(warning % symbols) if warned else b"")
+                passwords = password_lines(result.stdout.split(CRLF, 1)[1], 12, 200, pool)
+                self.assertEqual(set(b"".join(passwords)), set(pool))
+        # In cmd itself, and in English.
+        with workdir() as wd:
+            typed = subprocess.run(RUNNER + ["cmd", "/c", windows_path(PROGRAM) + " --lang=en 12 3 ''"], cwd=wd,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=time_limit(120))
+        self.assertEqual(typed.returncode, 0, typed.stderr)
+        self.assertEqual(unwrapped(typed.stderr), b"veltrane: argument 3 \"''\" is in apostrophes: in cmd they are part "
+                         b"of the argument, so ' is one of the symbols; --no-symbols gives no symbols in cmd and "
+                         b"PowerShell alike.\r\n")
+        self.assertEqual([line for line in typed.stderr.split(CRLF) if len(line) > 80], [])
 
     def test_end_of_input_at_a_question(self):
-        for typed, last_question in [(b"", LENGTH_QUESTION),
-                                     (b"12\r\n", COUNT_QUESTION),
-                                     (b"12 5\r\n", SYMBOL_MENU),
-                                     (b"12 5 0 0\r\n", FINISH_MENU),
-                                     (b"12 5 0 0 abc\r\n", FINISH_MENU),
-                                     # Ctrl-Z, the console's end of input, ends it
-                                     # whatever follows.
-                                     (b"12\r\n\x1a\r\n5 0 0 0\r\n", COUNT_QUESTION),
-                                     (b"12 5 0 0\x1a0\r\n", FINISH_MENU)]:
+        for typed, last_question, ended in [(b"", LENGTH_QUESTION, "length"),
+                                            (b"12\r\n", COUNT_QUESTION, "count"),
+                                            (b"12 5\r\n", SYMBOL_MENU, "symbols"),
+                                            (b"12 5 0 0\r\n", FINISH_MENU, "finish"),
+                                            (b"12 5 0 0 abc\r\n", FINISH_MENU, "finish"),
+                                            # Ctrl-Z, the console's end of input, ends it
+                                            # whatever follows.
+                                            (b"12\r\n\x1a\r\n5 0 0 0\r\n", COUNT_QUESTION, "count"),
+                                            (b"12 5 0 0\x1a0\r\n", FINISH_MENU, "finish")]:
             result = run([], stdin=typed)
             self.assertEqual(result.returncode, 1, typed)
-            self.assertEqual(result.stderr, crlf_lines(END_OF_INPUT), typed)
+            self.assertEqual(result.stderr, INPUT_ENDED[ended], typed)
             self.assertTrue(result.stdout.endswith(crlf_lines(*last_question)), typed)
 
     def test_a_closed_standard_output_ends_the_run_with_status_1(self):
@@ -220,19 +259,50 @@ class same_bytes_as_linux(unittest.TestCase):
                 linux = subprocess.run([LINUX_PROGRAM] + args, input=typed, capture_output=True,
                                        cwd=wd, timeout=time_limit(60))
             self.assertEqual(windows.returncode, linux.returncode, typed)
-            for ours, theirs in [(windows.stdout, linux.stdout), (windows.stderr, linux.stderr)]:
+            for ours, theirs, messages in [(windows.stdout, linux.stdout, False), (windows.stderr, linux.stderr, True)]:
                 self.assertFalse(has_bare_line_feed(ours), typed)
+                ours, theirs = ours.replace(CRLF, b"\n"), theirs
+                if messages:
+                    # The end of the input at the symbol question names each platform's shells' ways.
+                    theirs = theirs.replace(POSIX_SYMBOLS_ENDED, INPUT_ENDED["symbols"].replace(CRLF, b"\n"))
+                    # A message whose reason is the system's breaks its lines where that reason does.
+                    ours = unwrapped(ours.replace(b"\n", CRLF)).replace(CRLF, b"\n")
+                    theirs = unwrapped(theirs.replace(b"\n", CRLF)).replace(CRLF, b"\n")
                 # The reason of a file that failed is each system's own.
-                ours, theirs = SYSTEM_REASON.sub(b'" (', ours.replace(CRLF, b"\n")), SYSTEM_REASON.sub(b'" (', theirs)
+                ours, theirs = SYSTEM_REASON.sub(b'" (', ours), SYSTEM_REASON.sub(b'" (', theirs)
                 if "--help" in args and theirs:
-                    # The help's examples are the ones for each platform's shells.
-                    ours, theirs = without_examples(ours), without_examples(theirs)
+                    # The help's examples, its synopsis's /? and the choice of the language are each platform's.
+                    ours, theirs = posix_forms(without_examples(ours)), without_examples(theirs)
                 self.assertEqual(ours, theirs, (args, typed))
             # Japanese texts were part of what was compared, or else English ones.
             if "--lang=en" in args:
                 self.assertTrue((linux.stdout + linux.stderr).isascii(), args)
             else:
                 self.assertTrue(re.search(rb"[\x81-\x9f\xe0-\xfc]", linux.stdout + linux.stderr), typed)
+
+
+# The lines of the help that Windows writes in its own words, with those a
+# POSIX shell's help has in their place.
+WINDOWS_HELP_FORMS = [
+    (b" | /? | --version", b" | --version"),
+    (text("Windows の表示言語で決まり、LC_ALL、LC_MESSAGES、LANG、\n"
+          "                    LANGUAGE があればそれが優先します"),
+     text("LC_ALL、LC_MESSAGES、LANG、LANGUAGE で決まります")),
+    (b"without it the Windows display language decides; LC_ALL,\n"
+     b"                    LC_MESSAGES, LANG or LANGUAGE, when set, override it",
+     b"without it LC_ALL, LC_MESSAGES, LANG and LANGUAGE decide"),
+]
+
+
+def posix_forms(help_text):
+    """The Windows help with the lines a POSIX shell's has in place of its own
+    (the synopsis, and the language's choice in the language it is in)."""
+    replaced = 0
+    for windows, posix in WINDOWS_HELP_FORMS:
+        replaced += windows in help_text
+        help_text = help_text.replace(windows, posix)
+    assert replaced == 2, help_text
+    return help_text
 
 
 def without_examples(help_text):

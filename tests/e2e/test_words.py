@@ -16,9 +16,10 @@ import unittest
 
 from harness import (BANNER, COMPLETION, DESTINATION_MENU, NEWLINE, ON_WINDOWS, OPEN_FAILURE, PROGRAM, RUNNER,
                      SANITIZED, assert_same_lines, can_script_random, expected_passphrases, lines, password_lines,
-                     question, rejected_value, run, scripted_env, started, text, uniform_draws,
+                     question, rejected_value, run, scripted_env, started, text, uniform_draws, unwrapped,
                      workdir)
-from test_options import USAGE_START, umask_of
+from harness import message as harness_message
+from test_options import USAGE_START, WORDS_USAGE_START, umask_of
 from test_terminal import ESCAPES, shows_in_order, terminal_session
 
 SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
@@ -72,10 +73,15 @@ def printed(words, capitalize=False, no_look_alikes=False):
     return out
 
 
+def small_list_sentence(name, count):
+    """What the warning for a list of `count` distinct words in use says."""
+    return ('注意: 単語リスト "%s" で使う異なる単語は %d 語だけで、1 語あたり %.1f ビットです '
+            "(1000 語以上を勧めます). パスフレーズは指定どおりに作ります." % (name, count, math.log2(count)))
+
+
 def small_list_warning(name, count, codec="cp932"):
-    """The warning for a list of `count` distinct words in use, in the C locale's texts."""
-    return text('veltrane: 注意: 単語リスト "%s" で使う異なる単語は %d 語だけで、1 語 %.1f ビットにしかなりません '
-                "(1000 語以上を勧めます). パスフレーズは指定どおりに作ります." % (name, count, math.log2(count)), codec)
+    """The lines of that warning, in the C locale's texts, without the last line end."""
+    return harness_message(small_list_sentence(name, count), codec)[:-len(NEWLINE)]
 
 
 def list_warning(options, words):
@@ -460,11 +466,11 @@ class bad_input(unittest.TestCase):
                                  (d, "Permission denied" if ON_WINDOWS else "Is a directory")):
                 with self.subTest(file=path):
                     message = self.refused(["--words", "--word-list=" + path, "4", "2"])
-                    self.assertEqual(message, lines(text('veltrane: 単語リストのファイル "%s" を読めません (%s).'
-                                                         % (path, reason))))
+                    self.assertEqual(message, harness_message('単語リストのファイル "%s" を読めません (%s).'
+                                                              % (path, reason)))
 
     def test_words_with_characters_that_do_not_show_what_they_are_are_refused_with_their_line(self):
-        refusal = ('veltrane: 単語リストのファイル "%s" の %d 行目: 単語の中に見た目で分からない文字 %s (空白、区切り、'
+        refusal = ('単語リストのファイル "%s" の %d 行目: 単語の中に見た目で分からない文字 %s (空白、区切り、'
                    "制御文字、書式文字、私用文字、割り当てのない文字) があります.")
         # Each kind: a control beyond ASCII, white space, the separators of lines and paragraphs, format
         # characters (zero width, a direction override, a byte order mark inside), private use, unassigned.
@@ -480,13 +486,13 @@ class bad_input(unittest.TestCase):
                         f.write("\ufeffkiwi\nlime\nman%sgo\npear\n" % character)
                     for args, stdin in ((["--words", "--word-list=" + path, "4", "2"], b""),
                                         (["--words", "--word-list=" + path], b"4\n2\n0\n0\n")):
-                        self.assertEqual(self.refused(args, stdin), lines(text(refusal % (path, 3, named))))
+                        self.assertEqual(self.refused(args, stdin), harness_message(refusal % (path, 3, named)))
             # The same in English.
             done = run(["--lang=en", "--words", "--word-list=" + path, "4", "2"])
-            self.assertEqual(done.stderr, lines(
-                b'veltrane: word list file "%s", line 3: a word holds U+007F, a character that does not show what it'
-                b" is (white space, a separator, a control, format or private-use character, or an unassigned code "
-                b"point)." % path.encode()))
+            self.assertEqual(done.stderr, harness_message(
+                'word list file "%s", line 3: a word holds U+007F, a character that does not show what it'
+                " is (white space, a separator, a control, format or private-use character, or an unassigned code "
+                "point)." % path))
 
     def test_two_spellings_of_a_word_count_once_in_their_composed_form(self):
         with workdir() as d:
@@ -502,8 +508,8 @@ class bad_input(unittest.TestCase):
             self.assertEqual(drawn, {"caf\u00e9", "\uac00", "\u304c"})
 
     def test_lists_in_utf16_or_not_in_utf8_are_refused_before_any_question(self):
-        utf16 = 'veltrane: 単語リストのファイル "%s" は UTF-16 で書かれています. UTF-8 で保存し直してください.'
-        not_utf8 = 'veltrane: 単語リストのファイル "%s" の %d 行目: UTF-8 として正しくないバイトがあります.'
+        utf16 = '単語リストのファイル "%s" は UTF-16 で書かれています. UTF-8 で保存し直してください.'
+        not_utf8 = '単語リストのファイル "%s" の %d 行目: UTF-8 として正しくないバイトがあります.'
         cases = [
             ("le.txt", "\ufeffkiwi\r\nlime\r\n".encode("utf-16-le"), utf16, None),
             ("be.txt", "\ufeffkiwi\nlime\n".encode("utf-16-be"), utf16, None),
@@ -515,15 +521,15 @@ class bad_input(unittest.TestCase):
                 path = os.path.join(d, name)
                 with open(path, "wb") as f:
                     f.write(content)
-                expected = lines(text(message % ((path, line) if line else path)))
+                expected = harness_message(message % ((path, line) if line else path))
                 for args, stdin in ((["--words", "--word-list=" + path, "4", "2"], b""),
                                     (["--words", "--word-list=" + path], b"4\n2\n0\n0\n")):
                     with self.subTest(file=name, args=len(args)):
                         self.assertEqual(self.refused(args, stdin), expected)
 
     def test_lists_beyond_the_bounds_are_refused_naming_the_limit(self):
-        too_many = 'veltrane: 単語リストのファイル "%s" は単語が多すぎます: 単語リストは異なる単語 1000000 語までです.'
-        too_large = 'veltrane: 単語リストのファイル "%s" は大きすぎます: 単語リストは 16 MiB (16777216 バイト) までです.'
+        too_many = '単語リストのファイル "%s" は単語が多すぎます: 単語リストは異なる単語 1000000 語までです.'
+        too_large = '単語リストのファイル "%s" は大きすぎます: 単語リストは 16 MiB (16777216 バイト) までです.'
         with workdir() as d:
             many = os.path.join(d, "many.txt")
             with open(many, "w") as f:
@@ -534,7 +540,7 @@ class bad_input(unittest.TestCase):
             for path, message in ((many, too_many), (large, too_large)):
                 with self.subTest(file=path):
                     self.assertEqual(self.refused(["--words", "--word-list=" + path, "4", "2"]),
-                                     lines(text(message % path)))
+                                     harness_message(message % path))
 
     @unittest.skipIf(ON_WINDOWS, "a FIFO is POSIX's")
     def test_a_list_through_a_fifo_is_read_whole_without_its_byte_order_mark(self):
@@ -557,10 +563,10 @@ class bad_input(unittest.TestCase):
 
     @unittest.skipIf(ON_WINDOWS or not os.path.exists("/dev/zero"), "needs /dev/zero")
     def test_an_endless_list_is_refused_within_the_bounds_memory(self):
-        message = 'veltrane: 単語リストのファイル "/dev/zero" は大きすぎます: 単語リストは 16 MiB (16777216 バイト) までです.'
+        message = '単語リストのファイル "/dev/zero" は大きすぎます: 単語リストは 16 MiB (16777216 バイト) までです.'
         peak, status, err = peak_kib_of([PROGRAM, "--words", "--word-list=/dev/zero", "4", "2"])
         self.assertEqual(status, 2, err)
-        self.assertEqual(err, lines(text(message)))
+        self.assertEqual(err, harness_message(message))
         # Read no further than the bound (a sanitizer's runtime adds its own memory).
         self.assertLess(peak, (256 if SANITIZED else 48) * 1024, peak)
 
@@ -593,7 +599,9 @@ class bad_input(unittest.TestCase):
             ([missing, "8", "2", "x"], 'veltrane: --words と一緒にだけ使えるオプションです: "--word-list"'),
         ]:
             with self.subTest(args=args):
-                self.assertTrue(self.refused(args).startswith(text(message) + NEWLINE + USAGE_START))
+                usage = WORDS_USAGE_START if "--words" in args else USAGE_START
+                shown = harness_message(message[len("veltrane: "):]) + usage
+                self.assertTrue(self.refused(args).startswith(shown), self.refused(args))
 
 
 def plain_words(count):
@@ -621,9 +629,9 @@ class small_lists(unittest.TestCase):
                 strength = text("パスフレーズ 1 個の強さは %.1f ビットです." % (4 * math.log2(count)))
                 self.assertEqual(done.stderr, lines(*([small_list_warning(path, count)] if warned else []), strength))
                 self.assertEqual(len(password_lines(done.stdout)), 3)
-        self.assertEqual(small_list_warning("x", 999), text(
-            'veltrane: 注意: 単語リスト "x" で使う異なる単語は 999 語だけで、1 語 10.0 ビットにしかなりません '
-            "(1000 語以上を勧めます). パスフレーズは指定どおりに作ります."))
+        self.assertEqual(small_list_sentence("x", 999),
+                         '注意: 単語リスト "x" で使う異なる単語は 999 語だけで、1 語あたり 10.0 ビットです '
+                         "(1000 語以上を勧めます). パスフレーズは指定どおりに作ります.")
 
     def test_the_words_left_are_counted_and_the_dialogue_warns_once(self):
         # 1000 words, of which one holds a look-alike; two passes of the dialogue.
@@ -730,10 +738,9 @@ class scripts(unittest.TestCase):
             done = run(["--words", "--output=" + path, "6", "2"], cwd=wd)
             self.assertEqual(done.returncode, 1)
             self.assertEqual(done.stdout, lines(BANNER), "no completion message")
-            message = done.stderr.split(NEWLINE)
-            self.assertEqual(len(message), 2, done.stderr)
-            self.assertTrue(message[0].startswith(text("veltrane: ファイルをオープンできません: ") + b'"' +
-                                                  os.fsencode(path) + b'" ('), message[0])
+            self.assertEqual(done.stderr.count(b"veltrane: "), 1, done.stderr)
+            self.assertTrue(unwrapped(done.stderr).startswith(text("veltrane: ファイルをオープンできません: ") + b'"' +
+                                                              os.fsencode(path) + b'" ('), done.stderr)
             self.assertEqual(os.listdir(wd), [])
 
 
@@ -885,8 +892,8 @@ class dialogue(unittest.TestCase):
 
 def same_file_refusal(output, word_list):
     """The message that refuses `output` for being the file of `word_list`."""
-    return lines(text("veltrane: ファイルをオープンできません: ") + b'"' + output + b'" (' + text("単語リスト ") +
-                 b'"' + word_list + b'"' + text(" と同じファイルです") + b")")
+    return harness_message(text("ファイルをオープンできません: ") + b'"' + output + b'" (' + text("単語リスト ") +
+                           b'"' + word_list + b'"' + text(" と同じファイルです") + b")")
 
 
 class word_list_as_destination(unittest.TestCase):

@@ -9,6 +9,7 @@ import shlex
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import unittest
 
 from common import (BANNER, BASE, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, LICENSE, MAINTAINER, MANUAL_PAGE,
@@ -249,7 +250,15 @@ def manual_examples(page):
 
 def display_examples(lines):
     """The `$ veltrane` commands of a display, each with the lines it shows
-    and the commands before it in the display that prepare its files."""
+    and the commands before it in the display that prepare its files; a
+    command line that ends in a backslash goes on in the next."""
+    joined = []
+    for line in lines:
+        if joined and joined[-1].startswith("$ ") and joined[-1].endswith(" \\"):
+            joined[-1] = joined[-1][:-1] + line.lstrip()
+        else:
+            joined.append(line)
+    lines = joined
     examples, setup = [], []
     starts = [k for k, line in enumerate(lines) if line.startswith("$ ")] + [len(lines)]
     for start, end in zip(starts, starts[1:]):
@@ -361,7 +370,7 @@ class option_examples(unittest.TestCase):
             for line in text.split("\n"):
                 if line.strip().startswith("C:\\> veltrane "):
                     found.append((where, line.strip()[len("C:\\> "):]))
-        self.assertEqual(len(found), 4, found)
+        self.assertEqual(len(found), 8, found)
         for where, command in found:
             with self.subTest(where=where, command=command):
                 self.assertIsNone(re.search(r"[\"'`$%&|<>()^;@{}]", command), command)
@@ -396,6 +405,15 @@ class provisioning_pipeline(unittest.TestCase):
                 self.assertTrue(all(len(p) == 2 and re.fullmatch("[0-9A-Za-z]{12}", p[1]) for p in pairs), pairs)
 
 
+# The lines of the English dialogue that its Japanese, whose texts keep
+# their bytes, does not have: the destination menu's last.
+ENGLISH_DIALOGUE_ALONE = ["Or type the name of a file."]
+
+
+def without_english_alone(lines):
+    return [line for line in lines if line.strip() not in ENGLISH_DIALOGUE_ALONE]
+
+
 def untranslated_differences(english, japanese):
     """The pairs of displayed lines that differ although the Japanese one holds
     no Japanese: a line of the program's texts is Japanese in the Japanese
@@ -423,7 +441,8 @@ def readme_structure(readme):
 
 class readme_translation(unittest.TestCase):
     def test_japanese_readme_has_the_english_sections_displays_and_tables(self):
-        english = readme_structure("README.md")
+        headings, displays, tables = readme_structure("README.md")
+        english = headings, without_english_alone(displays), tables
         japanese = readme_structure("README.ja.md")
         self.assertEqual(japanese[0], english[0])
         self.assertEqual(japanese[2], english[2])
@@ -630,10 +649,20 @@ def program_texts(locale=JAPANESE):
     return out + "\n".join(refusals(locale).values()) + "\n"
 
 
+def unwrapped_lines(text):
+    """`text` with each line break as the space a message was wrapped at, or
+    as nothing between two full-width characters: a quoted sentence that the
+    program wrapped within 80 columns is found whole."""
+    def joined(match):
+        wide = all(unicodedata.east_asian_width(c) in "WF" for c in (match.group(1), match.group(2)))
+        return "" if wide else " "
+    return re.sub(r"(?<=(.))\n(?=(.))", joined, text)
+
+
 class manual_page_quotations(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.shown = {locale: program_texts(locale) for locale in [ENGLISH, JAPANESE]}
+        cls.shown = {locale: unwrapped_lines(program_texts(locale)) for locale in [ENGLISH, JAPANESE]}
 
     def test_every_quoted_text_is_written_by_the_program(self):
         english, japanese = read(MANUAL_PAGE).decode(), read(JAPANESE_MANUAL_PAGE).decode()
@@ -817,6 +846,7 @@ class options_of_the_table(unittest.TestCase):
 class japanese_manual_page(unittest.TestCase):
     def test_has_the_english_pages_structure_and_examples(self):
         english = requests_and_examples(read(MANUAL_PAGE).decode())
+        english = ([without_english_alone(display) for display in english[0]],) + tuple(english[1:])
         japanese = requests_and_examples(read(JAPANESE_MANUAL_PAGE).decode())
         self.assertEqual(japanese[1:], english[1:])
         self.assertEqual([len(display) for display in japanese[0]], [len(display) for display in english[0]])
