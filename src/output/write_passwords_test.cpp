@@ -18,6 +18,7 @@
 #include "console/text_places.h"
 #include "console_capture.h"
 #include "output/output_texts.h"
+#include "output/password_stream.h"
 #include "pool/symbols.h"
 #include "reference_passwords.h"
 #include "scripted_random.h"
@@ -241,17 +242,16 @@ mode_t permissions(const std::string& path) {
 
 const std::string completed = std::string(completion_message()) + "\n";
 
-TEST_F(write_passwords_file, touches_no_file_for_a_length_that_cannot_hold_every_class) {
+TEST_F(write_passwords_file, touches_no_file_for_rules_that_cannot_be_met) {
   script_random({});
-  std::int32_t result = -1;
   EXPECT_EQ(with_console("",
                          [&] {
-                           result = write_passwords(delivery_to(path("out.txt")), alphanumerics(), 2, 5,
-                                                    rules_for(alphanumerics(), true, {}));
+                           EXPECT_THROW(write_passwords(delivery_to(path("out.txt")), alphanumerics(), 2, 5,
+                                                        rules_for(alphanumerics(), true, {})),
+                                        unmeetable_rules);
                          }),
             "");
-  EXPECT_EQ(result, 1);
-  EXPECT_EQ(permissions(path("out.txt")), 07777) << "no file was made";
+  EXPECT_EQ(names_in_directory(), std::vector<std::string>{}) << "no file was made, nor one beside it";
 }
 
 TEST_F(write_passwords_file, writes_the_passwords_and_reports_completion) {

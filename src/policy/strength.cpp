@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -109,7 +110,7 @@ class_weights weights_of(const std::string& pool) {
   for (int byte = 0; byte < 256; ++byte) {
     if (positions[byte] == 0) continue;
     const double p = positions[byte] / static_cast<double>(pool.size());
-    const int at = place_of(class_of(static_cast<char>(byte)));
+    const std::size_t at = place_of(class_of(static_cast<char>(byte)));
     weights.probability[at] += p;
     weights.entropy[at] -= p * log2_of(p);
   }
@@ -244,7 +245,7 @@ odds complement_odds(const std::vector<share>& ruled, const std::vector<std::int
       probability += term;
       information += exp2_of(weight + product.information[k]) + term * static_cast<double>(others) * outside_h;
     }
-    const double sign = class_count(static_cast<class_set>(subset)) % 2 == 0 ? 1 : -1;
+    const double sign = std::bitset<4>(subset).count() % 2 == 0 ? 1 : -1;
     sum.probability += sign * probability;
     sum.information += sign * information;
   }
