@@ -11,7 +11,8 @@ namespace veltrane {
 
 // How the run goes: on the command line alone, asking nothing, when it
 // gives three positional arguments, or two with an option that lets two
-// settle it (--all-symbols, --words); otherwise as the dialogue.
+// settle it (--all-symbols, --no-symbols, --words); otherwise as the
+// dialogue.
 run_mode run_mode_of(const command_line& command);
 
 // Where a pass delivers and how: the file of --output (always a file), the
