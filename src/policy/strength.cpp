@@ -253,6 +253,7 @@ odds complement_odds(const std::vector<share>& ruled, const std::vector<std::int
 }
 
 odds odds_of(const std::string& pool, std::int32_t length, const class_rules& rules) {
+  if (judge_rules(pool, length, rules).fault != rules_fault::none) return {0, 0};
   const class_weights weights = weights_of(pool);
   std::vector<share> ruled;
   std::vector<std::int32_t> at_least;
@@ -261,7 +262,6 @@ odds odds_of(const std::string& pool, std::int32_t length, const class_rules& ru
   for (int c = 0; c < 4; ++c) {
     const double p = weights.probability[c];
     if (rules.at_least[c] > 0) {
-      if (!(p > 0)) return {0, 0};
       ruled.push_back({p, weights.entropy[c] / p});
       at_least.push_back(rules.at_least[c]);
     } else {
@@ -273,7 +273,6 @@ odds odds_of(const std::string& pool, std::int32_t length, const class_rules& ru
   double all_information = rest_information;
   for (const share& s : ruled) all_information += s.p * s.h;
   if (ruled.empty()) return {1, length * all_information};
-  if (rules_length(rules) > length) return {0, 0};
   if (length <= longest_summed) return summed_odds(ruled, at_least, rest, static_cast<std::size_t>(length));
   return complement_odds(ruled, at_least, rest, static_cast<std::uint64_t>(length));
 }
