@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "console/console_streams.h"
+#include "console/console_texts.h"
 #include "console/program_message.h"
 #include "console/text_places.h"
 #include "os/os_random.h"
@@ -72,17 +73,17 @@ std::string failure_message(const delivery& where, const file_failure& failure) 
   return message + "\n" + program_message(failure.left_behind());
 }
 
-// A file that failed: the end of a command-line run, or the dialogue's
-// message and the reason on standard error.
-std::int32_t report_file_failure(const delivery& where, const file_failure& failure) {
+// A file that failed, with its message; unless the caller tells it, the
+// dialogue's message, and the reason on standard error.
+outcome report_file_failure(const delivery& where, const file_failure& failure) {
   const std::string message = failure_message(where, failure);
-  if (where.failure_ends_run) throw std::runtime_error(message);
+  if (where.run_tells_failure) return failed(message);
   // On a terminal the reason stands on a line of its own, before the
   // dialogue's message, which the finish question continues.
   std::cout.flush();
   std::cerr << program_message(message) << std::endl;
   std::cout << (failure.step() == file_step::write ? write_failure_message() : open_failure_message()) << std::flush;
-  return 1;
+  return failed(message);
 }
 
 }  // namespace
@@ -103,11 +104,11 @@ std::string kept_file_refusal(const delivery& where) {
   return failure_message(where, kept_file_failure(where.kept));
 }
 
-std::int32_t deliver(const delivery& where, const write_job& job) {
+outcome deliver(const delivery& where, const write_job& job) {
   if (where.console) {
     const bool written = run_write_job(job, std::cout);
     wipe_what_the_pass_left(where);
-    return written ? 0 : 1;
+    return written ? delivered() : failed(output_failure_message());
   }
   try {
     if (is_unclosed_answer(where)) throw file_failure(file_step::open, unclosed_quote_reason());
@@ -121,7 +122,7 @@ std::int32_t deliver(const delivery& where, const write_job& job) {
   wipe_what_the_pass_left(where);
   if (!where.quiet)
     std::cout << dialogue_line(with_values(completion_message(), {{"file", quoted_file(where)}})) << std::endl;
-  return 0;
+  return delivered();
 }
 
 }  // namespace veltrane

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console_streams.h"
+#include "output/outcome.h"
 #include "output/run_mode.h"
 
 namespace veltrane {
@@ -13,7 +14,7 @@ namespace veltrane {
 // Where a pass sends what it writes, and how it reports the end.
 struct delivery {
   std::string destination;                 // a file name, unless `console`
-  bool failure_ends_run = false;           // a file that fails ends the run (below)
+  bool run_tells_failure = false;          // a failure is the caller's to tell (below)
   bool quiet = false;                      // no completion message
   name_source name = name_source::answer;  // whence the file's name came
   bool console = false;                    // standard output instead of a file
@@ -35,18 +36,18 @@ using write_job = std::function<bool(std::ostream&)>;
 // Hands the sink of `where` to `job`, which returns false when a write
 // failed: standard output for the console, otherwise a private file that
 // takes the destination's name once written whole (private_file), followed
-// by the completion message unless quiet. Returns 0 when delivered, 1 when
-// not. A file that is refused, does not open, fails in writing or cannot
-// replace the target is reported on standard output, as the dialogue does,
-// and on standard error with the file's name and the reason; with
-// `failure_ends_run` it throws std::runtime_error with that message
-// instead. A random source that fails while `job` draws ends the run with
+// by the completion message unless quiet. Returns delivered, or failed with
+// the user's message: for the console, that standard output cannot be
+// written, which the run tells once as it ends; for a file that is refused,
+// does not open, fails in writing or cannot replace the target, the file's
+// name and the reason, told on standard error, and on standard output as
+// the dialogue tells it, unless `run_tells_failure`. A random source that fails while `job` draws ends the run with
 // std::runtime_error and the user's message, to whichever sink; the target
 // is then left as it was, as it is when anything else is thrown. Unless it
 // is the `last_pass`, the stack below and standard output's buffer are
 // wiped before it returns, so that the passes after it find nothing of its
 // secrets there.
-std::int32_t deliver(const delivery& where, const write_job& job);
+outcome deliver(const delivery& where, const write_job& job);
 
 // The message that refuses the file of `where` for being the file it keeps
 // (a word list read for the job), known before anything is asked; empty

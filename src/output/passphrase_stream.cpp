@@ -103,9 +103,8 @@ bool stream_passphrases(std::ostream& sink, const std::vector<std::string>& word
          spill(lines.chunk, lines.chunk.bytes.size(), 0);
 }
 
-std::int32_t write_passphrases(const delivery& where, const std::vector<std::string>& words,
-                               const std::string& separator, const std::string& separator_characters,
-                               std::int32_t length, std::int32_t count) {
+outcome write_passphrases(const delivery& where, const std::vector<std::string>& words, const std::string& separator,
+                          const std::string& separator_characters, std::int32_t length, std::int32_t count) {
   const std::uint64_t draws = count > 0 ? draws_per_line(separator_characters, length) * std::uint64_t(count) : 0;
   const stream_shape shape = shape_for(as_read_weight, draws, usable_cpus());
   return deliver(where, [&](std::ostream& sink) {
