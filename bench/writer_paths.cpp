@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
   const std::string pool = veltrane::alphanumerics() + veltrane::symbol_list;
   if (mode == "fast") {
     return static_cast<int>(veltrane::exit_status_of(
-        veltrane::write_passwords(veltrane::delivery_to(veltrane::console_sentinel), pool, length, count)));
+        veltrane::write_passwords(veltrane::delivery{veltrane::console_destination()}, pool, length, count)));
   }
   if (mode == "plain") return plain_path(pool, length, count);
   std::cerr << "unknown mode " << mode << "\n";

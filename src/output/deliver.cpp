@@ -53,13 +53,13 @@ const char* failure_text(file_step step, bool with_reason) {
 
 // Whether the destination is an answer whose double quote was not closed.
 bool is_unclosed_answer(const delivery& where) {
-  return where.name == name_source::answer && unclosed_quote(where.destination, quoted_file_names());
+  return where.name == name_source::answer && unclosed_quote(where.to.file, quoted_file_names());
 }
 
 // The name of the file of `where`, quoted as messages quote it: for an
 // answer whose quote was not closed, what was typed after that quote.
 std::string quoted_file(const delivery& where) {
-  const std::string typed = is_unclosed_answer(where) ? where.destination.substr(1) : where.destination;
+  const std::string typed = is_unclosed_answer(where) ? where.to.file.substr(1) : where.to.file;
   return "\"" + file_name_in_texts(typed, where.name) + "\"";
 }
 
@@ -88,31 +88,27 @@ outcome report_file_failure(const delivery& where, const file_failure& failure) 
 
 }  // namespace
 
-std::string pick_destination(const std::string& output_file, run_mode mode) {
-  if (!output_file.empty()) return output_file;
-  return mode == run_mode::command_line ? std::string(console_sentinel) : ask_destination();
-}
-
-delivery delivery_to(const std::string& destination) {
-  delivery where{destination};
-  where.console = destination == console_sentinel;
-  return where;
+destination pick_destination(const std::string& output_file, run_mode mode) {
+  if (!output_file.empty()) return file_destination(output_file);
+  return mode == run_mode::command_line ? console_destination() : ask_destination();
 }
 
 std::string kept_file_refusal(const delivery& where) {
-  if (where.console || where.kept.empty() || !same_file(where.kept, where.destination)) return std::string();
+  if (where.to.kind != destination_kind::file || where.kept.empty() || !same_file(where.kept, where.to.file)) {
+    return std::string();
+  }
   return failure_message(where, kept_file_failure(where.kept));
 }
 
 outcome deliver(const delivery& where, const write_job& job) {
-  if (where.console) {
+  if (where.to.kind == destination_kind::console) {
     const bool written = run_write_job(job, std::cout);
     wipe_what_the_pass_left(where);
     return written ? delivered() : failed(output_failure_message());
   }
   try {
     if (is_unclosed_answer(where)) throw file_failure(file_step::open, unclosed_quote_reason());
-    private_file file(where.destination, where.name, where.kept);
+    private_file file(where.to.file, where.name, where.kept);
     if (!run_write_job(job, file.stream())) file.stream().setstate(std::ios::badbit);
     file.replace();
   } catch (const file_failure& failure) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "console/console_streams.h"
+#include "output/destination.h"
 #include "output/outcome.h"
 #include "output/run_mode.h"
 
@@ -13,22 +14,17 @@ namespace veltrane {
 
 // Where a pass sends what it writes, and how it reports the end.
 struct delivery {
-  std::string destination;                 // a file name, unless `console`
+  destination to;                          // the console or a file
   bool run_tells_failure = false;          // a failure is the caller's to tell (below)
   bool quiet = false;                      // no completion message
   name_source name = name_source::answer;  // whence the file's name came
-  bool console = false;                    // standard output instead of a file
   std::string kept = {};                   // a file the job reads, never written (none when empty)
   bool last_pass = false;                  // the run ends with this pass: nothing outlives it
 };
 
-// The delivery to `destination` as the dialogue names it: the console for
-// the console sentinel, otherwise the file of that name.
-delivery delivery_to(const std::string& destination);
-
 // The destination of a pass: the file of `--output` when there is one, the
 // console for a run the command line settles, otherwise the user's answer.
-std::string pick_destination(const std::string& output_file, run_mode mode);
+destination pick_destination(const std::string& output_file, run_mode mode);
 
 // What a pass writes, into the sink it is handed; false when a write failed.
 using write_job = std::function<bool(std::ostream&)>;

@@ -48,7 +48,7 @@ std::vector<std::string> passwords_from_os(const std::string& pool, std::int32_t
                                            const class_rules& rules = {}) {
   outcome status = failed("not run");
   const std::string shown = veltrane_test::with_console(
-      "", [&] { status = write_passwords(delivery_to("zon_cout"), pool, length, count, rules); });
+      "", [&] { status = write_passwords(delivery{console_destination()}, pool, length, count, rules); });
   EXPECT_EQ(status.kind, outcome_kind::delivered);
   std::vector<std::string> passwords;
   std::istringstream lines(shown);
@@ -211,7 +211,7 @@ TEST(randomness, drawn_separators_are_uniform_at_every_place) {
   const std::int32_t count = 10000;
   outcome status = failed("not run");
   const std::string shown = veltrane_test::with_console(
-      "", [&] { status = write_passphrases(delivery_to("zon_cout"), words, "-", digits, 4, count); });
+      "", [&] { status = write_passphrases(delivery{console_destination()}, words, "-", digits, 4, count); });
   ASSERT_EQ(status.kind, outcome_kind::delivered);
   std::vector<std::vector<double>> places(3, std::vector<double>(10));
   std::vector<double> pairs(100);

@@ -49,7 +49,7 @@ std::string console_run(const std::string& pool, std::int32_t length, std::int32
   script_random(values);
   outcome status = failed("not run");
   const std::string shown =
-      with_console("", [&] { status = write_passwords(delivery_to("zon_cout"), pool, length, count); });
+      with_console("", [&] { status = write_passwords(delivery{console_destination()}, pool, length, count); });
   if (result != nullptr) *result = status;
   return shown;
 }
@@ -166,14 +166,14 @@ TEST(write_passwords, gives_empty_lines_or_nothing_for_lengths_and_counts_below_
 
 TEST(write_passwords, reports_a_failing_random_source) {
   script_random({1, 2, 3});
-  EXPECT_THROW(with_console("", [] { write_passwords(delivery_to("zon_cout"), alphanumerics(), 4, 1); }),
+  EXPECT_THROW(with_console("", [] { write_passwords(delivery{console_destination()}, alphanumerics(), 4, 1); }),
                std::runtime_error);
 }
 
 TEST(write_passwords, draws_nothing_from_an_empty_pool) {
   script_random({});
   outcome result = failed("not run");
-  EXPECT_EQ(with_console("", [&] { result = write_passwords(delivery_to("zon_cout"), "", 5, 5); }), "");
+  EXPECT_EQ(with_console("", [&] { result = write_passwords(delivery{console_destination()}, "", 5, 5); }), "");
   EXPECT_EQ(result.kind, outcome_kind::failed);
 }
 
@@ -183,7 +183,7 @@ TEST(write_passwords, keeps_to_every_class_when_asked) {
   script_random(values);
   outcome result = failed("not run");
   const std::string shown = with_console(
-      "", [&] { result = write_passwords(delivery_to("zon_cout"), pool, 4, 40, rules_for(pool, true, {})); });
+      "", [&] { result = write_passwords(delivery{console_destination()}, pool, 4, 40, rules_for(pool, true, {})); });
   EXPECT_EQ(shown, as_lines(veltrane_test::reference_every_class_passwords(pool, 4, 40, values)));
   EXPECT_EQ(result.kind, outcome_kind::delivered);
 }
@@ -249,8 +249,8 @@ TEST_F(write_passwords_file, touches_no_file_for_rules_that_cannot_be_met) {
   script_random({});
   EXPECT_EQ(with_console("",
                          [&] {
-                           EXPECT_THROW(write_passwords(delivery_to(path("out.txt")), alphanumerics(), 2, 5,
-                                                        rules_for(alphanumerics(), true, {})),
+                           EXPECT_THROW(write_passwords(delivery{file_destination(path("out.txt"))}, alphanumerics(), 2,
+                                                        5, rules_for(alphanumerics(), true, {})),
                                         unmeetable_rules);
                          }),
             "");
@@ -261,8 +261,10 @@ TEST_F(write_passwords_file, writes_the_passwords_and_reports_completion) {
   const std::vector<std::uint32_t> values = arbitrary_values(5 * 12, 99);
   script_random(values);
   outcome result = failed("not run");
-  EXPECT_EQ(with_console("", [&] { result = write_passwords(delivery_to(path("out.txt")), alphanumerics(), 12, 5); }),
-            completed);
+  EXPECT_EQ(
+      with_console(
+          "", [&] { result = write_passwords(delivery{file_destination(path("out.txt"))}, alphanumerics(), 12, 5); }),
+      completed);
   EXPECT_EQ(result.kind, outcome_kind::delivered);
   EXPECT_EQ(file_text(path("out.txt")), as_lines(reference_passwords(alphanumerics(), 12, 5, values)));
 }
@@ -273,7 +275,9 @@ TEST_F(write_passwords_file, writes_a_large_job_whole) {
   script_random(values);
   outcome result = failed("not run");
   EXPECT_EQ(
-      with_console("", [&] { result = write_passwords(delivery_to(path("big.txt")), alphanumerics(), 100, 1000); }),
+      with_console(
+          "",
+          [&] { result = write_passwords(delivery{file_destination(path("big.txt"))}, alphanumerics(), 100, 1000); }),
       completed);
   EXPECT_EQ(result.kind, outcome_kind::delivered);
   EXPECT_EQ(file_text(path("big.txt")), as_lines(reference_passwords(alphanumerics(), 100, 1000, values)));
@@ -285,7 +289,7 @@ TEST_F(write_passwords_file, creates_new_files_for_the_owner_only_whatever_the_u
     umask(mask);
     const std::string file = path("mask" + std::to_string(mask));
     script_random({});
-    with_console("", [&] { write_passwords(delivery_to(file), alphanumerics(), 0, 1); });
+    with_console("", [&] { write_passwords(delivery{file_destination(file)}, alphanumerics(), 0, 1); });
     EXPECT_EQ(permissions(file), mode_t(0600)) << "umask " << std::oct << mask;
   }
 }
@@ -295,12 +299,14 @@ TEST_F(write_passwords_file, replaces_an_existing_file_by_a_new_private_one) {
   std::ofstream(file) << "an old secret that is much longer than the new content\n";
   chmod(file.c_str(), 0640);
   script_random({});
-  EXPECT_EQ(with_console("", [&] { write_passwords(delivery_to(file), alphanumerics(), 0, 2); }), completed);
+  EXPECT_EQ(with_console("", [&] { write_passwords(delivery{file_destination(file)}, alphanumerics(), 0, 2); }),
+            completed);
   EXPECT_EQ(file_text(file), "\n\n");
   EXPECT_EQ(permissions(file), mode_t(0600));
 
   script_random({});
-  EXPECT_EQ(with_console("", [&] { write_passwords(delivery_to(file), alphanumerics(), 8, 0); }), completed);
+  EXPECT_EQ(with_console("", [&] { write_passwords(delivery{file_destination(file)}, alphanumerics(), 8, 0); }),
+            completed);
   EXPECT_EQ(file_text(file), "");
   EXPECT_EQ(names_in_directory(), std::vector<std::string>{"old.txt"}) << "no new file left beside it";
 }
@@ -309,8 +315,10 @@ TEST_F(write_passwords_file, reports_a_file_that_does_not_open_without_a_line_en
   for (const std::string& destination : {path("missing/out.txt"), directory_, std::string()}) {
     script_random({7, 7, 7});
     outcome result = failed("not run");
-    EXPECT_EQ(with_console("", [&] { result = write_passwords(delivery_to(destination), alphanumerics(), 1, 3); }),
-              open_failure_message())
+    EXPECT_EQ(
+        with_console("",
+                     [&] { result = write_passwords(delivery{file_destination(destination)}, alphanumerics(), 1, 3); }),
+        open_failure_message())
         << destination;
     EXPECT_EQ(result.kind, outcome_kind::failed);
     EXPECT_NE(result.reason.find("\"" + destination + "\""), std::string::npos) << result.reason;
@@ -328,7 +336,8 @@ TEST_F(write_passwords_file, reports_a_failed_write_instead_of_completion_and_ke
   std::string shown;
   {
     const file_size_limit limit(4096);
-    shown = with_console("", [&] { result = write_passwords(delivery_to(file), alphanumerics(), 100, 1000); });
+    shown = with_console(
+        "", [&] { result = write_passwords(delivery{file_destination(file)}, alphanumerics(), 100, 1000); });
   }
   EXPECT_EQ(shown, write_failure_message());
   EXPECT_EQ(result.kind, outcome_kind::failed);
@@ -344,8 +353,9 @@ TEST_F(write_passwords_file, tells_the_reason_of_a_failure_in_the_dialogue_at_on
   outcome result = delivered();
   std::ostringstream errors;
   std::streambuf* const saved = std::cerr.rdbuf(errors.rdbuf());
-  const std::string shown =
-      with_console("", [&] { result = write_passwords(delivery_to(path("missing/out.txt")), alphanumerics(), 1, 3); });
+  const std::string shown = with_console("", [&] {
+    result = write_passwords(delivery{file_destination(path("missing/out.txt"))}, alphanumerics(), 1, 3);
+  });
   std::cerr.rdbuf(saved);
   EXPECT_EQ(result.kind, outcome_kind::failed);
   EXPECT_EQ(shown, open_failure_message());
@@ -358,7 +368,7 @@ TEST(write_passwords, fails_with_standard_output_that_cannot_be_written) {
   outcome result = delivered();
   with_console("", [&] {
     std::cout.setstate(std::ios::badbit);
-    result = write_passwords(delivery_to("zon_cout"), alphanumerics(), 8, 3);
+    result = write_passwords(delivery{console_destination()}, alphanumerics(), 8, 3);
     std::cout.clear();
   });
   EXPECT_EQ(result.kind, outcome_kind::failed);
@@ -369,7 +379,7 @@ TEST_F(write_passwords_file, quiet_leaves_out_the_completion_message_only) {
   const std::vector<std::uint32_t> values = arbitrary_values(3 * 10, 41);
   script_random(values);
   outcome result = failed("not run");
-  const delivery quiet{path("quiet.txt"), true, true};
+  const delivery quiet{file_destination(path("quiet.txt")), true, true};
   EXPECT_EQ(with_console("", [&] { result = write_passwords(quiet, alphanumerics(), 10, 3, class_rules{}); }), "");
   EXPECT_EQ(result.kind, outcome_kind::delivered);
   EXPECT_EQ(file_text(path("quiet.txt")), as_lines(reference_passwords(alphanumerics(), 10, 3, values)));
@@ -394,7 +404,8 @@ TEST_F(write_passwords_file, a_failing_file_ends_a_command_line_run_naming_the_f
     outcome result = delivered();
     const file_size_limit limit(4096);
     const std::string shown = with_console("", [&] {
-      result = write_passwords(delivery{c.name, true, false}, alphanumerics(), 100, 1000, class_rules{});
+      result =
+          write_passwords(delivery{file_destination(c.name), true, false}, alphanumerics(), 100, 1000, class_rules{});
     });
     EXPECT_EQ(shown, "") << c.name;
     EXPECT_EQ(result.kind, outcome_kind::failed) << c.name;
