@@ -1,13 +1,13 @@
 """Every file of src/, tests beside the code included, reaches only into the
 rooms below its own: the operating system's services, the console and the
-password policies at the bottom; the shuffle engine on the services; the
-pool on the console and the policies; the word lists and passphrases on the
-services, the console, the policies and the shuffle engine; the writer above
-all of those (its tests take their pools from the pool's base set); the
-front end on top. The writer's own code, its tests apart, is handed the
-words and the pool it writes from: the way from an option to the printed
-output goes up from the word lists and the pool to the writer and never
-back down into them."""
+password policies at the bottom; the clipboard and the shuffle engine on
+the services; the pool on the console and the policies; the word lists and
+passphrases on the services, the console, the policies and the shuffle
+engine; the writer above all of those (its tests take their pools from the
+pool's base set); the front end on top. The writer's own code, its tests
+apart, is handed the words and the pool it writes from: the way from an
+option to the printed output goes up from the word lists and the pool to
+the writer and never back down into them."""
 import os
 import re
 import unittest
@@ -19,11 +19,12 @@ BELOW = {
     "os": set(),
     "console": set(),
     "policy": set(),
+    "clipboard": {"os"},
     "shuffle": {"os"},
     "pool": {"console", "policy"},
     "words": {"console", "os", "policy", "shuffle"},
-    "output": {"console", "os", "policy", "pool", "shuffle", "words"},
-    "front": {"console", "os", "output", "policy", "pool", "shuffle", "words"},
+    "output": {"clipboard", "console", "os", "policy", "pool", "shuffle", "words"},
+    "front": {"clipboard", "console", "os", "output", "policy", "pool", "shuffle", "words"},
 }
 # The rooms whose code, its tests apart, includes nothing of the rooms named,
 # although they lie below: it is handed what those make.
