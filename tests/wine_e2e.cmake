@@ -20,6 +20,11 @@ add_executable(veltrane_file_facts support/file_facts-win32.cpp)
 target_link_options(veltrane_file_facts PRIVATE -municode)
 target_link_libraries(veltrane_file_facts PRIVATE version ole32 uuid)
 
+# What the Windows clipboard holds (its text, its formats, its sequence
+# number), and a text put there as another program would.
+add_executable(veltrane_clipboard_facts support/clipboard_facts-win32.cpp)
+target_link_options(veltrane_clipboard_facts PRIVATE -municode)
+
 # The fixture readies the prefix and a Wine session for the tests.
 add_test(NAME wine_prefix
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/start_wine.sh
