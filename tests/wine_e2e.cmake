@@ -47,6 +47,15 @@ foreach(suite cli dialogue language policies options windows terminal words)
   veltrane_limit_tests(900 e2e_${suite})
 endforeach()
 
+# The clipboard, in a prefix of its own whose programs reach an X display of
+# the suite's.
+add_test(NAME e2e_clipboard
+  COMMAND Python3::Interpreter -m unittest -v test_clipboard
+  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
+set_tests_properties(e2e_clipboard PROPERTIES ENVIRONMENT
+  "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_WINE=${VELTRANE_WINE};VELTRANE_WINESERVER=${VELTRANE_WINESERVER};VELTRANE_CLIPBOARD_FACTS=$<TARGET_FILE:veltrane_clipboard_facts>;VELTRANE_CLIPBOARD_PREFIX=${CMAKE_BINARY_DIR}/wine-clipboard;PYTHONPATH=${CMAKE_CURRENT_SOURCE_DIR}/support")
+veltrane_limit_tests(900 e2e_clipboard)
+
 # The passwords file's security, in a prefix of its own whose server traces
 # the security descriptors files are created with.
 add_test(NAME e2e_private_file

@@ -1,0 +1,613 @@
+"""--copy and --clear-after against real clipboards, started by the suite.
+
+Linux: a private Xvfb (on a display it picks itself, -displayfd) with
+xclip, and with xsel, each with the other hidden from PATH; a headless sway
+(as another user when run as root, which sway refuses, in a runtime folder
+of its own) with wl-copy and wl-paste. The suite takes in, as a child
+subreaper, what the program leaves running (its waiter, the tools' servers),
+so that it finds every waiter a run starts, looks at it, and ends and reaps
+it.
+
+Windows: veltrane.exe under Wine, in a prefix of its own whose programs
+reach an Xvfb display of the suite's; tests/support/clipboard_facts-win32.cpp
+reads the clipboard's text and formats and puts a text there as another
+program would.
+
+Environment, beside the harness's: VELTRANE_CLIPBOARD_FACTS, the probe;
+VELTRANE_CLIPBOARD_PREFIX, where the Wine prefix is made.
+"""
+import ctypes
+import os
+import shutil
+import select
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+
+from harness import BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, run, text, time_limit, workdir
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+
+# What a quiet machine takes at most for one step: a tool to answer, a
+# server to start, a waiter to end after its time.
+STEP = 20
+WAITER_ARGUMENT = b"--clipboard-waiter"
+TOOLS = ("xclip", "xsel", "wl-copy", "wl-paste")
+# The user sway runs as when the suite runs as root, and the one the
+# program runs as to show that its waiter is not dumpable.
+COMPOSITOR_USER, OTHER_USER = 4747, 4848
+AS_ROOT = not ON_WINDOWS and os.geteuid() == 0 and shutil.which("setpriv") is not None
+WORDS_JA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "words", "ja-romaji.txt")
+
+COPIED_EN = b"Copied to the clipboard; it is cleared in %d s."
+COPIED_JA = "クリップボードにコピーしました. %d秒後に消去します."
+KEPT_EN = b"Copied to the clipboard; it is not cleared."
+
+
+def english(args):
+    return ["--lang=en"] + list(args)
+
+
+# -- the processes the suite takes in ---------------------------------------
+
+def become_subreaper():
+    """Orphans below this process become its children, not init's."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    if libc.prctl(36, 1, 0, 0, 0) != 0:  # PR_SET_CHILD_SUBREAPER
+        raise OSError(ctypes.get_errno(), "PR_SET_CHILD_SUBREAPER")
+
+
+def children():
+    """The pids of this process's children, as the kernel lists them."""
+    found = []
+    for task in os.listdir("/proc/self/task"):
+        try:
+            with open("/proc/self/task/%s/children" % task) as listed:
+                found += [int(pid) for pid in listed.read().split()]
+        except OSError:
+            pass
+    return found
+
+
+def command_line_of(pid):
+    try:
+        with open("/proc/%d/cmdline" % pid, "rb") as f:
+            return f.read().split(b"\0")
+    except OSError:
+        return []
+
+
+def waiters():
+    """The waiters among this process's children (the program started with
+    its internal argument)."""
+    return [pid for pid in children() if WAITER_ARGUMENT in command_line_of(pid)]
+
+
+def reap(pid, seconds):
+    """Waits `seconds` of a quiet machine for the child `pid` to end; whether it did."""
+    deadline = time.monotonic() + time_limit(seconds)
+    while time.monotonic() < deadline:
+        try:
+            done, _ = os.waitpid(pid, os.WNOHANG)
+        except ChildProcessError:
+            return True
+        if done == pid:
+            return True
+        time.sleep(0.02)
+    return False
+
+
+def end_and_reap(pid):
+    try:
+        os.kill(pid, signal.SIGKILL)
+    except ProcessLookupError:
+        pass
+    reap(pid, STEP)
+
+
+def end_leftovers(keep=()):
+    """Ends and reaps every child but those in `keep` (the servers)."""
+    for pid in children():
+        if pid not in keep:
+            end_and_reap(pid)
+
+
+def read_until(stream, ending):
+    """What `stream` gives until it has given `ending`."""
+    got = b""
+    deadline = time.monotonic() + time_limit(STEP)
+    while ending not in got:
+        ready, _, _ = select.select([stream], [], [], max(0.0, deadline - time.monotonic()))
+        if not ready:
+            raise AssertionError("no %r in %r" % (ending, got))
+        piece = os.read(stream.fileno(), 4096)
+        if not piece:
+            raise AssertionError("the output ended before %r: %r" % (ending, got))
+        got += piece
+    return got
+
+
+def one_waiter(test):
+    """The one waiter a run left; the test fails without exactly one."""
+    deadline = time.monotonic() + time_limit(STEP)
+    found = waiters()
+    while len(found) != 1 and time.monotonic() < deadline:
+        time.sleep(0.02)
+        found = waiters()
+    test.assertEqual(len(found), 1, "the waiters left: %s" % found)
+    return found[0]
+
+
+# -- the sessions ------------------------------------------------------------
+
+def private_xvfb():
+    """An Xvfb of the suite's on a display it picks: (process, DISPLAY)."""
+    reading, writing = os.pipe()
+    server = subprocess.Popen(["Xvfb", "-displayfd", str(writing), "-nolisten", "tcp", "-screen", "0", "640x480x24"],
+                              pass_fds=(writing,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+    os.close(writing)
+    number = b""
+    deadline = time.monotonic() + time_limit(STEP)
+    os.set_blocking(reading, False)
+    while not number.endswith(b"\n"):
+        if time.monotonic() > deadline or server.poll() is not None:
+            server.kill()
+            server.wait()
+            os.close(reading)
+            raise RuntimeError("Xvfb named no display")
+        try:
+            number += os.read(reading, 16)
+        except BlockingIOError:
+            time.sleep(0.01)
+    os.close(reading)
+    return server, ":" + number.decode().strip()
+
+
+def end_server(server):
+    """SIGTERM, then SIGKILL for a server that does not end (sway loses a
+    SIGTERM that comes before its loop runs)."""
+    server.terminate()
+    try:
+        server.wait(timeout=time_limit(3))
+    except subprocess.TimeoutExpired:
+        server.kill()
+        server.wait()
+
+
+def headless_sway():
+    """sway with its headless backend, as COMPOSITOR_USER when run as root:
+    (process, runtime folder, WAYLAND_DISPLAY)."""
+    folder = tempfile.mkdtemp(prefix="veltrane-wayland-")
+    if os.geteuid() == 0:
+        os.chown(folder, COMPOSITOR_USER, COMPOSITOR_USER)
+    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": folder, "XDG_RUNTIME_DIR": folder,
+           "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"}
+    user = ["setpriv", "--reuid=%d" % COMPOSITOR_USER, "--regid=%d" % COMPOSITOR_USER, "--clear-groups"]
+    server = subprocess.Popen((user if os.geteuid() == 0 else []) + ["sway", "-c", "/dev/null"], env=env,
+                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + time_limit(STEP)
+    while True:
+        sockets = [name for name in os.listdir(folder) if name.startswith("wayland-") and not name.endswith(".lock")]
+        if sockets:
+            return server, folder, sockets[0]
+        if time.monotonic() > deadline or server.poll() is not None:
+            end_server(server)
+            shutil.rmtree(folder, ignore_errors=True)
+            raise RuntimeError("sway made no socket")
+        time.sleep(0.01)
+
+
+def path_without(hidden, folder):
+    """A folder of links to every program of /usr/bin and /bin but `hidden`,
+    so that a tool is missing while the basic commands (which wl-copy runs)
+    stay; its path."""
+    for source in ("/usr/bin", "/bin"):
+        for name in os.listdir(source):
+            link = os.path.join(folder, name)
+            if name not in hidden and not os.path.lexists(link):
+                os.symlink(os.path.join(source, name), link)
+    return folder
+
+
+class session:
+    """A desktop session of the suite's: Xvfb, with xclip or xsel alone on
+    PATH, or sway with wl-clipboard. `env` is what the program runs with."""
+
+    def __init__(self, tool):
+        self.tool = tool
+        self.folder = tempfile.mkdtemp(prefix="veltrane-clipboard-")
+        self.bin = os.path.join(self.folder, "bin")
+        os.mkdir(self.bin)
+        path_without([t for t in TOOLS if t not in self.tools()], self.bin)
+        self.runtime = None
+        if tool == "wl-copy":
+            self.server, self.runtime, socket = headless_sway()
+            self.env = {"WAYLAND_DISPLAY": socket, "XDG_RUNTIME_DIR": self.runtime, "DISPLAY": ""}
+        else:
+            self.server, display = private_xvfb()
+            self.env = {"DISPLAY": display, "WAYLAND_DISPLAY": ""}
+        self.env["PATH"] = self.bin
+
+    def tools(self):
+        return ("wl-copy", "wl-paste") if self.tool == "wl-copy" else (self.tool,)
+
+    def close(self):
+        end_server(self.server)
+        end_leftovers(keep=())
+        shutil.rmtree(self.folder, ignore_errors=True)
+        if self.runtime:
+            shutil.rmtree(self.runtime, ignore_errors=True)
+
+    def _tool_env(self):
+        env = dict(os.environ)
+        env.update(self.env)
+        return env
+
+    def paste(self):
+        """The clipboard's text as the session's tool reads it; None when it
+        reads none."""
+        command = {"xclip": ["xclip", "-selection", "clipboard", "-o"], "xsel": ["xsel", "--clipboard", "--output"],
+                   "wl-copy": ["wl-paste", "--no-newline"]}[self.tool]
+        done = subprocess.run(command, env=self._tool_env(), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                              stderr=subprocess.DEVNULL, timeout=time_limit(STEP))
+        return done.stdout if done.returncode == 0 else None
+
+    def copy(self, data):
+        """Copies `data` as a user would, and waits until the clipboard holds
+        it (the tools end before what they leave serving owns it)."""
+        command = {"xclip": ["xclip", "-selection", "clipboard"], "xsel": ["xsel", "--clipboard", "--input"],
+                   "wl-copy": ["wl-copy"]}[self.tool]
+        # Its output on /dev/null: the process it leaves serving keeps it open.
+        subprocess.run(command, input=data, env=self._tool_env(), stdout=subprocess.DEVNULL,
+                       stderr=subprocess.DEVNULL, timeout=time_limit(STEP), check=True)
+        self.wait_for(lambda held: held == data)
+
+    def wait_for(self, holds):
+        """Reads the clipboard until `holds(text)`; the text."""
+        deadline = time.monotonic() + time_limit(STEP)
+        while True:
+            held = self.paste()
+            if holds(held):
+                return held
+            if time.monotonic() > deadline:
+                raise AssertionError("the clipboard holds %r" % held)
+            time.sleep(0.02)
+
+    def empty(self):
+        held = self.paste()
+        return held is None or held == b""
+
+
+def nowhere_holds(secret):
+    """The processes whose command line or environment holds `secret`."""
+    found = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        for part in ("cmdline", "environ"):
+            try:
+                with open("/proc/%s/%s" % (entry, part), "rb") as f:
+                    if secret in f.read():
+                        found.append("%s %s" % (entry, part))
+            except OSError:
+                pass
+    return found
+
+
+# -- Linux -------------------------------------------------------------------
+
+class clipboard_cases:
+    """What --copy does on one desktop session; a subclass names the tool."""
+    TOOL = None
+
+    @classmethod
+    def setUpClass(cls):
+        needed = ["Xvfb"] if cls.TOOL != "wl-copy" else ["sway", "setpriv"] if os.geteuid() == 0 else ["sway"]
+        missing = [tool for tool in needed + list({"wl-copy": ["wl-copy", "wl-paste"]}.get(cls.TOOL, [cls.TOOL]))
+                   if shutil.which(tool) is None]
+        if missing:
+            raise unittest.SkipTest("%s not installed" % ", ".join(missing))
+        become_subreaper()
+        cls.session = session(cls.TOOL)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.session.close()
+
+    def tearDown(self):
+        end_leftovers(keep={self.session.server.pid})
+
+    def copy_run(self, args, env=None, locale=None, runner=()):
+        """Runs the program with the session's environment after the test
+        copied a text of its own; the run and the clipboard's text then."""
+        marker = b"before the run %d" % time.monotonic_ns()
+        self.session.copy(marker)
+        full_env = dict(self.session.env, **(env or {}))
+        if runner:
+            done = subprocess.run(list(runner) + [PROGRAM] + list(args), env=dict(os.environ, **full_env),
+                                  stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                  cwd="/", timeout=time_limit(60))
+        else:
+            done = run(args, env=full_env, locale=locale, timeout=60)
+        held = self.session.wait_for(lambda held: held != marker) if done.returncode == 0 else self.session.paste()
+        return done, held
+
+    def test_copies_one_password_of_the_pool_and_shows_none_of_it(self):
+        for args, pool in ((["--copy", "20", "1", ""], BASE), (["--copy", "--all-symbols", "20", "1"], BASE + SYMBOLS)):
+            with self.subTest(args=args):
+                done, held = self.copy_run(english(args))
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(len(held), 20, held)
+                self.assertLessEqual(set(held), set(pool))
+                self.assertEqual(done.stdout, BANNER + NEWLINE)
+                self.assertEqual(done.stderr, COPIED_EN % 45 + NEWLINE)
+                waiter = one_waiter(self)
+                self.assertEqual(nowhere_holds(held), [])
+                self.assert_waiter_keeps_to_itself(waiter)
+                end_and_reap(waiter)
+
+    def assert_waiter_keeps_to_itself(self, waiter):
+        """A session of its own, and its standard streams on /dev/null."""
+        self.assertNotEqual(os.getsid(waiter), os.getsid(0))
+        for fd in (0, 1, 2):
+            self.assertEqual(os.readlink("/proc/%d/fd/%d" % (waiter, fd)), "/dev/null")
+
+    def test_copies_a_passphrase_of_the_list_in_japanese_texts(self):
+        with open(WORDS_JA, encoding="utf-8") as f:
+            words = set(f.read().split())
+        done, held = self.copy_run(["--copy", "--words", "6", "1"])
+        self.assertEqual(done.returncode, 0, done.stderr)
+        parts = held.decode("utf-8").split("-")
+        self.assertEqual(len(parts), 6, held)
+        self.assertLessEqual(set(parts), words)
+        self.assertEqual(done.stdout, BANNER + NEWLINE)
+        self.assertEqual(done.stderr, text(COPIED_JA % 45) + NEWLINE)
+        self.assertEqual(nowhere_holds(held), [])
+        end_and_reap(one_waiter(self))
+
+    def test_no_clearing_and_no_words_at_all(self):
+        for args, shown, said in (
+                (["--copy", "--clear-after", "0", "12", "3", "#"], BANNER + NEWLINE, KEPT_EN + NEWLINE),
+                (["--quiet", "--copy", "--clear-after=0", "12", "3", "#"], b"", b"")):
+            with self.subTest(args=args):
+                done, held = self.copy_run(english(args))
+                self.assertEqual((done.returncode, done.stdout, done.stderr), (0, shown, said))
+                lines = held.split(b"\n")
+                self.assertEqual([len(line) for line in lines], [12, 12, 12])
+                self.assertLessEqual(set(held), set(BASE + b"#\n"))
+                self.assertEqual(waiters(), [])
+
+    def test_the_clipboard_is_cleared_after_the_time_and_only_of_its_own_text(self):
+        # The time is what a quiet machine takes twice over to return.
+        seconds = max(2, int(time_limit(2) + 0.999))
+        for others_copy in (False, True):
+            with self.subTest(others_copy=others_copy):
+                done, held = self.copy_run(english(["--copy", "--clear-after=%d" % seconds, "16", "1", ""]))
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(done.stderr, COPIED_EN % seconds + NEWLINE)
+                waiter = one_waiter(self)
+                # The run has returned and the waiter waits: the password is
+                # still there.
+                self.assertEqual(self.session.paste(), held)
+                if others_copy:
+                    self.session.copy(b"copied since")
+                self.assertTrue(reap(waiter, seconds + STEP), "the waiter did not end after its time")
+                if others_copy:
+                    self.assertEqual(self.session.paste(), b"copied since")
+                else:
+                    self.assertTrue(self.session.empty(), self.session.paste())
+
+    def test_a_later_copy_leaves_the_earlier_waiter_nothing_to_clear(self):
+        seconds = max(2, int(time_limit(2) + 0.999))
+        first, _ = self.copy_run(["--copy", "--clear-after=%d" % seconds, "16", "1", ""])
+        self.assertEqual(first.returncode, 0, first.stderr)
+        earlier = one_waiter(self)
+        # Held until the later copy is made: its time then finds that one.
+        os.kill(earlier, signal.SIGSTOP)
+        second, held = self.copy_run(["--copy", "--clear-after=3600", "16", "1", ""])
+        self.assertEqual(second.returncode, 0, second.stderr)
+        later = [pid for pid in waiters() if pid != earlier]
+        self.assertEqual(len(later), 1)
+        os.kill(earlier, signal.SIGCONT)
+        self.assertTrue(reap(earlier, seconds + STEP), "the earlier waiter did not end after its time")
+        self.assertEqual(self.session.paste(), held)
+        end_and_reap(later[0])
+
+    def test_without_its_tool_the_copy_fails_and_says_what_to_install(self):
+        missing = {"xclip": b"xclip or xsel", "xsel": b"xclip or xsel", "wl-copy": b"wl-clipboard"}[self.TOOL]
+        folder = tempfile.mkdtemp(prefix="veltrane-no-tool-")
+        try:
+            bare = path_without(TOOLS, folder)
+            done, _ = self.copy_run(english(["--copy", "20", "1", ""]), env={"PATH": bare})
+        finally:
+            shutil.rmtree(folder)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stdout, BANNER + NEWLINE)
+        self.assertIn(b"install " + missing, done.stderr)
+        self.assertEqual(waiters(), [])
+
+    def test_the_dialogue_copies_each_pass_in_place_of_the_destination(self):
+        seconds = max(2, int(time_limit(2) + 0.999))
+        self.session.copy(b"before the dialogue")
+        env = dict(os.environ, **self.session.env)
+        dialogue = subprocess.Popen(RUNNER + [PROGRAM, "--lang=en", "--copy", "--clear-after=%d" % seconds],
+                                    stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, env=env,
+                                    cwd="/")
+        shown = b""
+        copied, held_waiters = [], []
+        try:
+            for answers in (b"8\n2\n0\n", b"1\n10\n3\n0\n"):
+                dialogue.stdin.write(answers)
+                dialogue.stdin.flush()
+                shown += read_until(dialogue.stdout, b"[1] Run again" + NEWLINE)
+                copied.append(self.session.wait_for(lambda held: held not in [b"before the dialogue"] + copied))
+                # Each waiter is held until the passes are done.
+                new = [pid for pid in waiters() if pid not in held_waiters]
+                self.assertEqual(len(new), 1, "the pass left the waiters %s" % new)
+                os.kill(new[0], signal.SIGSTOP)
+                held_waiters += new
+            dialogue.stdin.write(b"0\n")
+            dialogue.stdin.close()
+            self.assertEqual(dialogue.wait(timeout=time_limit(STEP)), 0)
+        finally:
+            if dialogue.poll() is None:
+                dialogue.kill()
+                dialogue.wait()
+        self.assertNotIn(b"Name of the passwords file", shown)
+        self.assertEqual(shown.count(COPIED_EN % seconds + NEWLINE + b"-- End or run again --"), 2, shown)
+        self.assertEqual(dialogue.stderr.read(), b"")
+        self.assertEqual([[len(line) for line in held.split(b"\n")] for held in copied], [[8, 8], [10, 10, 10]])
+        # The first pass's waiter finds the second's text and leaves it; the
+        # second's clears it.
+        first, second = held_waiters
+        os.kill(first, signal.SIGCONT)
+        self.assertTrue(reap(first, seconds + STEP), "the first waiter did not end after its time")
+        self.assertEqual(self.session.paste(), copied[1])
+        os.kill(second, signal.SIGCONT)
+        self.assertTrue(reap(second, seconds + STEP), "the second waiter did not end after its time")
+        self.assertTrue(self.session.empty(), self.session.paste())
+
+    @unittest.skipUnless(AS_ROOT, "runs the program as another user through setpriv, which needs root")
+    def test_the_waiter_is_not_dumpable(self):
+        if self.TOOL == "wl-copy":
+            self.skipTest("the compositor's socket is its user's alone")
+        runner = ["setpriv", "--reuid=%d" % OTHER_USER, "--regid=%d" % OTHER_USER, "--clear-groups"]
+        done, _ = self.copy_run(["--copy", "20", "1", ""], runner=runner)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        waiter = one_waiter(self)
+        with open("/proc/%d/status" % waiter) as status:
+            self.assertIn("Uid:\t%d" % OTHER_USER, status.read())
+        self.assertEqual(os.stat("/proc/%d/environ" % waiter).st_uid, 0, "a dumpable waiter owns its /proc entries")
+        end_and_reap(waiter)
+
+
+@unittest.skipIf(ON_WINDOWS, "the clipboard tools of Linux")
+class x11_xclip(clipboard_cases, unittest.TestCase):
+    TOOL = "xclip"
+
+
+@unittest.skipIf(ON_WINDOWS, "the clipboard tools of Linux")
+class x11_xsel(clipboard_cases, unittest.TestCase):
+    TOOL = "xsel"
+
+
+@unittest.skipIf(ON_WINDOWS, "the clipboard tools of Linux")
+class wayland(clipboard_cases, unittest.TestCase):
+    TOOL = "wl-copy"
+
+
+@unittest.skipIf(ON_WINDOWS, "the clipboard tools of Linux")
+class no_clipboard(unittest.TestCase):
+    def test_without_a_display_the_copy_fails_and_says_so(self):
+        done = run(english(["--copy", "20", "1", ""]), env={"DISPLAY": "", "WAYLAND_DISPLAY": ""})
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stdout, BANNER + NEWLINE)
+        self.assertEqual(done.stderr, b"veltrane: --copy needs a graphical session, and neither WAYLAND_DISPLAY nor "
+                                      b"DISPLAY is set (over ssh there is no clipboard)." + NEWLINE)
+
+
+# -- Windows -----------------------------------------------------------------
+
+HINTS = ("ExcludeClipboardContentFromMonitorProcessing", "CanIncludeInClipboardHistory", "CanUploadToCloudClipboard")
+
+
+@unittest.skipUnless(ON_WINDOWS, "the Windows clipboard, under Wine")
+class windows_clipboard(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        from fresh_wine_prefix import fresh_wine_prefix
+        if shutil.which("Xvfb") is None:
+            raise unittest.SkipTest("Xvfb not installed")
+        become_subreaper()
+        cls.server, cls.display = private_xvfb()
+        cls.prefix = fresh_wine_prefix(os.environ["VELTRANE_CLIPBOARD_PREFIX"], display=cls.display)
+        try:
+            cls.prefix.__enter__()
+        except BaseException:
+            end_server(cls.server)
+            raise
+
+    @classmethod
+    def tearDownClass(cls):
+        # The server's end ends every program of the prefix, waiters too.
+        cls.prefix.__exit__(None, None, None)
+        end_server(cls.server)
+        end_leftovers()
+
+    def facts(self, *args):
+        """What the probe says, as text; it fails the test when it fails,
+        but for `text` of an empty clipboard, which gives None."""
+        done = self.prefix.wine([os.environ["VELTRANE_CLIPBOARD_FACTS"]] + list(args), timeout=STEP)
+        if args[0] == "text" and done.returncode == 1 and b"holds no text" in done.stderr:
+            return None
+        self.assertEqual(done.returncode, 0, done.stderr)
+        return done.stdout.decode("utf-8")
+
+    def copy_run(self, args):
+        self.facts("set", "before the run")
+        return self.prefix.wine([PROGRAM] + english(args), timeout=60)
+
+    def waiter_ends(self, seconds):
+        """Waits for the run's waiter to end after its time: the clipboard's
+        sequence number then stays and no Windows program but the prefix's
+        own is left."""
+        deadline = time.monotonic() + time_limit(seconds + STEP)
+        while any(WAITER_ARGUMENT in b" ".join(command_line_of(pid)) and self.in_prefix(pid) for pid in all_processes()):
+            self.assertLess(time.monotonic(), deadline, "the waiter did not end after its time")
+            time.sleep(0.05)
+
+    def in_prefix(self, pid):
+        try:
+            with open("/proc/%d/environ" % pid, "rb") as f:
+                return b"WINEPREFIX=" + os.fsencode(self.prefix.path) + b"\0" in f.read()
+        except OSError:
+            return False
+
+    def test_the_password_goes_in_with_the_three_hints_and_nothing_shows(self):
+        done = self.copy_run(["--copy", "--all-symbols", "18", "1"])
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stdout, BANNER + NEWLINE)
+        self.assertEqual(done.stderr, COPIED_EN % 45 + NEWLINE)
+        held = self.facts("text")
+        self.assertEqual(len(held), 18, held)
+        self.assertLessEqual(set(held.encode()), set(BASE + SYMBOLS))
+        formats = dict(line.split(" ", 1) for line in self.facts("formats").splitlines())
+        for hint in HINTS:
+            self.assertEqual(formats.get(hint), "4 00000000", hint)
+        self.assertEqual(formats["CF_13"].split(" ")[1], (held.encode("utf-16-le") + b"\0\0").hex())
+        if shutil.which("xclip"):
+            x11 = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=dict(os.environ, DISPLAY=self.display),
+                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=time_limit(STEP))
+            self.assertEqual(x11.stdout, held.encode())
+
+    def test_a_passphrase_goes_in_as_its_characters(self):
+        done = self.copy_run(["--copy", "--clear-after=0", "--words", "4", "2"])
+        self.assertEqual((done.returncode, done.stderr), (0, KEPT_EN + NEWLINE))
+        lines = self.facts("text").split("\n")
+        self.assertEqual([len(line.split("-")) for line in lines], [4, 4])
+
+    def test_the_clear_follows_the_sequence_number(self):
+        seconds = max(2, int(time_limit(2) + 0.999))
+        for others_copy in (False, True):
+            with self.subTest(others_copy=others_copy):
+                done = self.copy_run(["--copy", "--clear-after=%d" % seconds, "16", "1", ""])
+                self.assertEqual(done.returncode, 0, done.stderr)
+                # Returned before the time: the password is there.
+                held = self.facts("text")
+                self.assertEqual(len(held), 16, held)
+                if others_copy:
+                    self.facts("set", "copied since")
+                self.waiter_ends(seconds)
+                self.assertEqual(self.facts("text"), "copied since" if others_copy else None)
+
+
+def all_processes():
+    return [int(entry) for entry in os.listdir("/proc") if entry.isdigit()]
+
+
+if __name__ == "__main__":
+    unittest.main()
