@@ -90,14 +90,26 @@ class stand_in_clipboard : public ::testing::Test {
   std::vector<std::pair<const char*, std::string*>> saved_;
 };
 
+// Standard error into a string of its own while the object lives.
+class error_capture {
+ public:
+  error_capture() : before_(std::cerr.rdbuf(error_.rdbuf())) {}
+  ~error_capture() { std::cerr.rdbuf(before_); }
+  error_capture(const error_capture&) = delete;
+  error_capture& operator=(const error_capture&) = delete;
+  std::string text() const { return error_.str(); }
+
+ private:
+  std::ostringstream error_;
+  std::streambuf* before_;
+};
+
 // Runs `action` and returns what it wrote to standard output and standard
 // error.
 std::pair<std::string, std::string> shown_by(const std::function<void()>& action) {
-  std::ostringstream error;
-  std::streambuf* before = std::cerr.rdbuf(error.rdbuf());
+  const error_capture error;
   const std::string output = with_console("", action);
-  std::cerr.rdbuf(before);
-  return {output, error.str()};
+  return {output, error.text()};
 }
 
 std::string joined(const std::vector<std::string>& lines) {
