@@ -216,7 +216,14 @@ TEST_P(display_clipboard, clears_its_own_text_and_leaves_another_alone) {
     EXPECT_FALSE(clear_if_holding(tool, mine, read_back_seconds)) << tool_name(tool);
     ASSERT_TRUE(copied(tool, mine));
     EXPECT_TRUE(clear_if_holding(tool, mine, read_back_seconds)) << tool_name(tool);
-    const std::string left = clipboard_text(tool);
+    // xclip clears by owning an empty text, which it does only once its
+    // foreground has ended.
+    std::string left = clipboard_text(tool);
+    for (const time_t deadline = time(nullptr) + read_back_seconds; !(left == "" || left == "(none)");) {
+      if (time(nullptr) > deadline) break;
+      usleep(10000);
+      left = clipboard_text(tool);
+    }
     EXPECT_TRUE(left == "" || left == "(none)") << tool_name(tool) << " left " << left;
   }
 }

@@ -277,9 +277,10 @@ class session:
                 raise AssertionError("the clipboard holds %r" % held)
             time.sleep(0.02)
 
-    def empty(self):
-        held = self.paste()
-        return held is None or held == b""
+    def wait_until_empty(self):
+        """Reads the clipboard until it holds nothing (xclip, which clears by
+        owning an empty text, does so only once its foreground has ended)."""
+        self.wait_for(lambda held: held is None or held == b"")
 
 
 def nowhere_holds(secret):
@@ -399,7 +400,7 @@ class clipboard_cases:
                 if others_copy:
                     self.assertEqual(self.session.paste(), b"copied since")
                 else:
-                    self.assertTrue(self.session.empty(), self.session.paste())
+                    self.session.wait_until_empty()
 
     def test_a_later_copy_leaves_the_earlier_waiter_nothing_to_clear(self):
         seconds = max(2, int(time_limit(2) + 0.999))
@@ -469,7 +470,7 @@ class clipboard_cases:
         self.assertEqual(self.session.paste(), copied[1])
         os.kill(second, signal.SIGCONT)
         self.assertTrue(reap(second, seconds + STEP), "the second waiter did not end after its time")
-        self.assertTrue(self.session.empty(), self.session.paste())
+        self.session.wait_until_empty()
 
     @unittest.skipUnless(AS_ROOT, "runs the program as another user through setpriv, which needs root")
     def test_the_waiter_is_not_dumpable(self):
