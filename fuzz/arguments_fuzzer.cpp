@@ -5,8 +5,8 @@
 #include <string>
 
 #include "check.h"
+#include "cli/decimal_value.h"
 #include "dialogue_model.h"
-#include "front/decimal_value.h"
 #include "pool/symbols.h"
 
 namespace {

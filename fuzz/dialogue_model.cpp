@@ -12,8 +12,9 @@
 #include <utility>
 
 #include "check.h"
+#include "cli/cli_texts.h"
+#include "cli/option_help.h"
 #include "front/front_texts.h"
-#include "front/option_help.h"
 #include "front/passphrase_texts.h"
 #include "output/destination.h"
 #include "output/output_texts.h"

@@ -2,7 +2,9 @@
 
 #include <iostream>
 
-#include "front/argument_number.h"
+#include "cli/argument_number.h"
+#include "cli/command_line_messages.h"
+#include "cli/decimal_value.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
 #include "front/passphrase_texts.h"
@@ -46,6 +48,19 @@ pass_numbers opening_numbers(const std::vector<std::string>& positional, const p
     echo(questions.count, numbers.count);
   }
   return numbers;
+}
+
+void warn_of_text_after_numbers(const std::vector<std::string>& positional, const pass_questions& questions) {
+  const char* (*const names[])() = {questions.length.argument_name, questions.count.argument_name};
+  for (std::size_t k = 0; k < 2 && k < positional.size(); ++k) {
+    const std::string& argument = positional[k];
+    const std::string rest = text_after_digits(argument);
+    if (rest.empty()) continue;
+    std::cerr << text_after_digits_head() << names[k]() << ' ' << quoted_argument(argument) << text_after_digits_value()
+              << *decimal_value(argument) << text_after_digits_ignored() << quoted_argument(rest)
+              << text_after_digits_tail() << '\n';
+  }
+  std::cerr << std::flush;
 }
 
 }  // namespace veltrane

@@ -44,4 +44,9 @@ struct pass_numbers {
 // argument. Throws as those two do.
 pass_numbers opening_numbers(const std::vector<std::string>& positional, const pass_questions& questions);
 
+// Writes a line to standard error for each of the two numbers' positional
+// arguments with text after its digits: the argument, the value it is read
+// as, and the text ignored.
+void warn_of_text_after_numbers(const std::vector<std::string>& positional, const pass_questions& questions);
+
 }  // namespace veltrane

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "cli/cli_texts.h"
 #include "console/exit_status.h"
 #include "console_capture.h"
 #include "front/front_texts.h"

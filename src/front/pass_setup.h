@@ -3,7 +3,7 @@
 #include <ostream>
 #include <string>
 
-#include "front/command_line.h"
+#include "cli/command_line.h"
 #include "output/deliver.h"
 #include "output/run_mode.h"
 

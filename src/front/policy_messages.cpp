@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "cli/option_table.h"
 #include "front/front_texts.h"
 #include "front/passphrase_texts.h"
 #include "policy/char_classes.h"
@@ -43,11 +44,10 @@ std::string class_shortfall(const std::string& pool) {
 
 std::string rules_shortfall(const std::string& pool, std::int32_t length, bool every_class,
                             const std::array<std::int32_t, 4>& minimums) {
-  static const char* const minimum_options[] = {"--min-digits", "--min-upper", "--min-lower", "--min-symbols"};
   const class_set held = has_rules(class_rules{minimums}) ? classes_in(pool) : 0;
   for (int place = 0; place < 4; ++place) {
     if (minimums[place] > 0 && (held >> place & 1) == 0) {
-      return std::string(minimum_options[place]) + missing_class_head() + class_name(place) + missing_class_tail();
+      return std::string(minimum_option(place)->name) + missing_class_head() + class_name(place) + missing_class_tail();
     }
   }
   const class_rules rules = rules_for(pool, every_class, minimums);

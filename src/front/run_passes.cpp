@@ -6,20 +6,21 @@
 #include <string>
 #include <vector>
 
+#include "cli/command_line.h"
+#include "cli/command_line_messages.h"
+#include "cli/option_help.h"
+#include "cli/show_information.h"
+#include "cli/symbol_arguments.h"
 #include "console/console_streams.h"
 #include "console/exit_status.h"
 #include "console/program_arguments.h"
 #include "console/text_language.h"
-#include "front/command_line.h"
-#include "front/command_line_messages.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
-#include "front/option_help.h"
+#include "front/pass_numbers.h"
 #include "front/pass_setup.h"
 #include "front/passphrase_pass.h"
 #include "front/password_pass.h"
-#include "front/show_information.h"
-#include "front/symbol_arguments.h"
 
 namespace veltrane {
 
@@ -50,13 +51,13 @@ exit_status run_every_pass(const command_line& command) {
   const run_mode mode = run_mode_of(command);
   bool delivered = true;
   if (command.passphrase.words) {
-    const passphrase_source source = passphrase_source_for(command.passphrase, command.policy.no_look_alikes);
+    const std::vector<std::string> words = passphrase_words(command.passphrase, command.policy.no_look_alikes);
     // A --output that is the list itself is refused before any question.
     if (!command.output.empty()) {
       const std::string refusal = kept_file_refusal(pass_delivery(command, mode));
       if (!refusal.empty()) throw usage_error(refusal);
     }
-    delivered = every_pass_delivered(mode, [&] { return run_passphrase_pass(command, source, mode); });
+    delivered = every_pass_delivered(mode, [&] { return run_passphrase_pass(command, words, mode); });
   } else {
     delivered = every_pass_delivered(mode, [&] { return run_password_pass(command, mode); });
   }
@@ -93,16 +94,13 @@ exit_status run_command(int argument_count, char** argument_vector) {
   if (!command.language.empty()) {
     choose_text_language(command.language == "en" ? text_language::english : text_language::japanese);
   }
-  if (command.kind == command_kind::unknown_option) {
-    const std::string option = argument_in_texts(command.unknown_option);
-    return report(std::string(unknown_option_head()) + "\"" + option + "\"\n" + usage_text(), exit_status::usage);
-  }
-  if (command.kind == command_kind::refused) {
+  if (command.kind == command_kind::unknown_option || command.kind == command_kind::refused) {
     return report(refusal_message(command) + "\n" + usage_text(), exit_status::usage);
   }
   if (command.kind != command_kind::passes) return write_information(command);
   warn_of_unused_arguments(command);
-  warn_of_text_after_numbers(command);
+  warn_of_text_after_numbers(command.positional,
+                             command.passphrase.words ? passphrase_questions() : password_questions());
   return run_every_pass(with_symbols_in_code_page(command));
 }
 

@@ -8,10 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "cli/cli_texts.h"
+#include "cli/option_help.h"
+#include "cli/option_texts.h"
 #include "console/text_language.h"
 #include "front/front_texts.h"
-#include "front/option_help.h"
-#include "front/option_texts.h"
 #include "front/passphrase_texts.h"
 #include "output/output_texts.h"
 #include "pool/pool_texts.h"
@@ -135,34 +136,15 @@ TEST(texts, english_forms_are_ascii) {
       en::help_word_examples,
       en::help_statuses,
       en::licence_line,
-      en::file_value_name,
-      en::bytes_value_name,
-      en::list_value_name,
-      en::separator_value_name,
-      en::shell_value_name,
-      en::count_value_name,
-      en::language_value_name,
-      en::no_look_alikes_help,
-      en::every_class_help,
-      en::minimums_help,
-      en::strength_help,
-      en::quiet_help,
-      en::output_help,
-      en::no_digits_help,
-      en::no_upper_help,
-      en::no_lower_help,
-      en::exclude_help,
-      en::all_symbols_help,
-      en::no_symbols_help,
-      en::words_help,
-      en::word_list_help,
-      en::separator_help,
-      en::separator_from_help,
-      en::capitalize_help,
-      en::lang_help,
-      en::help_help,
-      en::version_help,
-      en::completion_help,
+// The texts of every option's entry.
+#define VELTRANE_VALUE(id, japanese, english) en::id##_value_name,
+#define VELTRANE_OPTION(id, entry, japanese, english) en::id##_help,
+#define VELTRANE_OPTION_FAMILY(id, entry, japanese, english, family_japanese, family_english) \
+  en::id##_help, en::id##_family,
+#define VELTRANE_OPTION_SHARING(entry)
+#include "cli/program_options.def"
+      en::list_separator,
+      en::last_alternative_separator,
       en::word_count_echo_head,
       en::passphrase_count_echo_head,
       en::word_count_argument_name,
@@ -205,6 +187,8 @@ TEST(texts, english_forms_are_ascii) {
       en::list_echo_head,
       en::list_echo_middle,
       en::list_echo_tail,
+      en::ja_list_description,
+      en::en_list_description,
   };
   std::vector<std::string> all(std::begin(english), std::end(english));
   for (const prompt_kind kind : every_prompt_kind) {

@@ -13,6 +13,26 @@ namespace veltrane {
 
 namespace {
 
+// A list the program holds: its name, its words and what the help says of it.
+struct built_in_list {
+  const char* name;
+  const char* words;
+  const std::size_t* count;
+  const char* (*description)();
+};
+
+const built_in_list built_in_lists[] = {
+    {"ja", ja_words, &ja_word_count, ja_list_description},
+    {"en", en_words, &en_word_count, en_list_description},
+};
+
+const built_in_list* find_built_in_list(const std::string& name) {
+  for (const built_in_list& list : built_in_lists) {
+    if (name == list.name) return &list;
+  }
+  return nullptr;
+}
+
 // The words of a built-in list's text, each ended by a line feed.
 std::vector<std::string> split_lines(std::string_view text, std::size_t count) {
   std::vector<std::string> words;
@@ -28,12 +48,25 @@ bool holds_look_alike(const std::string& word) { return word.find_first_of(look_
 
 }  // namespace
 
-bool names_built_in_list(const std::string& name) { return name == "ja" || name == "en"; }
+const std::vector<std::string>& built_in_list_names() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> each;
+    for (const built_in_list& list : built_in_lists) each.emplace_back(list.name);
+    return each;
+  }();
+  return names;
+}
+
+bool names_built_in_list(const std::string& name) { return find_built_in_list(name) != nullptr; }
+
+const char* built_in_list_description(const std::string& name) {
+  const built_in_list* list = find_built_in_list(name);
+  return list == nullptr ? "" : list->description();
+}
 
 std::vector<std::string> built_in_words(const std::string& name) {
-  if (name == "ja") return split_lines(ja_words, ja_word_count);
-  if (name == "en") return split_lines(en_words, en_word_count);
-  return {};
+  const built_in_list* list = find_built_in_list(name);
+  return list == nullptr ? std::vector<std::string>() : split_lines(list->words, *list->count);
 }
 
 std::vector<std::string> words_of_list(const std::string& name) {

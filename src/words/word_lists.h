@@ -5,8 +5,16 @@
 
 namespace veltrane {
 
-// Whether `name` is one of the built-in lists ("ja", "en") rather than a file.
+// The names of the built-in lists, in the order the help shows them.
+const std::vector<std::string>& built_in_list_names();
+
+// Whether `name` is one of the built-in lists rather than a file.
 bool names_built_in_list(const std::string& name);
+
+// What the help says of the built-in list `name` (its source, size and
+// licence), in the chosen encoding; lines after the first are indented by
+// the help. Empty for any other name.
+const char* built_in_list_description(const std::string& name);
 
 // The words of the built-in list `name`, in its order; empty for any other name.
 std::vector<std::string> built_in_words(const std::string& name);

@@ -19,15 +19,22 @@ TEST(built_in_words, are_the_lists_in_their_order_each_word_distinct) {
       {"ja", 2048, {"aikokushin", "aisatsu", "aida"}, {"wasuremono", "warau", "wareru"}},
       {"en", 7776, {"abacus", "abdomen", "abdominal"}, {"zoning", "zookeeper", "zoologist", "zoology", "zoom"}},
   };
+  std::vector<std::string> names;
   for (const auto& each : cases) {
+    names.emplace_back(each.name);
     EXPECT_TRUE(names_built_in_list(each.name));
+    EXPECT_STRNE(built_in_list_description(each.name), "") << each.name;
     const std::vector<std::string> words = built_in_words(each.name);
     ASSERT_EQ(words.size(), each.size) << each.name;
     EXPECT_EQ(std::set<std::string>(words.begin(), words.end()).size(), each.size) << each.name;
     EXPECT_EQ(std::vector<std::string>(words.begin(), words.begin() + each.first.size()), each.first);
     EXPECT_EQ(std::vector<std::string>(words.end() - each.last.size(), words.end()), each.last);
   }
-  for (const char* file_name : {"JA", "en ", "", "ja.txt"}) EXPECT_FALSE(names_built_in_list(file_name));
+  EXPECT_EQ(built_in_list_names(), names);
+  for (const char* file_name : {"JA", "en ", "", "ja.txt"}) {
+    EXPECT_FALSE(names_built_in_list(file_name));
+    EXPECT_STREQ(built_in_list_description(file_name), "");
+  }
 }
 
 TEST(printed_words, capitalises_ascii_first_letters_and_leaves_out_look_alikes_after_that) {

@@ -17,6 +17,8 @@ const char printed_words_too_few[] = "veltrane: --capitalize や --no-look-alike
 const char list_echo_head[] = "単語リストは ";
 const char list_echo_middle[] = " (";
 const char list_echo_tail[] = " 語) です.";
+const char ja_list_description[] = "BIP-39 の日本語リスト 2048 語 (MIT) のヘボン式ローマ字";
+const char en_list_description[] = "EFF の長いリスト 7776 語 (CC BY 3.0 US)";
 
 }  // namespace VELTRANE_TEXT_SET
 }  // namespace veltrane

@@ -18,5 +18,7 @@ VELTRANE_TEXT(printed_words_too_few)
 VELTRANE_TEXT(list_echo_head)
 VELTRANE_TEXT(list_echo_middle)
 VELTRANE_TEXT(list_echo_tail)
+VELTRANE_TEXT(ja_list_description)
+VELTRANE_TEXT(en_list_description)
 
 }  // namespace veltrane

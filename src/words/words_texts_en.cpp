@@ -18,6 +18,10 @@ const char printed_words_too_few[] =
 const char list_echo_head[] = "The word list is ";
 const char list_echo_middle[] = " (";
 const char list_echo_tail[] = " words).";
+const char ja_list_description[] =
+    "the Japanese BIP-39 list, 2048 words (MIT), in\n"
+    "Hepburn romaji";
+const char en_list_description[] = "the EFF long list, 7776 words (CC BY 3.0 US)";
 
 }  // namespace en
 }  // namespace veltrane

@@ -3,11 +3,13 @@ rooms below its own: the operating system's services, the console and the
 password policies at the bottom; the clipboard and the shuffle engine on
 the services; the pool on the console and the policies; the word lists and
 passphrases on the services, the console, the policies and the shuffle
-engine; the writer above all of those (its tests take their pools from the
-pool's base set); the front end on top. The writer's own code, its tests
-apart, is handed the words and the pool it writes from: the way from an
-option to the printed output goes up from the word lists and the pool to
-the writer and never back down into them."""
+engine; the writer above all of those and the clipboard (its tests take
+their pools from the pool's base set); the command line beside the writer,
+on the console, the policies, the pool's rules and the word lists' names;
+the passes and the dialogue on top. The writer's own code, its tests apart,
+is handed the words and the pool it writes from: the way from an option to
+the printed output goes up from the word lists and the pool to the writer
+and never back down into them."""
 import os
 import re
 import unittest
@@ -24,7 +26,8 @@ BELOW = {
     "pool": {"console", "policy"},
     "words": {"console", "os", "policy", "shuffle"},
     "output": {"clipboard", "console", "os", "policy", "pool", "shuffle", "words"},
-    "front": {"clipboard", "console", "os", "output", "policy", "pool", "shuffle", "words"},
+    "cli": {"console", "policy", "pool", "words"},
+    "front": {"cli", "clipboard", "console", "os", "output", "policy", "pool", "shuffle", "words"},
 }
 # The rooms whose code, its tests apart, includes nothing of the rooms named,
 # although they lie below: it is handed what those make.

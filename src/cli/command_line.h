@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,8 @@ struct password_policy {
   bool no_look_alikes = false;  // --no-look-alikes
   bool every_class = false;     // --every-class
   bool show_strength = false;   // --strength
-  // --min-digits, --min-upper, --min-lower, --min-symbols, by the place of
-  // their class (policy/class_rules.h).
+  // The minimum of each class, by its place (policy/char_classes.h): the
+  // options of the minimums (minimum_option).
   std::array<std::int32_t, 4> minimums{};
 };
 
@@ -55,18 +56,45 @@ enum class refusal {
 struct option_entry;
 using option_table = std::vector<option_entry>;
 
+// An option as it was typed.
+struct typed_option {
+  std::string argument;                 // as written: "--output=a.txt", "--output", "-h", "--bogus"
+  const option_entry* entry = nullptr;  // the option it names; nullptr for one the table lacks
+  // Its value as typed, after "=" or as the next argument; none for an
+  // option without one, or when the arguments end before it.
+  std::optional<std::string> value;
+};
+
+// What the command line holds as it was typed, nothing of it checked: the
+// options before the first positional argument (an option is written "--"
+// and anything, or "-" and a letter; "-5" and "-" are positional), in their
+// order, up to one that ends the reading (`--help` or `-h`, `--version` or
+// `-V`, `--completion`, one the table lacks, or a valued one without its
+// value), then, when the reading gets there, the arguments after them. An
+// option matches whole, byte for byte; a valued one is written
+// "--name=value", or "--name" and the value as the next argument, whatever
+// that is.
+struct typed_command_line {
+  // The value of the last `--lang` among the options, wherever it stands
+  // (also after one that ends the reading).
+  std::optional<std::string> language;
+  // Whether the first argument asks for the help the platform's way (`/?` on
+  // Windows); then no option but `--lang` is read.
+  bool platform_help = false;
+  std::vector<typed_option> options;
+  std::vector<std::string> arguments;  // the positional arguments, all of them
+};
+
+// What the command line means (checked_command_line): what it asks for, the
+// policies, rules and options every pass follows, and the positional
+// arguments; or why it is refused.
 struct command_line {
   command_kind kind = command_kind::passes;
   password_policy policy;
   pool_rules pool;
   passphrase_options passphrase;
-  std::string output;  // --output: the file every pass writes; empty for none
-  std::string shell;   // --completion: the shell whose script is asked for
-  // The texts of --min-digits, --min-upper, --min-lower, --min-symbols (by
-  // their class's place) and of --separator-from, as written; once read they
-  // are checked into policy.minimums and passphrase.separator_characters.
-  std::array<std::string, 4> minimum_texts;
-  std::string separator_from;
+  std::string output;                   // --output: the file every pass writes; empty for none
+  std::string shell;                    // --completion: the shell whose script is asked for
   bool quiet = false;                   // --quiet: no banner, no completion message
   std::string language;                 // --lang: "ja", "en", or empty for the environment's
   std::vector<std::string> positional;  // the positional arguments, at most 3
@@ -82,19 +110,23 @@ struct command_line {
                                  // not_a_minimum the value, for separator_character the byte
 };
 
-// Reads the options of `table` that come before the first positional
-// argument (an option is written "--" and anything, or "-" and a letter;
-// "-5" and "-" are positional), then up to three positional arguments (two
-// with an option that lets two settle the run, which refuses a third); later
-// arguments are kept as ignored. `--help` or `-h`, `--version` or `-V` and
-// `--completion` end the reading where they stand, but `--lang` counts
-// wherever it stands among the options; on Windows `/?` as the first
-// argument is `--help`. The options match whole,
-// byte for byte; a valued one is written "--name=value", or "--name" and
-// the value as the next argument, whatever that is.
-command_line read_command_line(int argument_count, char** argument_vector, const option_table& table);
+// The command line as typed, read with `table`.
+typed_command_line typed_command_line_of(int argument_count, char** argument_vector, const option_table& table);
 
-// The same, with the program's options.
+// What a typed command line means, the one place that checks it: a bad
+// `--lang` refused first, wherever it stands; then the help (also for `/?`),
+// the version, a completion script, an unknown option or a missing value, if
+// the reading ended there; then, in the order of the table, an empty value
+// its option refuses, an option of a mode that clashes with the run's, two
+// options that refuse each other, and the values the options check (the
+// minimums, the separator characters); then the positional arguments: up to
+// three (two with an option that lets two settle the run, which refuses a
+// third), later ones kept as ignored. Each option sets its field; a value
+// typed twice counts the last time.
+command_line checked_command_line(const typed_command_line& typed, const option_table& table);
+
+// Both: the command line read with `table`, or with the program's options.
+command_line read_command_line(int argument_count, char** argument_vector, const option_table& table);
 command_line read_command_line(int argument_count, char** argument_vector);
 
 // Whether `text` names an option the program knows, as written on the

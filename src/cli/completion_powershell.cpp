@@ -1,6 +1,6 @@
 // The PowerShell script that `veltrane --completion=powershell` writes (shell
 // code, not a text of the program's: the same in every locale).
-#include "front/completion_script.h"
+#include "cli/completion_script.h"
 
 namespace veltrane {
 
@@ -21,7 +21,7 @@ std::string value_entries(const option_table& table) {
   std::string lines;
   for (const option_entry& entry : table) {
     if (!takes_value(entry)) continue;
-    lines += std::string("        '") + entry.name + "' = @{ Words = " + quoted_list(values_of(entry)) + "; Files = $" +
+    lines += std::string("        '") + entry.name + "' = @{ Words = " + quoted_list(entry.completes) + "; Files = $" +
              (entry.files ? "true" : "false") + " }\n";
   }
   return lines;

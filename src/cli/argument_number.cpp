@@ -1,12 +1,12 @@
-#include "front/argument_number.h"
+#include "cli/argument_number.h"
 
 #include <optional>
 
+#include "cli/cli_texts.h"
+#include "cli/decimal_value.h"
+#include "cli/option_help.h"
 #include "console/exit_status.h"
 #include "console/program_arguments.h"
-#include "front/decimal_value.h"
-#include "front/front_texts.h"
-#include "front/option_help.h"
 
 namespace veltrane {
 

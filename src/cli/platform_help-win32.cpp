@@ -1,5 +1,5 @@
-#include "front/front_texts.h"
-#include "front/platform_help.h"
+#include "cli/cli_texts.h"
+#include "cli/platform_help.h"
 
 namespace veltrane {
 

@@ -1,6 +1,6 @@
 // The zsh script that `veltrane --completion=zsh` writes (shell code, not a
 // text of the program's: the same in every locale).
-#include "front/completion_script.h"
+#include "cli/completion_script.h"
 
 namespace veltrane {
 
@@ -8,7 +8,7 @@ namespace {
 
 // What _arguments completes as the value of an entry.
 std::string value_action(const option_entry& entry) {
-  const std::string values = "(" + joined(values_of(entry), " ") + ")";
+  const std::string values = "(" + joined(entry.completes, " ") + ")";
   if (entry.files && !entry.completes.empty()) {
     // The colons of _alternative's arguments are escaped from _arguments'.
     return ":value:{_alternative \"values\\:value\\:" + values + "\" \"files\\:file\\:_files\"}";

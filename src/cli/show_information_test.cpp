@@ -1,13 +1,12 @@
-#include "front/show_information.h"
+#include "cli/show_information.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "cli/cli_texts.h"
+#include "cli/option_help.h"
 #include "console_capture.h"
-#include "front/front_texts.h"
-#include "front/option_help.h"
-#include "front/show_banner.h"
 
 namespace veltrane {
 namespace {
@@ -17,15 +16,6 @@ using veltrane_test::with_console;
 TEST(show_version, writes_the_project_version_and_the_licence_line) {
   const std::string shown = with_console("", [] { show_version(); });
   EXPECT_EQ(shown, std::string("veltrane ") + VELTRANE_PROJECT_VERSION + "\n" + licence_line() + "\n");
-}
-
-TEST(show_version, names_the_version_the_banner_shows) {
-  const std::string banner = with_console("", [] { show_banner(); });
-  const std::string version = with_console("", [] { show_version(); });
-  const std::string banner_version =
-      banner.substr(std::string(banner_head()).size(),
-                    banner.size() - std::string(banner_head()).size() - std::string(banner_tail()).size() - 1);
-  EXPECT_EQ(version.substr(0, version.find('\n')), "veltrane " + banner_version);
 }
 
 TEST(show_help, writes_the_help_text_as_lines) {

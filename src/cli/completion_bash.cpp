@@ -1,6 +1,6 @@
 // The bash script that `veltrane --completion=bash` writes (shell code, not a
 // text of the program's: the same in every locale).
-#include "front/completion_script.h"
+#include "cli/completion_script.h"
 
 namespace veltrane {
 
@@ -18,7 +18,7 @@ std::string value_arms(const option_table& table) {
     if (!takes_value(entry)) continue;
     arms += std::string("        ") + entry.name + ")\n";
     if (!entry.completes.empty()) {
-      arms += "            COMPREPLY=($(compgen -W '" + joined(values_of(entry), " ") + "' -- \"$cur\"))\n";
+      arms += "            COMPREPLY=($(compgen -W '" + joined(entry.completes, " ") + "' -- \"$cur\"))\n";
     }
     if (entry.files) arms += "            _filedir\n";
     arms += "            return\n            ;;\n";

@@ -1,6 +1,6 @@
 // The fish script that `veltrane --completion=fish` writes (shell code, not a
 // text of the program's: the same in every locale).
-#include "front/completion_script.h"
+#include "cli/completion_script.h"
 
 namespace veltrane {
 
@@ -22,7 +22,7 @@ std::string completions(const option_table& table) {
     if (entry.alias != nullptr) lines += std::string(" -s ") + (entry.alias + 1);
     if (takes_value(entry)) {
       lines += entry.files ? " -r -F" : " -x";
-      if (!entry.completes.empty()) lines += " -a '" + joined(values_of(entry), " ") + "'";
+      if (!entry.completes.empty()) lines += " -a '" + joined(entry.completes, " ") + "'";
     }
     lines += "\n";
   }

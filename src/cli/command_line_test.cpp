@@ -1,4 +1,4 @@
-#include "front/command_line.h"
+#include "cli/command_line.h"
 
 #include <gtest/gtest.h>
 
@@ -7,15 +7,69 @@
 #include <string>
 #include <vector>
 
+#include "cli/option_table.h"
+
 namespace veltrane {
 namespace {
 
-command_line read(std::vector<std::string> arguments) {
+// The arguments as main is given them, the program's name first, pointing
+// into `arguments`.
+std::vector<char*> argument_vector(std::vector<std::string>& arguments) {
   arguments.insert(arguments.begin(), "veltrane");
   std::vector<char*> vector;
   for (std::string& argument : arguments) vector.push_back(argument.data());
   vector.push_back(nullptr);
+  return vector;
+}
+
+command_line read(std::vector<std::string> arguments) {
+  std::vector<char*> vector = argument_vector(arguments);
   return read_command_line(static_cast<int>(arguments.size()), vector.data());
+}
+
+typed_command_line typed(std::vector<std::string> arguments) {
+  std::vector<char*> vector = argument_vector(arguments);
+  return typed_command_line_of(static_cast<int>(arguments.size()), vector.data(), program_options());
+}
+
+// Each typed option as "argument name value", "-" for no entry or no value.
+std::vector<std::string> shown(const std::vector<typed_option>& options) {
+  std::vector<std::string> each;
+  for (const typed_option& option : options) {
+    each.push_back(option.argument + " " + (option.entry != nullptr ? option.entry->name : "-") + " " +
+                   (option.value ? *option.value : "-"));
+  }
+  return each;
+}
+
+TEST(typed_command_line_of, keeps_each_option_as_typed_up_to_one_that_ends_the_reading) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::vector<std::string> options;
+    std::vector<std::string> rest;
+    const char* language;
+  } cases[] = {
+      // Nothing is checked: a value twice, a minimum that is no number, options that refuse each other.
+      {{"--exclude=ab", "--exclude", "c", "--min-digits=x", "--words", "--every-class", "12", "--quiet"},
+       {"--exclude=ab --exclude ab", "--exclude --exclude c", "--min-digits=x --min-digits x", "--words --words -",
+        "--every-class --every-class -"},
+       {"12", "--quiet"},
+       "-"},
+      {{"--quiet", "--bogus", "--strength", "8"}, {"--quiet --quiet -", "--bogus - -"}, {}, "-"},
+      {{"--strength=1"}, {"--strength=1 - -"}, {}, "-"},
+      {{"--output"}, {"--output --output -"}, {}, "-"},
+      {{"-h", "--nope", "--lang=en"}, {"-h --help -"}, {}, "en"},
+      {{"--lang", "fr", "--completion", "tcsh", "9"}, {"--lang --lang fr", "--completion --completion tcsh"}, {}, "fr"},
+      {{"-5", "--quiet"}, {}, {"-5", "--quiet"}, "-"},
+  };
+  for (const auto& c : cases) {
+    const typed_command_line line = typed(c.arguments);
+    const std::string arguments = testing::PrintToString(c.arguments);
+    EXPECT_EQ(shown(line.options), c.options) << arguments;
+    EXPECT_EQ(line.arguments, c.rest) << arguments;
+    EXPECT_EQ(line.language.value_or("-"), c.language) << arguments;
+    EXPECT_FALSE(line.platform_help) << arguments;
+  }
 }
 
 // The policy as three letters: L no look-alikes, C every class, S strength.
@@ -264,6 +318,8 @@ TEST(read_command_line, reads_the_minimums_and_the_separator_characters) {
       {{"--min-digits=2", "--min-symbols=1", "12"}, {2, 0, 0, 1}, ""},
       {{"--min-upper=0", "--min-lower=100", "--min-upper=3"}, {0, 3, 100, 0}, ""},
       {{"--min-digits=007"}, {7, 0, 0, 0}, ""},
+      // The last value typed counts.
+      {{"--min-digits=x", "--min-digits=3"}, {3, 0, 0, 0}, ""},
       {{"--words", "--separator-from=0123456789"}, {0, 0, 0, 0}, "0123456789"},
       // A repeated character keeps its first place; D N B Y stay as they are.
       {{"--words", "--separator-from=9a9 DNBY~a "}, {0, 0, 0, 0}, "9a DNBY~"},

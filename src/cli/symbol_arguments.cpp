@@ -1,11 +1,11 @@
-#include "front/symbol_arguments.h"
+#include "cli/symbol_arguments.h"
 
 #include <cstdio>
 #include <string>
 
+#include "cli/cli_texts.h"
 #include "console/exit_status.h"
 #include "console/program_arguments.h"
-#include "front/front_texts.h"
 
 namespace veltrane {
 

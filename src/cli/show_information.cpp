@@ -1,10 +1,10 @@
-#include "front/show_information.h"
+#include "cli/show_information.h"
 
 #include <iostream>
 
-#include "front/completion_script.h"
-#include "front/front_texts.h"
-#include "front/option_help.h"
+#include "cli/cli_texts.h"
+#include "cli/completion_script.h"
+#include "cli/option_help.h"
 
 // The build defines the project's version for this file.
 #ifndef VELTRANE_VERSION

@@ -3,9 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "front/option_table.h"
+#include "cli/option_table.h"
 
 namespace veltrane {
+
+// The shells `--completion` writes a script for.
+const std::vector<std::string>& completion_shells();
 
 // The script that teaches `shell` (one of completion_shells()) to complete
 // the options of `table`: before the first positional argument only, a
@@ -39,8 +42,5 @@ std::string refusing_lines(const option_table& table, refusing_line line);
 // `words` joined by `separator`, each between `before` and `after`.
 std::string joined(const std::vector<std::string>& words, const std::string& separator, const std::string& before = "",
                    const std::string& after = "");
-
-// The values an entry completes, as strings.
-std::vector<std::string> values_of(const option_entry& entry);
 
 }  // namespace veltrane

@@ -1,4 +1,4 @@
-#include "front/decimal_value.h"
+#include "cli/decimal_value.h"
 
 #include <gtest/gtest.h>
 

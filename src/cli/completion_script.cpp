@@ -1,4 +1,4 @@
-#include "front/completion_script.h"
+#include "cli/completion_script.h"
 
 #include <cstring>
 
@@ -6,22 +6,42 @@ namespace veltrane {
 
 namespace {
 
+// Each shell, and the writer of its script.
+struct shell_script {
+  const char* shell;
+  std::string (*write)(const option_table& table);
+};
+
+const shell_script shell_scripts[] = {
+    {"bash", bash_completion},
+    {"zsh", zsh_completion},
+    {"fish", fish_completion},
+    {"powershell", powershell_completion},
+};
+
 bool refuses(const option_entry& entry, const option_entry& other) {
-  const bool other_mode =
-      entry.mode != option_mode::both && other.mode != option_mode::both && entry.mode != other.mode;
   for (const char* name : entry.not_with) {
     if (std::strcmp(name, other.name) == 0) return true;
   }
-  return other_mode;
+  return modes_clash(entry.mode, other.mode);
 }
 
 }  // namespace
 
+const std::vector<std::string>& completion_shells() {
+  static const std::vector<std::string> shells = [] {
+    std::vector<std::string> names;
+    for (const shell_script& script : shell_scripts) names.emplace_back(script.shell);
+    return names;
+  }();
+  return shells;
+}
+
 std::string completion_script(const std::string& shell, const option_table& table) {
-  if (shell == "bash") return bash_completion(table);
-  if (shell == "zsh") return zsh_completion(table);
-  if (shell == "fish") return fish_completion(table);
-  return powershell_completion(table);
+  for (const shell_script& script : shell_scripts) {
+    if (shell == script.shell) return script.write(table);
+  }
+  return std::string();
 }
 
 std::vector<std::string> names_of(const option_entry& entry) {
@@ -70,10 +90,6 @@ std::string joined(const std::vector<std::string>& words, const std::string& sep
   std::string text;
   for (const std::string& word : words) text += (text.empty() ? "" : separator) + before + word + after;
   return text;
-}
-
-std::vector<std::string> values_of(const option_entry& entry) {
-  return std::vector<std::string>(entry.completes.begin(), entry.completes.end());
 }
 
 }  // namespace veltrane
