@@ -20,6 +20,8 @@ const char no_separator_characters_head[] = "veltrane: 区切りに使える文�
 const char separator_character_head[] =
     "veltrane: --separator-from に使えない文字です (スペースから ~ までの ASCII 文字だけ): ";
 const char bad_language_head[] = "veltrane: --lang の値は ja か en です: ";
+const char needs_option_message[] = "veltrane: {needed} と一緒にだけ使えるオプションです: {option}";
+const char not_seconds_message[] = "veltrane: 0 から {longest} までの秒数が必要なオプションです: {option}";
 const char third_argument_head[] = "veltrane: 引数は 2 つまでです (";
 const char third_argument_tail[] = " のとき): 引数3 ";
 const char not_together_head[] = "veltrane: ";

@@ -4,7 +4,9 @@
 #include <iostream>
 
 #include "cli/cli_texts.h"
+#include "clipboard/clipboard.h"
 #include "console/program_arguments.h"
+#include "console/text_places.h"
 
 namespace veltrane {
 
@@ -47,6 +49,12 @@ std::string refusal_message(const command_line& command) {
       return separator_character_head() + byte_name(command.refused_argument);
     case refusal::bad_language:
       return bad_language_head() + quoted_argument(command.refused_argument);
+    case refusal::needs_option:
+      return with_values(needs_option_message(), {{"needed", command.refused_with}, {"option", option}});
+    case refusal::not_seconds:
+      return with_values(not_seconds_message(),
+                         {{"longest", std::to_string(longest_clear_after)},
+                          {"option", quoted_argument(command.refused_option + "=" + command.refused_argument)}});
     case refusal::none:
       break;
   }

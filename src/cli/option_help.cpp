@@ -143,6 +143,7 @@ std::string written_out(const option_table& table, const option_entry& entry, co
         name == "other-mode" ? other_mode(table, entry) : not_with(table, entry);
     return wrapped_list(listed_names(table, entries), list_separator(), last_alternative_separator(), column);
   }
+  if (name == "needs" && entry.needs != nullptr) return entry.needs;
   if (name == "shells") return wrapped_list(completion_shells(), list_separator(), list_separator(), column);
   if (name == "lists") return built_in_list_lines();
   return "<" + name + ">";

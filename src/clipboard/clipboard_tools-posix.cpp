@@ -55,7 +55,7 @@ tool_command copy_command(clipboard_tool tool) {
     case clipboard_tool::xsel:
       break;
   }
-  return {"xsel", {"--clipboard", "--input"}};
+  return {"xsel", {"--logfile", "/dev/null", "--clipboard", "--input"}};
 }
 
 tool_command paste_command(clipboard_tool tool) {
@@ -67,7 +67,7 @@ tool_command paste_command(clipboard_tool tool) {
     case clipboard_tool::xsel:
       break;
   }
-  return {"xsel", {"--clipboard", "--output"}};
+  return {"xsel", {"--logfile", "/dev/null", "--clipboard", "--output"}};
 }
 
 tool_command clear_command(clipboard_tool tool) {
@@ -79,7 +79,7 @@ tool_command clear_command(clipboard_tool tool) {
     case clipboard_tool::xsel:
       break;
   }
-  return {"xsel", {"--clipboard", "--clear"}};
+  return {"xsel", {"--logfile", "/dev/null", "--clipboard", "--clear"}};
 }
 
 clipboard_environment process_environment() {

@@ -26,7 +26,9 @@ std::optional<clipboard_tool> tool_named(const std::string& name);
 // What puts its standard input into the clipboard (not the PRIMARY
 // selection), what writes the clipboard's text to its standard output as it
 // is, and what empties it: xclip has no clearing of its own and is handed an
-// empty text instead (standard input on /dev/null).
+// empty text instead (standard input on /dev/null). xsel logs to /dev/null:
+// by default it writes a file into the user's home, and fails where it
+// cannot.
 tool_command copy_command(clipboard_tool tool);
 tool_command paste_command(clipboard_tool tool);
 tool_command clear_command(clipboard_tool tool);

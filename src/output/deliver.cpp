@@ -106,6 +106,14 @@ std::int32_t deliver_to_clipboard(const delivery& where, const write_job& job) {
 
 }  // namespace
 
+void require_clipboard() {
+  try {
+    check_clipboard();
+  } catch (const clipboard_failure& failure) {
+    throw std::runtime_error(clipboard_failure_message(failure));
+  }
+}
+
 void refuse_what_cannot_be_copied(const delivery& where, std::uint64_t bytes, const std::string& pool) {
   if (!where.clipboard) return;
   if (!is_ascii(pool)) throw usage_error(not_ascii_copy_message());
@@ -124,7 +132,9 @@ delivery delivery_to(const std::string& destination) {
 }
 
 std::string kept_file_refusal(const delivery& where) {
-  if (where.console || where.kept.empty() || !same_file(where.kept, where.destination)) return std::string();
+  if (where.console || where.clipboard || where.kept.empty() || !same_file(where.kept, where.destination)) {
+    return std::string();
+  }
   return failure_message(where, kept_file_failure(where.kept));
 }
 

@@ -57,6 +57,10 @@ using write_job = std::function<bool(std::ostream&)>;
 // secrets there.
 std::int32_t deliver(const delivery& where, const write_job& job);
 
+// Throws std::runtime_error with the user's message (what is missing and
+// what to install) when the clipboard cannot be reached.
+void require_clipboard();
+
 // Throws usage_error, with the user's message, when `where` is the
 // clipboard and a job's text of up to `bytes` bytes (of the bytes of
 // `pool`, a password job's) cannot be copied: more than clipboard_limit

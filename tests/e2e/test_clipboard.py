@@ -27,7 +27,8 @@ import tempfile
 import time
 import unittest
 
-from harness import BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, run, text, time_limit, workdir
+from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, can_script_random, run, scripted_env,
+                     text, time_limit, workdir)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 
@@ -220,6 +221,8 @@ class session:
     def __init__(self, tool):
         self.tool = tool
         self.folder = tempfile.mkdtemp(prefix="veltrane-clipboard-")
+        # Its programs are for the user the program may run as too.
+        os.chmod(self.folder, 0o755)
         self.bin = os.path.join(self.folder, "bin")
         os.mkdir(self.bin)
         path_without([t for t in TOOLS if t not in self.tools()], self.bin)
@@ -402,6 +405,37 @@ class clipboard_cases:
                 else:
                     self.session.wait_until_empty()
 
+    def test_without_its_tool_the_copy_fails_and_says_what_to_install(self):
+        missing = {"xclip": b"xclip or xsel", "xsel": b"xclip or xsel", "wl-copy": b"wl-clipboard"}[self.TOOL]
+        folder = tempfile.mkdtemp(prefix="veltrane-no-tool-")
+        try:
+            bare = path_without(TOOLS, folder)
+            done, _ = self.copy_run(english(["--copy", "20", "1", ""]), env={"PATH": bare})
+        finally:
+            shutil.rmtree(folder)
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stdout, BANNER + NEWLINE)
+        self.assertIn(b"install " + missing, done.stderr)
+        self.assertEqual(waiters(), [])
+
+    @unittest.skipUnless(AS_ROOT, "runs the program as another user through setpriv, which needs root")
+    def test_the_waiter_is_not_dumpable(self):
+        # On Wayland the compositor's user, whose alone its socket is.
+        user = COMPOSITOR_USER if self.TOOL == "wl-copy" else OTHER_USER
+        runner = ["setpriv", "--reuid=%d" % user, "--regid=%d" % user, "--clear-groups"]
+        done, _ = self.copy_run(["--copy", "20", "1", ""], runner=runner)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        waiter = one_waiter(self)
+        with open("/proc/%d/status" % waiter) as status:
+            self.assertIn("Uid:\t%d" % user, status.read())
+        self.assertEqual(os.stat("/proc/%d/environ" % waiter).st_uid, 0, "a dumpable waiter owns its /proc entries")
+        end_and_reap(waiter)
+
+
+class passes_and_waiters:
+    """What does not hang on the tool: the passes of the dialogue, and the
+    waiters of several copies; with one of the tools."""
+
     def test_a_later_copy_leaves_the_earlier_waiter_nothing_to_clear(self):
         seconds = max(2, int(time_limit(2) + 0.999))
         first, _ = self.copy_run(["--copy", "--clear-after=%d" % seconds, "16", "1", ""])
@@ -417,19 +451,6 @@ class clipboard_cases:
         self.assertTrue(reap(earlier, seconds + STEP), "the earlier waiter did not end after its time")
         self.assertEqual(self.session.paste(), held)
         end_and_reap(later[0])
-
-    def test_without_its_tool_the_copy_fails_and_says_what_to_install(self):
-        missing = {"xclip": b"xclip or xsel", "xsel": b"xclip or xsel", "wl-copy": b"wl-clipboard"}[self.TOOL]
-        folder = tempfile.mkdtemp(prefix="veltrane-no-tool-")
-        try:
-            bare = path_without(TOOLS, folder)
-            done, _ = self.copy_run(english(["--copy", "20", "1", ""]), env={"PATH": bare})
-        finally:
-            shutil.rmtree(folder)
-        self.assertEqual(done.returncode, 1)
-        self.assertEqual(done.stdout, BANNER + NEWLINE)
-        self.assertIn(b"install " + missing, done.stderr)
-        self.assertEqual(waiters(), [])
 
     def test_the_dialogue_copies_each_pass_in_place_of_the_destination(self):
         seconds = max(2, int(time_limit(2) + 0.999))
@@ -454,13 +475,16 @@ class clipboard_cases:
             dialogue.stdin.write(b"0\n")
             dialogue.stdin.close()
             self.assertEqual(dialogue.wait(timeout=time_limit(STEP)), 0)
+            error = dialogue.stderr.read()
         finally:
             if dialogue.poll() is None:
                 dialogue.kill()
                 dialogue.wait()
+            dialogue.stdout.close()
+            dialogue.stderr.close()
         self.assertNotIn(b"Name of the passwords file", shown)
         self.assertEqual(shown.count(COPIED_EN % seconds + NEWLINE + b"-- End or run again --"), 2, shown)
-        self.assertEqual(dialogue.stderr.read(), b"")
+        self.assertEqual(error, b"")
         self.assertEqual([[len(line) for line in held.split(b"\n")] for held in copied], [[8, 8], [10, 10, 10]])
         # The first pass's waiter finds the second's text and leaves it; the
         # second's clears it.
@@ -472,22 +496,9 @@ class clipboard_cases:
         self.assertTrue(reap(second, seconds + STEP), "the second waiter did not end after its time")
         self.session.wait_until_empty()
 
-    @unittest.skipUnless(AS_ROOT, "runs the program as another user through setpriv, which needs root")
-    def test_the_waiter_is_not_dumpable(self):
-        if self.TOOL == "wl-copy":
-            self.skipTest("the compositor's socket is its user's alone")
-        runner = ["setpriv", "--reuid=%d" % OTHER_USER, "--regid=%d" % OTHER_USER, "--clear-groups"]
-        done, _ = self.copy_run(["--copy", "20", "1", ""], runner=runner)
-        self.assertEqual(done.returncode, 0, done.stderr)
-        waiter = one_waiter(self)
-        with open("/proc/%d/status" % waiter) as status:
-            self.assertIn("Uid:\t%d" % OTHER_USER, status.read())
-        self.assertEqual(os.stat("/proc/%d/environ" % waiter).st_uid, 0, "a dumpable waiter owns its /proc entries")
-        end_and_reap(waiter)
-
 
 @unittest.skipIf(ON_WINDOWS, "the clipboard tools of Linux")
-class x11_xclip(clipboard_cases, unittest.TestCase):
+class x11_xclip(clipboard_cases, passes_and_waiters, unittest.TestCase):
     TOOL = "xclip"
 
 
@@ -501,8 +512,68 @@ class wayland(clipboard_cases, unittest.TestCase):
     TOOL = "wl-copy"
 
 
+# What --copy and --clear-after refuse, with status 2, before anything is
+# drawn: the arguments and the first line on standard error.
+NEEDS_SECONDS = b'veltrane: option needs a number of seconds from 0 to 3600: "--clear-after=%s"'
+TOO_LARGE = b"veltrane: --copy copies at most 1 MiB, and the count and length asked for may come to more."
+BAD_INPUTS = [
+    (["--copy", "--clear-after"], b'veltrane: option needs a value: "--clear-after"'),
+    (["--copy", "--clear-after=3601", "8", "1", ""], NEEDS_SECONDS % b"3601"),
+    (["--copy", "--clear-after", "-1", "8", "1", ""], NEEDS_SECONDS % b"-1"),
+    (["--copy", "--clear-after=45s", "8", "1", ""], NEEDS_SECONDS % b"45s"),
+    (["--copy", "--clear-after=", "8", "1", ""], NEEDS_SECONDS % b""),
+    (["--copy", "--clear-after=99999999999", "8", "1", ""], NEEDS_SECONDS % b"99999999999"),
+    (["--clear-after=5", "8", "1", ""], b'veltrane: option works only with --copy: "--clear-after"'),
+    (["--copy", "--output=passwords.txt", "8", "1", ""], b'veltrane: option does not work with --output: "--copy"'),
+    (["--output=passwords.txt", "--copy", "8", "1", ""], b'veltrane: option does not work with --output: "--copy"'),
+    (["--copy", "8", "1", "#\u00e9"], b"veltrane: the pool holds bytes outside ASCII, which cannot be copied as text: "
+                                     b"leave them out, or write to a file with --output."),
+    (["--copy", "1", "524289", ""], TOO_LARGE),
+    (["--copy", "--words", "100", "1000"], TOO_LARGE),
+]
+
+
+def check_bad_inputs(test, run_one):
+    """Each bad input refused as BAD_INPUTS says; `run_one(args)` runs it."""
+    for args, first_line in BAD_INPUTS:
+        with test.subTest(args=args):
+            done = run_one(english(args))
+            test.assertEqual(done.returncode, 2, done.stderr)
+            test.assertEqual(done.stderr.split(NEWLINE)[0], first_line)
+            test.assertIn(done.stdout, (b"", BANNER + NEWLINE))
+
+
+@unittest.skipIf(ON_WINDOWS, "the clipboard tools of Linux")
+class bad_input(unittest.TestCase):
+    def test_is_refused_before_the_clipboard_is_looked_for_and_anything_is_drawn(self):
+        # No display: the refusal comes first. No random value: nothing is
+        # drawn, or the run would end with the random source's failure.
+        with workdir() as wd:
+            env = {"DISPLAY": "", "WAYLAND_DISPLAY": ""}
+            if can_script_random():
+                env.update(scripted_env([], wd))
+            check_bad_inputs(self, lambda args: run(args, env=env))
+
+    def test_the_bounds_are_taken(self):
+        # 1 MiB exactly, 0 and 3600 seconds: no refusal; the clipboard, which
+        # there is none of, is what fails then.
+        env = {"DISPLAY": "", "WAYLAND_DISPLAY": ""}
+        for args in (["--copy", "16", "61681", ""], ["--copy", "--clear-after=0", "8", "1", ""],
+                     ["--copy", "--clear-after", "3600", "8", "1", ""]):
+            with self.subTest(args=args):
+                done = run(english(args), env=env)
+                self.assertEqual(done.returncode, 1, done.stderr)
+                self.assertTrue(done.stderr.startswith(b"veltrane: --copy needs a graphical session"), done.stderr)
+
+
 @unittest.skipIf(ON_WINDOWS, "the clipboard tools of Linux")
 class no_clipboard(unittest.TestCase):
+    def test_the_dialogue_finds_no_clipboard_before_its_first_question(self):
+        done = run(english(["--copy"]), stdin=b"8\n2\n0\n0\n", env={"DISPLAY": "", "WAYLAND_DISPLAY": ""})
+        self.assertEqual(done.returncode, 1)
+        self.assertEqual(done.stdout, b"")
+        self.assertTrue(done.stderr.startswith(b"veltrane: --copy needs a graphical session"), done.stderr)
+
     def test_without_a_display_the_copy_fails_and_says_so(self):
         done = run(english(["--copy", "20", "1", ""]), env={"DISPLAY": "", "WAYLAND_DISPLAY": ""})
         self.assertEqual(done.returncode, 1)
@@ -584,6 +655,9 @@ class windows_clipboard(unittest.TestCase):
             x11 = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=dict(os.environ, DISPLAY=self.display),
                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=time_limit(STEP))
             self.assertEqual(x11.stdout, held.encode())
+
+    def test_bad_input_is_refused_as_on_linux(self):
+        check_bad_inputs(self, lambda args: self.prefix.wine([PROGRAM] + args, timeout=60))
 
     def test_a_passphrase_goes_in_as_its_characters(self):
         done = self.copy_run(["--copy", "--clear-after=0", "--words", "4", "2"])

@@ -26,7 +26,7 @@ BELOW = {
     "pool": {"console", "policy"},
     "words": {"console", "os", "policy", "shuffle"},
     "output": {"clipboard", "console", "os", "policy", "pool", "shuffle", "words"},
-    "cli": {"console", "policy", "pool", "words"},
+    "cli": {"clipboard", "console", "policy", "pool", "words"},
     "front": {"cli", "clipboard", "console", "os", "output", "policy", "pool", "shuffle", "words"},
 }
 # The rooms whose code, its tests apart, includes nothing of the rooms named,
