@@ -6,13 +6,15 @@
 
 Register-ArgumentCompleter -Native -CommandName 'veltrane', 'veltrane.exe' -ScriptBlock {
     param($wordToComplete, $commandAst, $cursorPosition)
-    $options = @('--no-look-alikes', '--every-class', '--min-digits=', '--min-upper=', '--min-lower=', '--min-symbols=', '--strength', '--quiet', '--output=', '--no-digits', '--no-upper', '--no-lower', '--exclude=', '--all-symbols', '--no-symbols', '--words', '--word-list=', '--separator=', '--separator-from=', '--capitalize', '--lang=', '--help', '-h', '--version', '-V', '--completion=')
+    $options = @('--no-look-alikes', '--every-class', '--min-digits=', '--min-upper=', '--min-lower=', '--min-symbols=', '--strength', '--quiet', '--output=', '--copy', '--clear-after=', '--no-digits', '--no-upper', '--no-lower', '--exclude=', '--all-symbols', '--no-symbols', '--words', '--word-list=', '--separator=', '--separator-from=', '--capitalize', '--lang=', '--help', '-h', '--version', '-V', '--completion=')
     $refusing = @{
         '--every-class' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
         '--min-digits' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
         '--min-upper' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
         '--min-lower' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
         '--min-symbols' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
+        '--output' = @('--copy')
+        '--copy' = @('--output')
         '--no-digits' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
         '--no-upper' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
         '--no-lower' = @('--words', '--word-list', '--separator', '--separator-from', '--capitalize')
@@ -31,6 +33,7 @@ Register-ArgumentCompleter -Native -CommandName 'veltrane', 'veltrane.exe' -Scri
         '--min-lower' = @{ Words = @(); Files = $false }
         '--min-symbols' = @{ Words = @(); Files = $false }
         '--output' = @{ Words = @(); Files = $true }
+        '--clear-after' = @{ Words = @(); Files = $false }
         '--exclude' = @{ Words = @(); Files = $false }
         '--word-list' = @{ Words = @('ja', 'en'); Files = $true }
         '--separator' = @{ Words = @(); Files = $false }

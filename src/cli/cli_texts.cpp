@@ -48,12 +48,16 @@ const char posix_help_examples[] =
     "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ、\n"
     "    またはパイプへ):\n"
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n"
-    "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd\n";
+    "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd\n"
+    "例 (パスワード 1 個をクリップボードへ. 45 秒後に消去します):\n"
+    "  veltrane --copy --all-symbols 20 1\n";
 const char windows_help_examples[] =
     "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ.\n"
     "    cmd でも PowerShell でも同じです):\n"
     "  veltrane --quiet --no-symbols --output=initial.txt 12 300\n"
-    "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n";
+    "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n"
+    "例 (パスワード 1 個をクリップボードへ. 45 秒後に消去します):\n"
+    "  veltrane --copy --all-symbols 20 1\n";
 const char help_word_examples[] =
     "例 (数字 2 文字と記号 1 文字を求めるサイトには):\n"
     "  veltrane --all-symbols --min-digits=2 --min-symbols=1 12 5\n"

@@ -50,12 +50,16 @@ const char posix_help_examples[] =
     "Examples (300 initial passwords for accounts, into a file only you can read,\n"
     "or into a pipe):\n"
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n"
-    "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd\n";
+    "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd\n"
+    "Example (a password into the clipboard, cleared 45 seconds later):\n"
+    "  veltrane --copy --all-symbols 20 1\n";
 const char windows_help_examples[] =
     "Examples (300 initial passwords for accounts, into a file only you can read;\n"
     "the same in cmd and in PowerShell):\n"
     "  veltrane --quiet --no-symbols --output=initial.txt 12 300\n"
-    "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n";
+    "  veltrane --quiet --output=initial.txt --all-symbols 16 300\n"
+    "Example (a password into the clipboard, cleared 45 seconds later):\n"
+    "  veltrane --copy --all-symbols 20 1\n";
 const char help_word_examples[] =
     "Example (for a site that asks for 2 digits and 1 symbol):\n"
     "  veltrane --all-symbols --min-digits=2 --min-symbols=1 12 5\n"

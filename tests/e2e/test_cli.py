@@ -48,6 +48,14 @@ HELP_JA_HEAD = [
     "                    読み書きできる新しいファイルに書き終えてから、元のファイルと",
     "                    置き換えます (リンク、ディレクトリ、デバイスなどには",
     "                    書きません)",
+    "  --copy            パスワードを表示せずクリップボードにコピーし、出力先を",
+    "                    尋ねません. 行は LF でつなぎ、最後の行の後には付けません.",
+    "                    あとでクリップボードにまだそのテキストがあれば消去します.",
+    "                    --output とは一緒に使えません",
+    "  --clear-after=秒数, --clear-after 秒数",
+    "                    コピーしてからクリップボードを消去するまでの秒数 (0 から",
+    "                    3600、既定は 45. 0 は消去しません). --copy と一緒に",
+    "                    使います",
     "  --no-digits       数字を使いません",
     "  --no-upper        英大文字を使いません",
     "  --no-lower        英小文字を使いません",
@@ -103,12 +111,16 @@ HELP_JA_POSIX_EXAMPLES = [
     "    またはパイプへ):",
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
     "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd",
+    "例 (パスワード 1 個をクリップボードへ. 45 秒後に消去します):",
+    "  veltrane --copy --all-symbols 20 1",
 ]
 HELP_JA_WINDOWS_EXAMPLES = [
     "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ.",
     "    cmd でも PowerShell でも同じです):",
     "  veltrane --quiet --no-symbols --output=initial.txt 12 300",
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
+    "例 (パスワード 1 個をクリップボードへ. 45 秒後に消去します):",
+    "  veltrane --copy --all-symbols 20 1",
 ]
 HELP_JA_WORD_EXAMPLES = [
     "例 (数字 2 文字と記号 1 文字を求めるサイトには):",

@@ -16,10 +16,9 @@ program would.
 Environment, beside the harness's: VELTRANE_CLIPBOARD_FACTS, the probe;
 VELTRANE_CLIPBOARD_PREFIX, where the Wine prefix is made.
 """
-import ctypes
 import os
-import shutil
 import select
+import shutil
 import signal
 import subprocess
 import sys
@@ -31,15 +30,12 @@ from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS
                      text, time_limit, workdir)
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from desktop_session import (COMPOSITOR_USER, STEP, TOOLS, WAITER_ARGUMENT, become_subreaper,  # noqa: E402
+                             command_line_of, end_and_reap, end_leftovers, end_server, path_without, private_xvfb,
+                             reap, session, tools_missing, waiters)
 
-# What a quiet machine takes at most for one step: a tool to answer, a
-# server to start, a waiter to end after its time.
-STEP = 20
-WAITER_ARGUMENT = b"--clipboard-waiter"
-TOOLS = ("xclip", "xsel", "wl-copy", "wl-paste")
-# The user sway runs as when the suite runs as root, and the one the
-# program runs as to show that its waiter is not dumpable.
-COMPOSITOR_USER, OTHER_USER = 4747, 4848
+# The user the program runs as to show that its waiter is not dumpable.
+OTHER_USER = 4848
 AS_ROOT = not ON_WINDOWS and os.geteuid() == 0 and shutil.which("setpriv") is not None
 WORDS_JA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "words", "ja-romaji.txt")
 
@@ -50,70 +46,6 @@ KEPT_EN = b"Copied to the clipboard; it is not cleared."
 
 def english(args):
     return ["--lang=en"] + list(args)
-
-
-# -- the processes the suite takes in ---------------------------------------
-
-def become_subreaper():
-    """Orphans below this process become its children, not init's."""
-    libc = ctypes.CDLL(None, use_errno=True)
-    if libc.prctl(36, 1, 0, 0, 0) != 0:  # PR_SET_CHILD_SUBREAPER
-        raise OSError(ctypes.get_errno(), "PR_SET_CHILD_SUBREAPER")
-
-
-def children():
-    """The pids of this process's children, as the kernel lists them."""
-    found = []
-    for task in os.listdir("/proc/self/task"):
-        try:
-            with open("/proc/self/task/%s/children" % task) as listed:
-                found += [int(pid) for pid in listed.read().split()]
-        except OSError:
-            pass
-    return found
-
-
-def command_line_of(pid):
-    try:
-        with open("/proc/%d/cmdline" % pid, "rb") as f:
-            return f.read().split(b"\0")
-    except OSError:
-        return []
-
-
-def waiters():
-    """The waiters among this process's children (the program started with
-    its internal argument)."""
-    return [pid for pid in children() if WAITER_ARGUMENT in command_line_of(pid)]
-
-
-def reap(pid, seconds):
-    """Waits `seconds` of a quiet machine for the child `pid` to end; whether it did."""
-    deadline = time.monotonic() + time_limit(seconds)
-    while time.monotonic() < deadline:
-        try:
-            done, _ = os.waitpid(pid, os.WNOHANG)
-        except ChildProcessError:
-            return True
-        if done == pid:
-            return True
-        time.sleep(0.02)
-    return False
-
-
-def end_and_reap(pid):
-    try:
-        os.kill(pid, signal.SIGKILL)
-    except ProcessLookupError:
-        pass
-    reap(pid, STEP)
-
-
-def end_leftovers(keep=()):
-    """Ends and reaps every child but those in `keep` (the servers)."""
-    for pid in children():
-        if pid not in keep:
-            end_and_reap(pid)
 
 
 def read_until(stream, ending):
@@ -142,150 +74,6 @@ def one_waiter(test):
     return found[0]
 
 
-# -- the sessions ------------------------------------------------------------
-
-def private_xvfb():
-    """An Xvfb of the suite's on a display it picks: (process, DISPLAY)."""
-    reading, writing = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(writing), "-nolisten", "tcp", "-screen", "0", "640x480x24"],
-                              pass_fds=(writing,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-    os.close(writing)
-    number = b""
-    deadline = time.monotonic() + time_limit(STEP)
-    os.set_blocking(reading, False)
-    while not number.endswith(b"\n"):
-        if time.monotonic() > deadline or server.poll() is not None:
-            server.kill()
-            server.wait()
-            os.close(reading)
-            raise RuntimeError("Xvfb named no display")
-        try:
-            number += os.read(reading, 16)
-        except BlockingIOError:
-            time.sleep(0.01)
-    os.close(reading)
-    return server, ":" + number.decode().strip()
-
-
-def end_server(server):
-    """SIGTERM, then SIGKILL for a server that does not end (sway loses a
-    SIGTERM that comes before its loop runs)."""
-    server.terminate()
-    try:
-        server.wait(timeout=time_limit(3))
-    except subprocess.TimeoutExpired:
-        server.kill()
-        server.wait()
-
-
-def headless_sway():
-    """sway with its headless backend, as COMPOSITOR_USER when run as root:
-    (process, runtime folder, WAYLAND_DISPLAY)."""
-    folder = tempfile.mkdtemp(prefix="veltrane-wayland-")
-    if os.geteuid() == 0:
-        os.chown(folder, COMPOSITOR_USER, COMPOSITOR_USER)
-    env = {"PATH": os.environ.get("PATH", "/usr/bin:/bin"), "HOME": folder, "XDG_RUNTIME_DIR": folder,
-           "WLR_BACKENDS": "headless", "WLR_LIBINPUT_NO_DEVICES": "1", "WLR_RENDERER": "pixman"}
-    user = ["setpriv", "--reuid=%d" % COMPOSITOR_USER, "--regid=%d" % COMPOSITOR_USER, "--clear-groups"]
-    server = subprocess.Popen((user if os.geteuid() == 0 else []) + ["sway", "-c", "/dev/null"], env=env,
-                              stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-    deadline = time.monotonic() + time_limit(STEP)
-    while True:
-        sockets = [name for name in os.listdir(folder) if name.startswith("wayland-") and not name.endswith(".lock")]
-        if sockets:
-            return server, folder, sockets[0]
-        if time.monotonic() > deadline or server.poll() is not None:
-            end_server(server)
-            shutil.rmtree(folder, ignore_errors=True)
-            raise RuntimeError("sway made no socket")
-        time.sleep(0.01)
-
-
-def path_without(hidden, folder):
-    """A folder of links to every program of /usr/bin and /bin but `hidden`,
-    so that a tool is missing while the basic commands (which wl-copy runs)
-    stay; its path."""
-    for source in ("/usr/bin", "/bin"):
-        for name in os.listdir(source):
-            link = os.path.join(folder, name)
-            if name not in hidden and not os.path.lexists(link):
-                os.symlink(os.path.join(source, name), link)
-    return folder
-
-
-class session:
-    """A desktop session of the suite's: Xvfb, with xclip or xsel alone on
-    PATH, or sway with wl-clipboard. `env` is what the program runs with."""
-
-    def __init__(self, tool):
-        self.tool = tool
-        self.folder = tempfile.mkdtemp(prefix="veltrane-clipboard-")
-        # Its programs are for the user the program may run as too.
-        os.chmod(self.folder, 0o755)
-        self.bin = os.path.join(self.folder, "bin")
-        os.mkdir(self.bin)
-        path_without([t for t in TOOLS if t not in self.tools()], self.bin)
-        self.runtime = None
-        if tool == "wl-copy":
-            self.server, self.runtime, socket = headless_sway()
-            self.env = {"WAYLAND_DISPLAY": socket, "XDG_RUNTIME_DIR": self.runtime, "DISPLAY": ""}
-        else:
-            self.server, display = private_xvfb()
-            self.env = {"DISPLAY": display, "WAYLAND_DISPLAY": ""}
-        self.env["PATH"] = self.bin
-
-    def tools(self):
-        return ("wl-copy", "wl-paste") if self.tool == "wl-copy" else (self.tool,)
-
-    def close(self):
-        end_server(self.server)
-        end_leftovers(keep=())
-        shutil.rmtree(self.folder, ignore_errors=True)
-        if self.runtime:
-            shutil.rmtree(self.runtime, ignore_errors=True)
-
-    def _tool_env(self):
-        env = dict(os.environ)
-        env.update(self.env)
-        return env
-
-    def paste(self):
-        """The clipboard's text as the session's tool reads it; None when it
-        reads none."""
-        command = {"xclip": ["xclip", "-selection", "clipboard", "-o"], "xsel": ["xsel", "--clipboard", "--output"],
-                   "wl-copy": ["wl-paste", "--no-newline"]}[self.tool]
-        done = subprocess.run(command, env=self._tool_env(), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                              stderr=subprocess.DEVNULL, timeout=time_limit(STEP))
-        return done.stdout if done.returncode == 0 else None
-
-    def copy(self, data):
-        """Copies `data` as a user would, and waits until the clipboard holds
-        it (the tools end before what they leave serving owns it)."""
-        command = {"xclip": ["xclip", "-selection", "clipboard"], "xsel": ["xsel", "--clipboard", "--input"],
-                   "wl-copy": ["wl-copy"]}[self.tool]
-        # Its output on /dev/null: the process it leaves serving keeps it open.
-        subprocess.run(command, input=data, env=self._tool_env(), stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, timeout=time_limit(STEP), check=True)
-        self.wait_for(lambda held: held == data)
-
-    def wait_for(self, holds):
-        """Reads the clipboard until `holds(text)`; the text."""
-        deadline = time.monotonic() + time_limit(STEP)
-        while True:
-            held = self.paste()
-            if holds(held):
-                return held
-            if time.monotonic() > deadline:
-                raise AssertionError("the clipboard holds %r" % held)
-            time.sleep(0.02)
-
-    def wait_until_empty(self):
-        """Reads the clipboard until it holds nothing (xclip, which clears by
-        owning an empty text, does so only once its foreground has ended)."""
-        self.wait_for(lambda held: held is None or held == b"")
-
-
 def nowhere_holds(secret):
     """The processes whose command line or environment holds `secret`."""
     found = []
@@ -310,9 +98,7 @@ class clipboard_cases:
 
     @classmethod
     def setUpClass(cls):
-        needed = ["Xvfb"] if cls.TOOL != "wl-copy" else ["sway", "setpriv"] if os.geteuid() == 0 else ["sway"]
-        missing = [tool for tool in needed + list({"wl-copy": ["wl-copy", "wl-paste"]}.get(cls.TOOL, [cls.TOOL]))
-                   if shutil.which(tool) is None]
+        missing = tools_missing(cls.TOOL)
         if missing:
             raise unittest.SkipTest("%s not installed" % ", ".join(missing))
         become_subreaper()

@@ -51,6 +51,13 @@ HELP_EN_HEAD = [
     "                    go to a new file readable and writable by you alone,",
     "                    which then replaces FILE (never a link, a directory, a",
     "                    device and the like)",
+    "  --copy            copy the passwords into the clipboard instead of showing",
+    "                    them, and ask no destination; lines joined by LF, none",
+    "                    after the last. Cleared later if the clipboard still",
+    "                    holds them; not with --output",
+    "  --clear-after=SECONDS, --clear-after SECONDS",
+    "                    the seconds after which the clipboard is cleared (0 to",
+    "                    3600, 45 by default; 0 leaves it); with --copy",
     "  --no-digits       no digits",
     "  --no-upper        no upper-case letters",
     "  --no-lower        no lower-case letters",
@@ -107,12 +114,16 @@ HELP_EN_POSIX_EXAMPLES = [
     "or into a pipe):",
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
     "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd",
+    "Example (a password into the clipboard, cleared 45 seconds later):",
+    "  veltrane --copy --all-symbols 20 1",
 ]
 HELP_EN_WINDOWS_EXAMPLES = [
     "Examples (300 initial passwords for accounts, into a file only you can read;",
     "the same in cmd and in PowerShell):",
     "  veltrane --quiet --no-symbols --output=initial.txt 12 300",
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
+    "Example (a password into the clipboard, cleared 45 seconds later):",
+    "  veltrane --copy --all-symbols 20 1",
 ]
 HELP_EN_WORD_EXAMPLES = [
     "Example (for a site that asks for 2 digits and 1 symbol):",
@@ -146,10 +157,11 @@ VERSION_EN = ["veltrane 1.0.0", "Licence: MIT (Copyright (c) 2026 the Veltrane a
 USAGE_EN = ("Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
             "  In SYMBOLS, D N B Y stand for \" % & \\.\n"
             "  Options: --no-look-alikes --every-class --min-digits=N --min-upper=N\n"
-            "    --min-lower=N --min-symbols=N --strength --quiet --output=FILE --no-digits\n"
-            "    --no-upper --no-lower --exclude=CHARS --all-symbols --no-symbols --words\n"
-            "    --word-list=NAME --separator=TEXT --separator-from=CHARS --capitalize\n"
-            "    --lang=ja|en --help --version --completion=SHELL\n")
+            "    --min-lower=N --min-symbols=N --strength --quiet --output=FILE --copy\n"
+            "    --clear-after=SECONDS --no-digits --no-upper --no-lower --exclude=CHARS\n"
+            "    --all-symbols --no-symbols --words --word-list=NAME --separator=TEXT\n"
+            "    --separator-from=CHARS --capitalize --lang=ja|en --help --version\n"
+            "    --completion=SHELL\n")
 
 # The environments and options that ask for English, and those that ask for
 # the Japanese texts with the encoding they are then in (on Windows always
@@ -271,6 +283,11 @@ REFUSALS = [
      "veltrane: The class rules need a password length of at least 5 (at least: digits 3, symbols 2).\n"),
     (["--words", "--separator=-", "--separator-from=01", "3", "1"], b"", 2,
      'veltrane: option does not work with --separator: "--separator-from"\n' + USAGE_EN),
+    (["--clear-after=5", "12", "5", ""], b"", 2, 'veltrane: option works only with --copy: "--clear-after"\n' + USAGE_EN),
+    (["--copy", "--clear-after=9000", "12", "5", ""], b"", 2,
+     'veltrane: option needs a number of seconds from 0 to 3600: "--clear-after=9000"\n' + USAGE_EN),
+    (["--copy", "1", "600000", ""], b"", 2,
+     "veltrane: --copy copies at most 1 MiB, and the count and length asked for may come to more.\n"),
     ([], b"12\n", 1, "veltrane: the input ended.\n"),
     (["--quiet", "12x", "0", ""], b"", 0,
      'veltrane: argument 1 (password length) "12x" is read as 12 (the text after the digits, "x", is ignored).\n'),

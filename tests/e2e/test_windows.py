@@ -236,6 +236,25 @@ class same_bytes_as_linux(unittest.TestCase):
                 self.assertTrue(re.search(rb"[\x81-\x9f\xe0-\xfc]", linux.stdout + linux.stderr), typed)
 
 
+def end_waiters_of_the_prefix():
+    """Ends the processes of this suite's Wine prefix that wait to clear the
+    clipboard, as a --copy leaves them."""
+    prefix = b"WINEPREFIX=" + os.fsencode(os.environ.get("WINEPREFIX", "")) + b"\0"
+    for entry in os.listdir("/proc"):
+        try:
+            with open("/proc/%s/cmdline" % entry, "rb") as f:
+                waits = b"--clipboard-waiter" in f.read().split(b"\0")
+            with open("/proc/%s/environ" % entry, "rb") as f:
+                ours = prefix in f.read()
+        except OSError:
+            continue
+        if waits and ours:
+            try:
+                os.kill(int(entry), 9)
+            except ProcessLookupError:
+                pass
+
+
 def without_examples(help_text):
     """The help without its examples: from the first example's heading to the
     exit statuses' (both checked to be there)."""
@@ -364,6 +383,11 @@ class texts_language(unittest.TestCase):
                     password_lines(CRLF.join(written), length, int(words[-1]), pool)
                 else:
                     self.assertTrue(result.stdout.startswith(BANNER + CRLF), result.stdout)
+                if "--copy" in words:
+                    # The password went into the clipboard, and nothing of it
+                    # was shown; its waiter is ended here.
+                    self.assertEqual(result.stdout, BANNER + CRLF)
+                    end_waiters_of_the_prefix()
 
     def test_slash_question_mark_shows_the_windows_examples(self):
         result = run(["/?"], locale={"LANG": "en_US.UTF-8"})
