@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "output/deliver.h"
 #include "output/destination.h"
 #include "output/write_passwords.h"
 #include "pool/symbols.h"
@@ -52,7 +53,8 @@ int main(int argc, char** argv) {
   const std::int32_t length = std::atoi(argv[2]);
   const std::int32_t count = std::atoi(argv[3]);
   const std::string pool = veltrane::alphanumerics() + veltrane::symbol_list;
-  if (mode == "fast") return veltrane::write_passwords(veltrane::console_sentinel, pool, length, count);
+  if (mode == "fast")
+    return veltrane::write_passwords(veltrane::delivery_to(veltrane::console_sentinel), pool, length, count);
   if (mode == "plain") return plain_path(pool, length, count);
   std::cerr << "unknown mode " << mode << "\n";
   return 2;

@@ -10,6 +10,7 @@
 #include <streambuf>
 
 #include "check.h"
+#include "counter_random.h"
 #include "front/front_texts.h"
 #include "front/run_passes.h"
 #include "output/destination.h"
@@ -105,6 +106,7 @@ session_result run_session(const std::vector<std::string>& arguments, const std:
   // corpus and artifacts relative to where it started.
   const std::filesystem::path started_in = std::filesystem::current_path();
   std::filesystem::current_path(folder);
+  take_values_handed_out();
   const int status = veltrane::run_passes(static_cast<int>(words.size()), argv.data());
   std::filesystem::current_path(started_in);
   std::cin.rdbuf(saved_in);
@@ -114,7 +116,7 @@ session_result run_session(const std::vector<std::string>& arguments, const std:
   std::cout.clear();
   std::cerr.clear();
 
-  session_result result{status, out.text, err.text, in.delivered, {}, {}};
+  session_result result{status, out.text, err.text, in.delivered, {}, {}, take_values_handed_out()};
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
     const std::string name = entry.path().filename().string();
     std::ifstream file(entry.path(), std::ios::binary);

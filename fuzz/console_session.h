@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
@@ -14,6 +15,7 @@ struct session_result {
   std::string delivered;                     // the input bytes it was handed, as it saw them
   std::map<std::string, std::string> files;  // the files it left, by name
   std::map<std::string, unsigned> modes;     // and their permission bits
+  std::vector<std::uint32_t> values;         // the random values it took, in order
 };
 
 // Output past which, or passes after which, the input is made to end, so that

@@ -52,6 +52,8 @@ struct transcript {
   std::size_t at;
   std::vector<std::string> tokens;
   std::size_t next_token;
+  const std::vector<std::uint32_t>& values;  // the random values the run took
+  std::size_t next_value = 0;
 };
 
 void expect(transcript& t, const std::string& text, const char* what) {
@@ -214,6 +216,7 @@ std::string without_look_alikes(const std::string& text) { return without(text, 
 // hold a look-alike under --no-look-alikes, each once.
 struct phrase_words {
   std::unordered_set<std::string> words;
+  std::vector<std::string> in_order;  // the same, in the list's order
   std::size_t longest = 0;
 };
 
@@ -237,7 +240,7 @@ const phrase_words& words_in_use(const std::string& list, bool capitalize, bool 
     if (capitalize && !word.empty() && word[0] >= 'a' && word[0] <= 'z') word[0] = static_cast<char>(word[0] - 32);
     if (no_look_alikes && word != without_look_alikes(word)) continue;
     in_use.longest = std::max(in_use.longest, word.size());
-    in_use.words.insert(word);
+    if (in_use.words.insert(word).second) in_use.in_order.push_back(word);
   }
   return made.emplace(key, std::move(in_use)).first->second;
 }
@@ -250,6 +253,7 @@ struct phrase_format {
   const phrase_words* list;
   std::string separator;
   std::string separator_characters;
+  std::vector<std::string> lines = {};  // the lines drawn, once the pass has drawn them
 };
 
 phrase_format phrase_format_of(const model_command& command, std::int64_t words) {
@@ -285,8 +289,40 @@ bool joined_words(const std::string& line, std::size_t at, std::int64_t left, co
   return false;
 }
 
+// The entry of a list of `size` that the run's next values name: x * size in
+// 64 bits, the high half, a value whose low half falls below 2^32 mod size
+// passed over for the next one.
+std::size_t next_entry(transcript& t, std::size_t size) {
+  const std::uint64_t wrap = std::uint64_t(1) << 32;
+  for (;;) {
+    require(t.next_value < t.values.size(), "every word drawn took a random value the run was given");
+    const std::uint64_t product = std::uint64_t(t.values[t.next_value++]) * size;
+    if (product % wrap >= wrap % size) return static_cast<std::size_t>(product / wrap);
+  }
+}
+
+// The passphrase lines of a pass, drawn from the run's next values in the
+// order they are written: word, separator (when drawn), word, ...
+std::vector<std::string> drawn_lines(transcript& t, std::int64_t count, const phrase_format& format) {
+  std::vector<std::string> lines;
+  const std::vector<std::string>& words = format.list->in_order;
+  for (std::int64_t line = 0; line < count; ++line) {
+    std::string drawn;
+    for (std::int64_t word = 0; word < format.words; ++word) {
+      if (word > 0 && !format.separator_characters.empty()) {
+        drawn += format.separator_characters[next_entry(t, format.separator_characters.size())];
+      } else if (word > 0) {
+        drawn += format.separator;
+      }
+      drawn += words[next_entry(t, words.size())];
+    }
+    lines.push_back(drawn);
+  }
+  return lines;
+}
+
 // `count` passphrase lines from `at` on, each of the format's number of words
-// (none when it is not above 0).
+// (none when it is not above 0), each the line drawn.
 void expect_passphrases(const std::string& text, std::size_t& at, std::int64_t count, const phrase_format& format) {
   for (std::int64_t line = 0; line < count; ++line) {
     const std::size_t end = text.find('\n', at);
@@ -294,6 +330,8 @@ void expect_passphrases(const std::string& text, std::size_t& at, std::int64_t c
     std::set<std::pair<std::size_t, std::int64_t>> dead_ends;
     require(joined_words(text.substr(at, end - at), 0, std::max<std::int64_t>(format.words, 0), format, dead_ends),
             "every passphrase is the asked number of the list's words, joined by the separator");
+    require(text.compare(at, end - at, format.lines.at(static_cast<std::size_t>(line))) == 0,
+            "every passphrase is the words drawn from the random values in the order written");
     at = end + 1;
   }
 }
@@ -450,10 +488,18 @@ std::string destination_of(transcript& t, const model_command& command) {
 // writer's own name for the console counts as a choice of the screen when
 // typed; --output always names a file. `failed` gathers the names of the
 // files that failed, as given.
-void expect_delivered(transcript& t, const model_command& command, std::string name, const file_written& written,
+// What a pass that is delivered writes: the passphrases drawn, as they are
+// drawn, from the run's next values.
+file_written as_drawn(transcript& t, file_written written) {
+  if (written.phrases)
+    written.phrases->lines = drawn_lines(t, std::max<std::int64_t>(written.count, 0), *written.phrases);
+  return written;
+}
+
+void expect_delivered(transcript& t, const model_command& command, std::string name, const file_written& planned,
                       std::map<std::string, file_written>& files, std::vector<std::string>& failed, bool dialogue) {
   if (!command.output && (name == "0" || name == veltrane::console_sentinel)) {
-    expect_written(t.out, t.at, written);
+    expect_written(t.out, t.at, as_drawn(t, planned));
     return;
   }
   if (!command.output && name == "1") name = veltrane::default_file_name;
@@ -465,7 +511,7 @@ void expect_delivered(transcript& t, const model_command& command, std::string n
     failed.push_back(given);
   } else {
     if (!command.quiet) expect(t, std::string(veltrane::completion_message()) + "\n", "the file is written");
-    files[name] = written;
+    files[name] = as_drawn(t, planned);
   }
 }
 
@@ -881,7 +927,7 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
             "a list left with fewer than two words is refused");
     return;
   }
-  transcript t{result.out, 0, tokens_of(result.delivered), 0};
+  transcript t{result.out, 0, tokens_of(result.delivered), 0, result.values};
   std::map<std::string, file_written> files;
   std::vector<std::string> failed;
   std::string on_err;  // what the passes write to standard error but for failed files
@@ -918,6 +964,7 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
     break;
   }
   require(t.next_token == t.tokens.size(), "the program read no answer beyond the dialogue");
+  require(!command.words || t.next_value == t.values.size(), "the passphrases took no random value beyond their draws");
   require(result.files.size() == files.size(), "the run left exactly the files it reported written");
   for (const auto& [name, written] : files) {
     const auto file = result.files.find(name);

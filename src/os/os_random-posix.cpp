@@ -18,4 +18,6 @@ void fill_os_random(std::uint32_t* values, std::size_t count) {
   }
 }
 
+bool os_random_serves_threads() { return getrandom_is_the_libraries(); }
+
 }  // namespace veltrane

@@ -19,4 +19,7 @@ void fill_os_random(std::uint32_t* values, std::size_t count) {
   }
 }
 
+// BCryptGenRandom serves every thread of the process at once.
+bool os_random_serves_threads() { return true; }
+
 }  // namespace veltrane

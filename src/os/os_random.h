@@ -18,4 +18,12 @@ struct random_source_failure : std::runtime_error {
 // source of randomness; tests link a scripted replacement in its place.
 void fill_os_random(std::uint32_t* values, std::size_t count);
 
+// Whether fill_os_random may be called on several threads at once, each call
+// getting values as fresh as it would alone. True of the operating system's
+// source; false where the values come in the order they are asked for and
+// that order is meant: a getrandom() loaded ahead of the C library's (as the
+// end-to-end tests preload one that scripts the values), and the tests' own
+// scripted sources. Worked out once, on the first call.
+bool os_random_serves_threads();
+
 }  // namespace veltrane

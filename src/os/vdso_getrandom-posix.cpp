@@ -74,9 +74,7 @@ void* vdso_symbol(const char* name) {
   return nullptr;
 }
 
-// Whether the getrandom() that calls in this process reach is the C
-// library's, and not one loaded ahead of it.
-bool getrandom_is_the_libraries() {
+bool looks_up_the_libraries_getrandom() {
   void* const library = dlopen(LIBC_SO, RTLD_LAZY | RTLD_NOLOAD);
   if (library == nullptr) return false;
   void* const own = dlsym(library, "getrandom");
@@ -131,6 +129,11 @@ class thread_state {
 };
 
 }  // namespace
+
+bool getrandom_is_the_libraries() {
+  static const bool own = looks_up_the_libraries_getrandom();
+  return own;
+}
 
 ssize_t kernel_getrandom(void* buffer, std::size_t length) {
   // A short request goes to the system call: for the few bytes of a small

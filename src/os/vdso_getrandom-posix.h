@@ -17,4 +17,8 @@ namespace veltrane {
 // Returns what getrandom() returns: the bytes filled, or -1 with errno set.
 ssize_t kernel_getrandom(void* buffer, std::size_t length);
 
+// Whether the getrandom() that calls in this process reach is the C
+// library's own, and not one loaded ahead of it. Worked out once.
+bool getrandom_is_the_libraries();
+
 }  // namespace veltrane

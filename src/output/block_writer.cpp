@@ -14,22 +14,22 @@ constexpr std::size_t largest_block = 1 << 13;
 // they bring. Measured: 100 x 120 characters from 94 positions, just above
 // it, take no longer on 15 threads than on one.
 constexpr std::uint64_t parallel_work = std::uint64_t(1) << 20;
-// Blocks in flight per thread, enough that the reader seldom waits for a free
-// one while a block ahead is still being walked, and the memory all blocks in
-// flight may take. Measured on 15 threads, 100 x 100000 characters: 6 blocks
-// each (3 MiB) took 0.87 to 0.90 of the time of 4 (2 MiB), and 8 (4 MiB)
-// about as long as 6.
+// Blocks in flight per thread, enough that a worker seldom waits for a free
+// one while a block ahead is still being walked or emitted, and the memory
+// all blocks in flight may take. Measured on 15 threads, 100 x 100000
+// characters, the workers reading: 2 blocks each took a median 1.22 of the
+// time of 6, 4 blocks 1.06 (15 pairs, a busy host); with the one reader of
+// before, 6 blocks (3 MiB) took 0.87 to 0.90 of the time of 4 (2 MiB).
 constexpr std::size_t blocks_per_thread = 6;
 constexpr std::size_t blocks_memory = std::size_t(3) << 20;
 
 // The job spread over threads in blocks of `smallest` to `largest` draws:
 // enough blocks for every thread to take several, and all blocks in flight
 // within blocks_memory, a value per draw and per pool position.
-stream_shape spread(std::size_t pool_size, std::uint64_t characters, std::size_t cpus, std::size_t smallest,
+stream_shape spread(std::size_t pool_size, std::uint64_t draws, std::size_t cpus, std::size_t smallest,
                     std::size_t largest) {
-  const std::size_t block =
-      static_cast<std::size_t>(std::clamp<std::uint64_t>(characters / (4 * cpus), smallest, largest));
-  const std::uint64_t blocks = (characters + block - 1) / block;
+  const std::size_t block = static_cast<std::size_t>(std::clamp<std::uint64_t>(draws / (4 * cpus), smallest, largest));
+  const std::uint64_t blocks = (draws + block - 1) / block;
   const std::size_t block_bytes = (block + pool_size) * sizeof(std::uint32_t);
   const std::size_t affordable = blocks_memory / (block_bytes * blocks_per_thread);
   const std::size_t threads = static_cast<std::size_t>(std::min<std::uint64_t>({cpus, blocks, affordable}));
@@ -37,59 +37,70 @@ stream_shape spread(std::size_t pool_size, std::uint64_t characters, std::size_t
   return {threads, block, threads * blocks_per_thread};
 }
 
-block_job job_of(const line_draws& draws, std::uint64_t lines, std::size_t block_characters) {
-  return {std::uint64_t(draws.per_line) * lines, draws.per_line, std::max<std::size_t>(block_characters, 1),
-          draws.pool_size, draws.separator_pool_size};
+// What a draw weighs in shape_for: the positions it walks, or as_read_weight.
+std::size_t weight_of(const line_draws& draws) { return draws.pool_size != 0 ? draws.pool_size : as_read_weight; }
+
+// The job of one round: `count` draws in blocks of `block_draws`, after the
+// `first_draw` drawn before it.
+block_job job_of(const line_draws& draws, std::uint64_t count, std::size_t block_draws, std::uint64_t first_draw) {
+  return {count, draws.per_line, std::max<std::size_t>(block_draws, 1), draws.pool_size, first_draw};
 }
 
-// Lines dropped are made up for by as many more, drawn on from where the
-// last ones ended, round after round until `lines` have been kept; `draw`
-// draws one round's job.
+// Draws dropped are made up for by as many more, drawn on from where the
+// last ones ended, round after round until none is missing; `draw` draws
+// one round's job of so many draws after those drawn before it.
 template <typename draw_round>
-bool draw_rounds(const block_lines& formatter, std::uint64_t lines, const draw_round& draw) {
-  for (bool first = true; formatter.kept() < lines; first = false) {
-    if (!draw(lines - formatter.kept(), first)) return false;
+bool draw_rounds(const block_lines& formatter, const draw_round& draw) {
+  std::uint64_t drawn = 0;
+  for (bool first = true;; first = false) {
+    const std::uint64_t missing = formatter.missing();
+    if (missing == 0) return true;
+    if (!draw(missing, drawn, first)) return false;
+    drawn += missing;
   }
-  return true;
 }
 
 // Reads, walks and emits one round's blocks on the calling thread.
-bool walk_round_here(const line_draws& draws, std::uint64_t lines, std::size_t block_characters,
-                     const block_lines& formatter, password_block& block, walk_scratch& scratch) {
-  return walk_blocks_here(job_of(draws, lines, block_characters), block, scratch, formatter.emit);
+bool walk_round_here(const block_job& job, const block_lines& formatter, const value_source& source,
+                     block_of_draws& block, walk_scratch& scratch) {
+  return walk_blocks_here(job, source, block, scratch, formatter.emit);
 }
 
-bool stream_alone(const line_draws& draws, std::uint64_t lines, stream_shape shape, const block_lines& formatter) {
-  password_block block;
+bool stream_alone(const line_draws& draws, stream_shape shape, const block_lines& formatter,
+                  const value_source& source) {
+  block_of_draws block;
   walk_scratch scratch;
-  return draw_rounds(formatter, lines, [&](std::uint64_t missing, bool) {
-    return walk_round_here(draws, missing, shape.block_characters, formatter, block, scratch);
+  return draw_rounds(formatter, [&](std::uint64_t missing, std::uint64_t drawn, bool) {
+    return walk_round_here(job_of(draws, missing, shape.block_draws, drawn), formatter, source, block, scratch);
   });
 }
 
-// A reader thread and the workers move the blocks along, every round on the
-// same threads; the calling thread emits them in order. A round must end
-// before the next can start, so a smaller round takes smaller blocks, as
-// many for each thread as a job of its size; a round too small to gain from
-// threads (the last few of many redraws) the calling thread walks itself,
-// sparing it the hand-offs between threads.
-bool stream_on_threads(const line_draws& draws, std::uint64_t lines, stream_shape shape, const block_lines& formatter) {
-  block_pipeline pipeline(job_of(draws, lines, shape.block_characters), shape.threads, shape.blocks_in_flight);
-  if (!pipeline.running()) return stream_alone(draws, lines, shape, formatter);
-  password_block block_here;
+// The workers move the blocks along, every round on the same threads; the
+// calling thread emits them in order. A round must end before the next can
+// start, so a smaller round takes smaller blocks, as many for each thread as
+// a job of its size; a round too small to gain from threads (the last few of
+// many redraws) the calling thread walks itself, sparing it the hand-offs
+// between threads.
+bool stream_on_threads(const line_draws& draws, stream_shape shape, const block_lines& formatter,
+                       const value_source& source) {
+  const std::uint64_t first_round = formatter.missing();
+  block_pipeline pipeline(job_of(draws, first_round, shape.block_draws, 0), source, shape.threads,
+                          shape.blocks_in_flight);
+  if (!pipeline.running()) return stream_alone(draws, shape, formatter, source);
+  block_of_draws block_here;
   walk_scratch scratch_here;
-  return draw_rounds(formatter, lines, [&](std::uint64_t missing, bool first) {
+  return draw_rounds(formatter, [&](std::uint64_t missing, std::uint64_t drawn, bool first) {
     if (!first) {
-      const std::uint64_t characters = std::uint64_t(draws.per_line) * missing;
-      const stream_shape round = shape_for(draws.pool_size, characters, shape.threads);
+      const stream_shape round = shape_for(weight_of(draws), missing, shape.threads);
       // A round's first block is walked before any of it is emitted: blocks
       // of a sixteenth of the round's share of each thread keep that short.
       const std::size_t block = static_cast<std::size_t>(std::clamp<std::uint64_t>(
-          characters / (16 * shape.threads), smallest_block, std::min(shape.block_characters, round.block_characters)));
-      if (round.threads <= 1) return walk_round_here(draws, missing, block, formatter, block_here, scratch_here);
-      pipeline.follow_with(job_of(draws, missing, block));
+          missing / (16 * shape.threads), smallest_block, std::min(shape.block_draws, round.block_draws)));
+      const block_job job = job_of(draws, missing, block, drawn);
+      if (round.threads <= 1) return walk_round_here(job, formatter, source, block_here, scratch_here);
+      pipeline.follow_with(job);
     }
-    while (const password_block* block = pipeline.next_walked()) {
+    while (const block_of_draws* block = pipeline.next_walked()) {
       if (!formatter.emit(*block)) return false;
     }
     return true;
@@ -98,15 +109,13 @@ bool stream_on_threads(const line_draws& draws, std::uint64_t lines, stream_shap
 
 }  // namespace
 
-stream_shape shape_for(std::size_t pool_size, std::uint64_t characters, std::size_t cpus, std::size_t finest_block) {
+stream_shape shape_for(std::size_t pool_size, std::uint64_t draws, std::size_t cpus) {
   const std::uint64_t positions = std::max<std::size_t>(pool_size, 1);
   const std::size_t block =
       static_cast<std::size_t>(std::clamp<std::uint64_t>(block_work / positions, smallest_block, largest_block));
-  const bool small = characters <= (parallel_work - 1) / positions;  // characters * positions < parallel_work
+  const bool small = draws <= (parallel_work - 1) / positions;  // draws * positions < parallel_work
   if (small || cpus <= 1) return {1, block, 1};
-  const stream_shape shape = spread(pool_size, characters, cpus, smallest_block, block);
-  if (shape.threads <= 1 || finest_block >= shape.block_characters) return shape;
-  return spread(pool_size, characters, cpus, finest_block, shape.block_characters);
+  return spread(pool_size, draws, cpus, smallest_block, block);
 }
 
 bool spill(line_chunk& chunk, std::size_t ready, std::size_t at_least) {
@@ -124,9 +133,10 @@ bool write_empty_lines(line_chunk& chunk, std::uint64_t count) {
   return spill(chunk, chunk.bytes.size(), 0);
 }
 
-bool stream_blocks(const line_draws& draws, std::uint64_t lines, stream_shape shape, const block_lines& formatter) {
-  return shape.threads > 1 ? stream_on_threads(draws, lines, shape, formatter)
-                           : stream_alone(draws, lines, shape, formatter);
+bool stream_blocks(const line_draws& draws, stream_shape shape, const block_lines& formatter,
+                   const value_source& source) {
+  return shape.threads > 1 ? stream_on_threads(draws, shape, formatter, source)
+                           : stream_alone(draws, shape, formatter, source);
 }
 
 }  // namespace veltrane

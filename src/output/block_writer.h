@@ -21,22 +21,22 @@ namespace veltrane {
 // thread.
 struct stream_shape {
   std::size_t threads;
-  std::size_t block_characters;
+  std::size_t block_draws;
   std::size_t blocks_in_flight;
 };
 
-// The fewest draws a block is cut to when a job is spread over threads,
-// unless its kind asks for finer blocks.
+// The fewest draws a block is cut to when a job is spread over threads.
 constexpr std::size_t smallest_block = 1 << 9;
 
-// The shape of a job of `characters` draws over a pool of `pool_size`
-// positions with `cpus` processors: one thread for a job too small to gain
-// from more, never more threads than blocks, and the blocks in flight within
-// a fixed memory bound. Whether threads pay is judged with blocks of
-// smallest_block draws or more; once they do, a job is cut into blocks of
-// `finest_block` draws or more, so that every thread takes four or more.
-stream_shape shape_for(std::size_t pool_size, std::uint64_t characters, std::size_t cpus,
-                       std::size_t finest_block = smallest_block);
+// The shape of a job of `draws` draws, each walking `pool_size` positions,
+// with `cpus` processors: one thread for a job too small to gain from more,
+// never more threads than blocks, and the blocks in flight within a fixed
+// memory bound.
+stream_shape shape_for(std::size_t pool_size, std::uint64_t draws, std::size_t cpus);
+
+// What a draw whose value is handed on as read weighs in shape_for, in the
+// pool positions a walk would take as long for: the reading of its value.
+constexpr std::size_t as_read_weight = 8;
 
 // The bytes of lines on their way to the sink, handed on `output_chunk`
 // bytes or more at a time through `write` (write_data or write_utf8_data).
@@ -66,28 +66,29 @@ void carry_arrangement(entries& arrangement, entries& scratch, const std::uint32
   arrangement.swap(scratch);
 }
 
-// The draws of one line and the pools they walk: a password's characters,
-// or a passphrase's words and, with `separator_pool_size` not 0, the drawn
-// separators between them.
+// The draws of one line: `per_line` of them, each walking `pool_size`
+// positions (a password's characters), or with `pool_size` 0 handed on as
+// read (a passphrase's words and separators).
 struct line_draws {
   std::uint32_t per_line;  // >= 1
   std::uint32_t pool_size;
-  std::uint32_t separator_pool_size = 0;
 };
 
-// What turns walked blocks into lines: `emit` writes a block's draws from
-// the arrangement it holds and carries that on (false once the sink
-// fails); `kept` counts the lines written so far, which a writer that drops
-// lines keeps below the lines drawn.
+// What turns blocks of draws into lines: `emit` writes a block's draws (a
+// password's from the arrangement it holds, which it carries on) and gives
+// false once the sink fails; `missing` counts the draws still wanted, which
+// a writer that drops lines or values keeps above 0 until it has all it
+// needs.
 struct block_lines {
-  std::function<bool(const password_block&)> emit;
-  std::function<std::uint64_t()> kept;
+  std::function<bool(const block_of_draws&)> emit;
+  std::function<std::uint64_t()> missing;
 };
 
-// Draws lines as `shape` says until `lines` have been kept, one OS random
-// value per draw, in order: the blocks of `lines` lines first, then, while
-// some were dropped, as many more as are missing, from the draws after the
-// last ones. Returns false, after stopping the workers, once `emit` does.
-bool stream_blocks(const line_draws& draws, std::uint64_t lines, stream_shape shape, const block_lines& formatter);
+// Draws as `shape` says until no draw is missing, one value of `source` per
+// draw, in order: the draws missing at first, then, while some were
+// dropped, as many more as are missing, from the values after the last ones.
+// Returns false, after stopping the workers, once `emit` does.
+bool stream_blocks(const line_draws& draws, stream_shape shape, const block_lines& formatter,
+                   const value_source& source);
 
 }  // namespace veltrane

@@ -10,10 +10,13 @@
 #include <atomic>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
+#include <map>
 #include <new>
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "output/passphrase_stream.h"
@@ -30,6 +33,10 @@ namespace {
 struct watched_secrets {
   std::vector<std::string> texts;
   std::vector<std::uint64_t> value_pairs;  // sorted
+  // Two numbers in a row as a 32-bit pair and as a 64-bit one (the words'
+  // places in their list), sorted.
+  std::vector<std::uint64_t> number_pairs;
+  std::vector<std::pair<std::uint64_t, std::uint64_t>> wide_number_pairs;
 };
 
 watched_secrets secrets;
@@ -45,6 +52,13 @@ bool holds_a_secret(const unsigned char* block, std::size_t size) {
     std::uint64_t pair = 0;
     std::memcpy(&pair, block + at, 8);
     if (std::binary_search(secrets.value_pairs.begin(), secrets.value_pairs.end(), pair)) return true;
+    if (std::binary_search(secrets.number_pairs.begin(), secrets.number_pairs.end(), pair)) return true;
+  }
+  for (std::size_t at = 0; at + 16 <= size; at += 8) {
+    std::pair<std::uint64_t, std::uint64_t> pair;
+    std::memcpy(&pair.first, block + at, 8);
+    std::memcpy(&pair.second, block + at + 8, 8);
+    if (std::binary_search(secrets.wide_number_pairs.begin(), secrets.wide_number_pairs.end(), pair)) return true;
   }
   return false;
 }
@@ -121,13 +135,19 @@ std::vector<std::string> lines_of(const std::string& text, std::size_t shortest)
   return lines;
 }
 
+// The numbers that stand for each line's parts (a passphrase's words by
+// their places in the list) in the lines of `text`; none without `number_of`.
+using numbering = std::function<std::vector<std::uint64_t>(const std::string& line)>;
+
 // Runs `write` on a sink that fails after `limit` bytes, scripted with
 // `values`, to learn what it writes; then runs it again, the same, watching
 // the blocks freed for the lines (at least `shortest_line` long) the sink
-// got and for the values. Returns how many freed blocks held either.
+// got, for the values, and for the numbers `number_of` gives for the lines,
+// two in a row. Returns how many freed blocks held any of them.
 template <typename writer>
 std::size_t blocks_left_with_secrets(const std::vector<std::uint32_t>& values, std::size_t limit,
-                                     std::size_t shortest_line, const writer& write) {
+                                     std::size_t shortest_line, const writer& write,
+                                     const numbering& number_of = nullptr) {
   script_random(values);
   kept_output output(limit);
   std::ostream sink(&output);
@@ -138,6 +158,22 @@ std::size_t blocks_left_with_secrets(const std::vector<std::uint32_t>& values, s
     secrets.value_pairs.push_back(values[i] | std::uint64_t(values[i + 1]) << 32);
   }
   std::sort(secrets.value_pairs.begin(), secrets.value_pairs.end());
+  std::vector<std::uint64_t> numbers;
+  for (const std::string& line : lines_of(output.kept(), 0)) {
+    if (!number_of) break;
+    for (const std::uint64_t number : number_of(line)) numbers.push_back(number);
+  }
+  for (std::size_t i = 0; i + 1 < numbers.size(); ++i) {
+    // Two zeros in a row are in every block given out.
+    if (numbers[i] == 0 && numbers[i + 1] == 0) continue;
+    secrets.number_pairs.push_back(numbers[i] | numbers[i + 1] << 32);
+    secrets.wide_number_pairs.emplace_back(numbers[i], numbers[i + 1]);
+  }
+  std::sort(secrets.number_pairs.begin(), secrets.number_pairs.end());
+  std::sort(secrets.wide_number_pairs.begin(), secrets.wide_number_pairs.end());
+  if (number_of) {
+    EXPECT_GT(secrets.number_pairs.size(), 100u);
+  }
   EXPECT_GT(secrets.texts.size(), 10u);
   script_random(values);
   kept_output again(limit);
@@ -182,9 +218,26 @@ TEST(freed_memory, holds_no_password_nor_random_value_once_the_writer_is_done) {
   }
 }
 
-TEST(freed_memory, holds_no_passphrase_nor_random_value_once_the_writer_is_done) {
+TEST(freed_memory, holds_no_passphrase_nor_word_place_nor_random_value_once_the_writer_is_done) {
   std::vector<std::string> words;
-  for (int i = 0; i < 3000; ++i) words.push_back("word" + std::to_string(i * 7919 % 100000));
+  std::map<std::string, std::uint64_t> place_of;
+  for (std::uint64_t i = 0; i < 3000; ++i) {
+    words.push_back("word" + std::to_string(i * 7919 % 100000));
+    place_of[words.back()] = i;
+  }
+  const std::string separators = "!#%&*+=?@^~";
+  // The places of a line's words, which the separators (fixed or drawn) part.
+  const numbering word_places = [&](const std::string& line) {
+    std::vector<std::uint64_t> places;
+    std::size_t start = 0;
+    for (std::size_t end = 0; end <= line.size(); ++end) {
+      if (end < line.size() && separators.find(line[end]) == std::string::npos && line[end] != '-') continue;
+      const auto found = place_of.find(line.substr(start, end - start));
+      if (found != place_of.end()) places.push_back(found->second);
+      start = end + 1;
+    }
+    return places;
+  };
   const struct {
     stream_shape shape;
     std::size_t limit;
@@ -197,13 +250,15 @@ TEST(freed_memory, holds_no_passphrase_nor_random_value_once_the_writer_is_done)
       {{4, 32, 24}, std::size_t(1) << 24, "!#%&*+=?@^~"},
   };
   for (const auto& each : cases) {
-    // Six words and, when drawn, five separators a line.
-    const std::vector<std::uint32_t> values = arbitrary_values(11 * 400, each.shape.threads);
-    EXPECT_EQ(blocks_left_with_secrets(values, each.limit, 20,
-                                       [&](std::ostream& sink) {
-                                         stream_passphrases(sink, words, "-", each.separator_characters, 6, 400,
-                                                            each.shape);
-                                       }),
+    // Six words and, when drawn, five separators a line; more values than
+    // those, for the values rejected.
+    const std::vector<std::uint32_t> values = arbitrary_values(2 * 11 * 400, each.shape.threads);
+    EXPECT_EQ(blocks_left_with_secrets(
+                  values, each.limit, 20,
+                  [&](std::ostream& sink) {
+                    stream_passphrases(sink, words, "-", each.separator_characters, 6, 400, each.shape);
+                  },
+                  word_places),
               0u)
         << each.shape.threads << " threads, output cut at " << each.limit << ", separators "
         << each.separator_characters;

@@ -1,6 +1,6 @@
 #include "output/passphrase_stream.h"
 
-#include <numeric>
+#include <algorithm>
 #include <utility>
 
 #include "console/console_streams.h"
@@ -8,94 +8,83 @@
 #include "os/usable_cpus.h"
 #include "output/clipboard_text.h"
 #include "output/deliver.h"
+#include "shuffle/uniform_draw.h"
 
 namespace veltrane {
 
 namespace {
 
-// A word walks the whole list, thousands of positions, so even a small job
-// is worth the threads, and blocks of a few dozen words spread it over all
-// of them: 6 x 1000 words of 7776 took a median 144 ms in blocks of 512 (12
-// blocks), 126 ms in blocks of 100 (60 blocks), on 15 busy CPUs.
-constexpr std::size_t smallest_word_block = 32;
-
-// The passphrase lines: gathers passphrases into the chunk, `length` words
-// a line, joined by the separator, or by a character of
-// `separator_characters` drawn for each place between two words when those
-// are given. It holds the arrangement the next word is read from, the index
-// vector's entries, each naming a word of the list: the identity at first,
-// then carried on from block to block of walks; and the separators'
-// arrangement likewise.
+// The passphrase lines: draws each word (and each drawn separator) from the
+// next values as they come, writes it into the chunk at once and hands the
+// chunk on whenever it is full, so that a line of any length takes no more
+// memory than a short one. A rejected value draws nothing: the next value
+// is taken for the same place.
 struct passphrase_lines {
   passphrase_lines(std::ostream& sink, const std::vector<std::string>& list, std::string joined_by,
                    std::uint32_t words_per_line, std::string drawn_from)
       : chunk{sink, write_utf8_data},
         words(list),
         separator(std::move(joined_by)),
-        length(words_per_line),
-        arrangement(list.size()),
-        scratch(list.size()),
         separator_characters(std::move(drawn_from)),
-        separator_arrangement(separator_characters.size()),
-        separator_scratch(separator_characters.size()) {
-    std::iota(arrangement.begin(), arrangement.end(), 0u);
-    std::iota(separator_arrangement.begin(), separator_arrangement.end(), 0u);
-  }
+        word_range(uniform_range_of(static_cast<std::uint32_t>(std::max<std::size_t>(list.size(), 1)))),
+        separator_range(
+            uniform_range_of(static_cast<std::uint32_t>(std::max<std::size_t>(separator_characters.size(), 1)))),
+        drawn(!separator_characters.empty()),
+        per_line(drawn ? 2 * words_per_line - 1 : words_per_line) {}
 
   line_chunk chunk;
   const std::vector<std::string>& words;
-  const std::string separator;
-  const std::uint32_t length;
-  std::uint32_t column = 0;  // words, or words and drawn separators, written of the line
-  std::uint64_t written = 0;
-  wiped_vector<std::uint32_t> arrangement;
-  wiped_vector<std::uint32_t> scratch;
-  const std::string separator_characters;
-  wiped_vector<std::uint32_t> separator_arrangement;
-  wiped_vector<std::uint32_t> separator_scratch;
+  const std::string separator;             // between two words, unless drawn
+  const std::string separator_characters;  // what a drawn separator is one of
+  const uniform_range word_range;
+  const uniform_range separator_range;
+  const bool drawn;              // whether the separators are drawn
+  const std::uint32_t per_line;  // the draws of a line: its words and drawn separators
+  std::uint32_t column = 0;      // the draws made of the current line
+  std::uint64_t made = 0;        // the draws made
 };
+
+// Whether the separators are drawn: when characters are given for them and
+// a passphrase has two words or more.
+bool draws_separators(const std::string& separator_characters, std::int32_t length) {
+  return !separator_characters.empty() && length >= 2;
+}
+
+// The draws of a passphrase: its words, and the separators between them
+// when those are drawn.
+std::uint64_t draws_per_line(const std::string& separator_characters, std::int32_t length) {
+  if (length <= 0) return 0;
+  return draws_separators(separator_characters, length) ? 2 * std::uint64_t(length) - 1 : std::uint64_t(length);
+}
 
 void append(wiped_vector<char>& chunk, const std::string& text) { chunk.insert(chunk.end(), text.begin(), text.end()); }
 
-// Ends the line once `line` of its draws are written, delivering the chunk
-// when it is full; false when the sink fails.
-bool end_of_line(passphrase_lines& lines, std::uint32_t line) {
-  if (++lines.column != line) return true;
-  lines.column = 0;
-  ++lines.written;
-  lines.chunk.bytes.push_back('\n');
-  return spill(lines.chunk, lines.chunk.bytes.size(), output_chunk);
+// Draws from one value the next word, or the next separator where those are
+// drawn (the odd places of a line), and writes it; nothing for a value
+// rejected. False once the sink fails.
+bool draw_from(passphrase_lines& lines, std::uint32_t value) {
+  const bool separator_place = lines.drawn && lines.column % 2 == 1;
+  std::uint32_t entry = 0;
+  if (!draw_uniform(separator_place ? lines.separator_range : lines.word_range, value, entry)) return true;
+  wiped_vector<char>& bytes = lines.chunk.bytes;
+  if (separator_place) {
+    bytes.push_back(lines.separator_characters[entry]);
+  } else {
+    if (!lines.drawn && lines.column != 0) append(bytes, lines.separator);
+    append(bytes, lines.words[entry]);
+  }
+  ++lines.made;
+  if (++lines.column == lines.per_line) {
+    lines.column = 0;
+    bytes.push_back('\n');
+  }
+  return bytes.size() < output_chunk || spill(lines.chunk, bytes.size(), 0);
 }
 
-// Writes the words of a block of walks, joined by the separator: the word
-// named by the entry at position values[j] of the arrangement, for each j in
-// order; then carries the arrangement on.
-bool emit_words(passphrase_lines& lines, const password_block& block) {
-  for (const std::uint32_t source : block.values) {
-    if (lines.column != 0) append(lines.chunk.bytes, lines.separator);
-    append(lines.chunk.bytes, lines.words[lines.arrangement[source]]);
-    if (!end_of_line(lines, lines.length)) return false;
+bool emit_draws(passphrase_lines& lines, const block_of_draws& block) {
+  for (const std::uint32_t value : block.values) {
+    if (!draw_from(lines, value)) return false;
   }
-  carry_arrangement(lines.arrangement, lines.scratch, block.composition.data());
-  return true;
-}
-
-// The same for a block of words and drawn separators taken in turn (word,
-// separator, word, ...), each part with its sources and composition.
-bool emit_words_and_separators(passphrase_lines& lines, const password_block& block) {
-  const std::uint32_t line = 2 * lines.length - 1;
-  std::size_t word = 0, separator = 0;
-  while (word < block.words || separator < block.separator_values.size()) {
-    if (lines.column % 2 == 0) {
-      append(lines.chunk.bytes, lines.words[lines.arrangement[block.values[word++]]]);
-    } else {
-      const std::uint32_t drawn = lines.separator_arrangement[block.separator_values[separator++]];
-      lines.chunk.bytes.push_back(lines.separator_characters[drawn]);
-    }
-    if (!end_of_line(lines, line)) return false;
-  }
-  carry_arrangement(lines.arrangement, lines.scratch, block.composition.data());
-  carry_arrangement(lines.separator_arrangement, lines.separator_scratch, block.separator_composition.data());
   return true;
 }
 
@@ -103,21 +92,15 @@ bool emit_words_and_separators(passphrase_lines& lines, const password_block& bl
 
 bool stream_passphrases(std::ostream& sink, const std::vector<std::string>& words, const std::string& separator,
                         const std::string& separator_characters, std::int32_t length, std::int32_t count,
-                        stream_shape shape) {
-  // One word has no separator to draw.
-  const bool drawn = !separator_characters.empty() && length >= 2;
+                        stream_shape shape, const value_source& source) {
   passphrase_lines lines(sink, words, separator, length > 0 ? static_cast<std::uint32_t>(length) : 0,
-                         drawn ? separator_characters : std::string());
+                         draws_separators(separator_characters, length) ? separator_characters : std::string());
   if (count <= 0 || words.empty()) return spill(lines.chunk, 0, 0);
   if (length <= 0) return write_empty_lines(lines.chunk, std::uint64_t(count));
-  // With drawn separators a line is its words and the separators between them.
-  const line_draws draws{drawn ? 2 * lines.length - 1 : lines.length, static_cast<std::uint32_t>(words.size()),
-                         drawn ? static_cast<std::uint32_t>(separator_characters.size()) : 0};
-  const block_lines formatter{[&](const password_block& block) {
-                                return drawn ? emit_words_and_separators(lines, block) : emit_words(lines, block);
-                              },
-                              [&] { return lines.written; }};
-  return stream_blocks(draws, std::uint64_t(count), shape, formatter) &&
+  const std::uint64_t wanted = std::uint64_t(lines.per_line) * std::uint64_t(count);
+  const block_lines formatter{[&](const block_of_draws& block) { return emit_draws(lines, block); },
+                              [&] { return wanted - lines.made; }};
+  return stream_blocks({lines.per_line, 0}, shape, formatter, source) &&
          spill(lines.chunk, lines.chunk.bytes.size(), 0);
 }
 
@@ -128,8 +111,8 @@ std::int32_t write_passphrases(const delivery& where, const std::vector<std::str
   // keep them out of the clipboard.
   refuse_what_cannot_be_copied(where,
                                copied_passphrase_bytes_at_most(words, separator, separator_characters, length, count));
-  const std::uint64_t drawn = length > 0 && count > 0 ? std::uint64_t(length) * std::uint64_t(count) : 0;
-  const stream_shape shape = shape_for(words.size(), drawn, usable_cpus(), smallest_word_block);
+  const std::uint64_t draws = count > 0 ? draws_per_line(separator_characters, length) * std::uint64_t(count) : 0;
+  const stream_shape shape = shape_for(as_read_weight, draws, usable_cpus());
   return deliver(where, [&](std::ostream& sink) {
     return stream_passphrases(sink, words, separator, separator_characters, length, count, shape);
   });

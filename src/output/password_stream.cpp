@@ -64,7 +64,7 @@ void end_password(password_lines& lines) {
 
 // Emits the block's characters from the arrangement (the pool bytes in the
 // order the block starts from), then carries it on to the next block's start.
-bool emit_block(password_lines& lines, const password_block& block) {
+bool emit_block(password_lines& lines, const block_of_draws& block) {
   const std::uint32_t* source = block.values.data();
   const std::uint32_t* const end = source + block.values.size();
   const char* const arrangement = lines.arrangement.data();
@@ -89,7 +89,7 @@ bool emit_block(password_lines& lines, const password_block& block) {
 }  // namespace
 
 bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length, std::int32_t count,
-                      stream_shape shape, const class_rules& rules) {
+                      stream_shape shape, const class_rules& rules, const value_source& source) {
   const wiped_string arrangement(pool.begin(), pool.end());
   password_lines lines{{sink, write_data},
                        length > 0 ? static_cast<std::uint32_t>(length) : 0,
@@ -109,9 +109,9 @@ bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t 
   if (count <= 0 || !can_meet(pool, length, rules)) return spill(lines, 0);
   if (length <= 0) return write_empty_lines(lines.chunk, std::uint64_t(count));
   const line_draws draws{lines.length, static_cast<std::uint32_t>(pool.size())};
-  const block_lines formatter{[&](const password_block& block) { return emit_block(lines, block); },
-                              [&] { return lines.accepted; }};
-  return stream_blocks(draws, std::uint64_t(count), shape, formatter) && spill(lines, 0);
+  const block_lines formatter{[&](const block_of_draws& block) { return emit_block(lines, block); },
+                              [&] { return (std::uint64_t(count) - lines.accepted) * lines.length; }};
+  return stream_blocks(draws, shape, formatter, source) && spill(lines, 0);
 }
 
 }  // namespace veltrane

@@ -17,8 +17,8 @@ namespace veltrane {
 // its place, from the next values and the index vector as it stands; rules
 // that no password of the length can meet give no password. Memory stays
 // bounded whatever the length and count. Returns false, after stopping the
-// workers, once the sink fails.
+// workers, once the sink fails. The values come from `source`.
 bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length, std::int32_t count,
-                      stream_shape shape, const class_rules& rules = {});
+                      stream_shape shape, const class_rules& rules = {}, const value_source& source = os_values);
 
 }  // namespace veltrane

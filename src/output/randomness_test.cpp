@@ -47,8 +47,8 @@ double chi_square(const std::vector<double>& observed, const std::vector<double>
 std::vector<std::string> passwords_from_os(const std::string& pool, std::int32_t length, std::int32_t count,
                                            const class_rules& rules = {}) {
   std::int32_t status = -1;
-  const std::string shown =
-      veltrane_test::with_console("", [&] { status = write_passwords("zon_cout", pool, length, count, rules); });
+  const std::string shown = veltrane_test::with_console(
+      "", [&] { status = write_passwords(delivery_to("zon_cout"), pool, length, count, rules); });
   EXPECT_EQ(status, 0);
   std::vector<std::string> passwords;
   std::istringstream lines(shown);

@@ -16,9 +16,4 @@ std::int32_t write_passwords(const delivery& where, const std::string& pool, std
   return deliver(where, [&](std::ostream& sink) { return stream_passwords(sink, pool, length, count, shape, rules); });
 }
 
-std::int32_t write_passwords(std::string destination, std::string pool, std::int32_t length, std::int32_t count,
-                             const class_rules& rules) {
-  return write_passwords(delivery_to(destination), pool, length, count, rules);
-}
-
 }  // namespace veltrane

@@ -8,19 +8,16 @@
 
 namespace veltrane {
 
-// Writes `count` passwords of `length` pool bytes, one per line, to standard
-// output when `destination` is the console sentinel, otherwise to that file
-// (created owner-only, or emptied). Every character is read at the pick
-// position of an index vector shuffled afresh for it. Each password holds
-// as many characters of each class as `rules` ask: a password that falls
-// short is drawn again, as the next password would be. Returns 0 when the
-// passwords were delivered, 1 when the file did not open or a write failed
-// (and, doing nothing, when no password of the length can meet the rules).
-std::int32_t write_passwords(std::string destination, std::string pool, std::int32_t length, std::int32_t count,
-                             const class_rules& rules = {});
-
-// The same, delivered and reported as `where` says (see deliver).
+// Writes `count` passwords of `length` pool bytes, one per line, delivered
+// and reported as `where` says (see deliver): to standard output, or to a
+// new file that replaces the destination once written whole. Every
+// character is read at the pick position of an index vector shuffled afresh
+// for it. Each password holds as many characters of each class as `rules`
+// ask: a password that falls short is drawn again, as the next password
+// would be. Returns 0 when the passwords were delivered, 1 when the file did
+// not open or a write failed (and, doing nothing, when no password of the
+// length can meet the rules).
 std::int32_t write_passwords(const delivery& where, const std::string& pool, std::int32_t length, std::int32_t count,
-                             const class_rules& rules);
+                             const class_rules& rules = {});
 
 }  // namespace veltrane

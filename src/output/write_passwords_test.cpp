@@ -41,7 +41,8 @@ std::string console_run(const std::string& pool, std::int32_t length, std::int32
                         const std::vector<std::uint32_t>& values, std::int32_t* result = nullptr) {
   script_random(values);
   std::int32_t status = -1;
-  const std::string shown = with_console("", [&] { status = write_passwords("zon_cout", pool, length, count); });
+  const std::string shown =
+      with_console("", [&] { status = write_passwords(delivery_to("zon_cout"), pool, length, count); });
   if (result != nullptr) *result = status;
   return shown;
 }
@@ -158,13 +159,14 @@ TEST(write_passwords, gives_empty_lines_or_nothing_for_lengths_and_counts_below_
 
 TEST(write_passwords, reports_a_failing_random_source) {
   script_random({1, 2, 3});
-  EXPECT_THROW(with_console("", [] { write_passwords("zon_cout", alphanumerics(), 4, 1); }), std::runtime_error);
+  EXPECT_THROW(with_console("", [] { write_passwords(delivery_to("zon_cout"), alphanumerics(), 4, 1); }),
+               std::runtime_error);
 }
 
 TEST(write_passwords, draws_nothing_from_an_empty_pool) {
   script_random({});
   std::int32_t result = -1;
-  EXPECT_EQ(with_console("", [&] { result = write_passwords("zon_cout", "", 5, 5); }), "");
+  EXPECT_EQ(with_console("", [&] { result = write_passwords(delivery_to("zon_cout"), "", 5, 5); }), "");
   EXPECT_EQ(result, 1);
 }
 
@@ -173,8 +175,8 @@ TEST(write_passwords, keeps_to_every_class_when_asked) {
   const std::vector<std::uint32_t> values = arbitrary_values(4 * 40 * 80, 31);
   script_random(values);
   std::int32_t result = -1;
-  const std::string shown =
-      with_console("", [&] { result = write_passwords("zon_cout", pool, 4, 40, rules_for(pool, true, {})); });
+  const std::string shown = with_console(
+      "", [&] { result = write_passwords(delivery_to("zon_cout"), pool, 4, 40, rules_for(pool, true, {})); });
   EXPECT_EQ(shown, as_lines(veltrane_test::reference_every_class_passwords(pool, 4, 40, values)));
   EXPECT_EQ(result, 0);
 }
@@ -239,7 +241,7 @@ TEST_F(write_passwords_file, touches_no_file_for_a_length_that_cannot_hold_every
   std::int32_t result = -1;
   EXPECT_EQ(with_console("",
                          [&] {
-                           result = write_passwords(path("out.txt"), alphanumerics(), 2, 5,
+                           result = write_passwords(delivery_to(path("out.txt")), alphanumerics(), 2, 5,
                                                     rules_for(alphanumerics(), true, {}));
                          }),
             "");
@@ -251,7 +253,8 @@ TEST_F(write_passwords_file, writes_the_passwords_and_reports_completion) {
   const std::vector<std::uint32_t> values = arbitrary_values(5 * 12, 99);
   script_random(values);
   std::int32_t result = -1;
-  EXPECT_EQ(with_console("", [&] { result = write_passwords(path("out.txt"), alphanumerics(), 12, 5); }), completed);
+  EXPECT_EQ(with_console("", [&] { result = write_passwords(delivery_to(path("out.txt")), alphanumerics(), 12, 5); }),
+            completed);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(file_text(path("out.txt")), as_lines(reference_passwords(alphanumerics(), 12, 5, values)));
 }
@@ -261,8 +264,9 @@ TEST_F(write_passwords_file, writes_a_large_job_whole) {
   const std::vector<std::uint32_t> values = arbitrary_values(100 * 1000, 17);
   script_random(values);
   std::int32_t result = -1;
-  EXPECT_EQ(with_console("", [&] { result = write_passwords(path("big.txt"), alphanumerics(), 100, 1000); }),
-            completed);
+  EXPECT_EQ(
+      with_console("", [&] { result = write_passwords(delivery_to(path("big.txt")), alphanumerics(), 100, 1000); }),
+      completed);
   EXPECT_EQ(result, 0);
   EXPECT_EQ(file_text(path("big.txt")), as_lines(reference_passwords(alphanumerics(), 100, 1000, values)));
   EXPECT_EQ(names_in_directory(), std::vector<std::string>{"big.txt"});
@@ -273,7 +277,7 @@ TEST_F(write_passwords_file, creates_new_files_for_the_owner_only_whatever_the_u
     umask(mask);
     const std::string file = path("mask" + std::to_string(mask));
     script_random({});
-    with_console("", [&] { write_passwords(file, alphanumerics(), 0, 1); });
+    with_console("", [&] { write_passwords(delivery_to(file), alphanumerics(), 0, 1); });
     EXPECT_EQ(permissions(file), mode_t(0600)) << "umask " << std::oct << mask;
   }
 }
@@ -283,12 +287,12 @@ TEST_F(write_passwords_file, replaces_an_existing_file_by_a_new_private_one) {
   std::ofstream(file) << "an old secret that is much longer than the new content\n";
   chmod(file.c_str(), 0640);
   script_random({});
-  EXPECT_EQ(with_console("", [&] { write_passwords(file, alphanumerics(), 0, 2); }), completed);
+  EXPECT_EQ(with_console("", [&] { write_passwords(delivery_to(file), alphanumerics(), 0, 2); }), completed);
   EXPECT_EQ(file_text(file), "\n\n");
   EXPECT_EQ(permissions(file), mode_t(0600));
 
   script_random({});
-  EXPECT_EQ(with_console("", [&] { write_passwords(file, alphanumerics(), 8, 0); }), completed);
+  EXPECT_EQ(with_console("", [&] { write_passwords(delivery_to(file), alphanumerics(), 8, 0); }), completed);
   EXPECT_EQ(file_text(file), "");
   EXPECT_EQ(names_in_directory(), std::vector<std::string>{"old.txt"}) << "no new file left beside it";
 }
@@ -297,7 +301,7 @@ TEST_F(write_passwords_file, reports_a_file_that_does_not_open_without_a_line_en
   for (const std::string& destination : {path("missing/out.txt"), directory_, std::string()}) {
     script_random({7, 7, 7});
     std::int32_t result = -1;
-    EXPECT_EQ(with_console("", [&] { result = write_passwords(destination, alphanumerics(), 1, 3); }),
+    EXPECT_EQ(with_console("", [&] { result = write_passwords(delivery_to(destination), alphanumerics(), 1, 3); }),
               open_failure_message())
         << destination;
     EXPECT_EQ(result, 1);
@@ -315,7 +319,7 @@ TEST_F(write_passwords_file, reports_a_failed_write_instead_of_completion_and_ke
   std::string shown;
   {
     const file_size_limit limit(4096);
-    shown = with_console("", [&] { result = write_passwords(file, alphanumerics(), 100, 1000); });
+    shown = with_console("", [&] { result = write_passwords(delivery_to(file), alphanumerics(), 100, 1000); });
   }
   EXPECT_EQ(shown, write_failure_message());
   EXPECT_EQ(result, 1);

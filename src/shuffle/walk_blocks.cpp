@@ -20,7 +20,7 @@ constexpr std::size_t interleaved_runs = 4;
 
 // The pick position of successive characters.
 struct pick_cursor {
-  std::uint32_t length;
+  std::uint32_t per_line;
   std::uint32_t size;
   std::uint32_t column;
   std::uint32_t pick;
@@ -28,12 +28,12 @@ struct pick_cursor {
 
 pick_cursor cursor_at(block_columns columns, std::uint32_t size, std::size_t offset) {
   const std::uint32_t column =
-      static_cast<std::uint32_t>((std::uint64_t(columns.first_column) + offset) % columns.length);
-  return {columns.length, size, column, column % size};
+      static_cast<std::uint32_t>((std::uint64_t(columns.first_column) + offset) % columns.per_line);
+  return {columns.per_line, size, column, column % size};
 }
 
 void advance(pick_cursor& cursor) {
-  if (++cursor.column == cursor.length) {
+  if (++cursor.column == cursor.per_line) {
     cursor.column = 0;
     cursor.pick = 0;
   } else if (++cursor.pick == cursor.size) {

@@ -25,11 +25,11 @@ namespace veltrane {
 // A'[p] = A[composition[p]]. That is the whole serial part: one lookup per
 // character and one composition of n entries per block.
 
-// Where the block's characters are read: each password has `length` (>= 1)
+// Where the block's characters are read: each password has `per_line` (>= 1)
 // characters, the first of the block being character `first_column` of its
 // password. The pick position is the column modulo the pool size.
 struct block_columns {
-  std::uint32_t length;
+  std::uint32_t per_line;
   std::uint32_t first_column;
 };
 

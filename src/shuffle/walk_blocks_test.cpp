@@ -27,7 +27,7 @@ expected_block walk_step_by_step(const std::vector<std::uint32_t>& seeds, std::u
   for (const std::uint32_t seed : seeds) {
     const std::vector<std::uint32_t> r = veltrane_test::mt19937_outputs(seed, size - 1);
     for (std::uint32_t k = 0; k + 1 < size; ++k) std::swap(indices[k], indices[k + r[k] % (size - k)]);
-    expected.sources.push_back(indices[(column % columns.length) % size]);
+    expected.sources.push_back(indices[(column % columns.per_line) % size]);
     ++column;
   }
   expected.composition = indices;

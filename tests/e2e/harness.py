@@ -171,6 +171,63 @@ def expected_passwords(pool, length, count, values):
     return [next(drawn) for _ in range(count)]
 
 
+class uniform_draws:
+    """Entries of lists drawn one after another from these OS values, as
+    passphrases draw their words and separators: for a list of n entries,
+    the next value x gives m = x * n and l = m mod 2**32; while l < 2**32 mod n
+    (which asks l < n first) the next value is taken for x instead; the entry
+    is m // 2**32, counted from 0. `taken` counts the values taken."""
+
+    def __init__(self, values):
+        self.values = list(values)
+        self.taken = 0
+
+    def next_value(self):
+        self.taken += 1
+        return self.values[self.taken - 1]
+
+    def entry(self, n):
+        m = self.next_value() * n
+        l = m % 2 ** 32
+        if l < n:
+            t = 2 ** 32 % n
+            while l < t:
+                m = self.next_value() * n
+                l = m % 2 ** 32
+        return m // 2 ** 32
+
+
+def expected_passphrases(words, separator, length, count, draws, characters=None):
+    """The passphrases drawn from `draws` (uniform_draws): `length` of the
+    words (bytes) a line, joined by `separator`, or, with `characters`, by
+    one of those drawn for each place between two words, the values taken in
+    the order the line reads: word, separator, word, ..."""
+    passphrases = []
+    for _ in range(count):
+        line = b""
+        for place in range(length):
+            if place > 0:
+                line += characters[draws.entry(len(characters)):][:1] if characters else separator
+            line += words[draws.entry(len(words))]
+        passphrases.append(line)
+    return passphrases
+
+
+def rejected_value(n, which=0):
+    """A value that a draw from a list of n entries (n not a power of two)
+    rejects, the `which`-th of the 2**32 mod n such values (counted round):
+    a least x whose x * n passes a multiple of 2**32 by less than 2**32 mod n."""
+    which %= 2 ** 32 % n
+    found = 0
+    for j in range(n):
+        x = -(-j * 2 ** 32 // n)
+        if x * n - j * 2 ** 32 < 2 ** 32 % n:
+            if found == which:
+                return x
+            found += 1
+    raise ValueError("no value rejected for %d entries" % n)
+
+
 LOOK_ALIKES = b"0Oo1Il|"
 
 

@@ -5,15 +5,14 @@ words, and the dialogue through a pipe and in a pseudo-terminal."""
 import math
 import os
 import stat
-import struct
 import subprocess
 import sys
 import threading
 import unittest
 
 from harness import (BANNER, COMPLETION, DESTINATION_MENU, NEWLINE, ON_WINDOWS, OPEN_FAILURE, PROGRAM, RUNNER,
-                     SANITIZED, assert_same_lines, can_script_random, lines, password_lines, question, run,
-                     scripted_env, text, time_limit, workdir)
+                     SANITIZED, assert_same_lines, can_script_random, expected_passphrases, lines, password_lines,
+                     question, rejected_value, run, scripted_env, text, time_limit, uniform_draws, workdir)
 from test_options import USAGE_START, umask_of
 from test_terminal import ESCAPES, shows_in_order, terminal_session
 
@@ -31,6 +30,7 @@ def data_words(name):
 
 JA = romaji.romaji_list(os.path.join(DATA, "bip39-japanese.txt"))
 EN = data_words("eff_large_wordlist.txt")
+JA_BYTES = [w.encode() for w in JA]
 
 
 def printed(words, capitalize=False, no_look_alikes=False):
@@ -61,43 +61,40 @@ def values_for(count, seed):
     return values
 
 
-def run_reference(mode, words, joints, length, count, values_path, workdir_name):
-    """Lines of the step-by-step reference program over these words (as bytes)."""
-    list_path = os.path.join(workdir_name, "reference-words.txt")
-    with open(list_path, "wb") as f:
-        f.write(b"".join((w if isinstance(w, bytes) else w.encode()) + b"\n" for w in words))
-    with open(values_path, "rb") as f:
-        done = subprocess.run([os.environ["VELTRANE_REFERENCE"], mode, str(length), str(count),
-                               joints.hex(), list_path], stdin=f, stdout=subprocess.PIPE, check=True,
-                              timeout=time_limit(300))
-    return done.stdout.split(b"\n")[:-1]
+def as_bytes(words):
+    return [w if isinstance(w, bytes) else w.encode() for w in words]
 
 
-def reference(words, separator, length, count, values, workdir_name):
-    """The passphrases of the step-by-step reference (words as bytes), on the
-    values the scripted source of `workdir_name` holds."""
-    return run_reference("words", words, separator, length, count, os.path.join(workdir_name, "random.bin"),
-                         workdir_name)
+def with_rejections(values, sizes, every=7):
+    """`values`, one for each draw from lists of `sizes` in turn, with a value
+    that its draw rejects before every `every`-th draw whose list's size is
+    no power of two (whose draws reject nothing)."""
+    planted = []
+    for at, value in enumerate(values):
+        n = sizes[at % len(sizes)]
+        if at % every == 0 and n & (n - 1):
+            planted.append(rejected_value(n, at // every % 5))
+        planted.append(value)
+    return planted
 
 
-def drawn_reference(words, characters, length, count, values, workdir_name):
-    """The passphrases of the step-by-step reference with each separator
-    drawn from `characters`, one value per word and per separator."""
-    values_path = os.path.join(workdir_name, "reference-values.bin")
-    with open(values_path, "wb") as f:
-        f.write(struct.pack("<%dI" % len(values), *values))
-    return run_reference("drawn", words, characters, length, count, values_path, workdir_name)
+def reference(words, separator, length, count, values):
+    """The passphrases the program draws from `values` (words as bytes)."""
+    return expected_passphrases(as_bytes(words), separator, length, count, uniform_draws(values))
 
 
 @unittest.skipUnless(can_script_random(), "the random source cannot be scripted here")
 class drawn_separators(unittest.TestCase):
     def check(self, options, words, characters, length, count, seed):
-        values = values_for((2 * length - 1) * count, seed)
+        sizes = [len(words), len(characters)] * (length - 1) + [len(words)]
+        values = with_rejections(values_for((2 * length - 1) * count, seed), sizes)
         with workdir() as d:
             done = run(list(options) + [str(length), str(count)], env=scripted_env(values, d))
             self.assertEqual(done.returncode, 0, done.stderr)
             got = password_lines(done.stdout)
-            self.assertEqual(got, drawn_reference(words, characters, length, count, values, d))
+            draws = uniform_draws(values)
+            self.assertEqual(got, expected_passphrases(as_bytes(words), None, length, count, draws, characters))
+            self.assertEqual(draws.taken, len(values), "every value planted, the rejected ones too")
         return done, got
 
     def test_each_list_and_option_matches_the_reference_word_and_separator_for_separator(self):
@@ -139,12 +136,18 @@ class drawn_separators(unittest.TestCase):
 
     def test_a_dialogue_of_two_passes_draws_on_from_where_the_first_ended(self):
         values = values_for(2000, 78)
+        # A value rejected at the first separator of each pass: the first
+        # pass takes 7 * 3 values and the one rejected.
+        values[22:22] = [rejected_value(10, 1)]
+        values[1:1] = [rejected_value(10)]
         with workdir() as d:
             done = run(["--words", "--separator-from=0123456789"], stdin=b"4 3 0 1 2 5 0 0\n",
                        env=scripted_env(values, d))
             self.assertEqual(done.returncode, 0, done.stderr)
-            first = drawn_reference(JA, b"0123456789", 4, 3, values, d)
-            second = drawn_reference(JA, b"0123456789", 2, 5, values[7 * 3:], d)
+            draws = uniform_draws(values)
+            first = expected_passphrases(JA_BYTES, None, 4, 3, draws, b"0123456789")
+            self.assertEqual(draws.taken, 22)
+            second = expected_passphrases(JA_BYTES, None, 2, 5, draws, b"0123456789")
         for passphrase in first + second:
             self.assertIn(passphrase + NEWLINE, done.stdout)
         at = [done.stdout.index(p + NEWLINE) for p in first + second]
@@ -168,13 +171,15 @@ class drawn_separators(unittest.TestCase):
 @unittest.skipUnless(can_script_random(), "the random source cannot be scripted here")
 class exactness(unittest.TestCase):
     def check(self, options, words, length, count, separator=b"-", seed=1):
-        values = values_for(length * count, seed)
+        values = with_rejections(values_for(length * count, seed), [len(words)])
         with workdir() as d:
             done = run(list(options) + [str(length), str(count)], env=scripted_env(values, d))
             self.assertEqual(done.returncode, 0, done.stderr)
             self.assertEqual(done.stderr, b"")
             got = password_lines(done.stdout)
-            assert_same_lines(self, got, reference(words, separator, length, count, values, d))
+            draws = uniform_draws(values)
+            assert_same_lines(self, got, expected_passphrases(as_bytes(words), separator, length, count, draws))
+            self.assertEqual(draws.taken, len(values), "every value planted, the rejected ones too")
         return got
 
     def test_each_list_and_option_matches_the_reference_word_for_word(self):
@@ -222,7 +227,7 @@ class exactness(unittest.TestCase):
                 with workdir() as d:
                     done = run(["--words", "--word-list=" + name, "--separator= ", str(length), str(count)],
                                env=scripted_env(values, d))
-                    places = reference([str(p) for p in range(len(words))], b" ", length, count, values, d)
+                    places = reference([str(p) for p in range(len(words))], b" ", length, count, values)
                 built_in = {}
                 for line, numbered in zip(password_lines(done.stdout), places):
                     for word, place in zip(line.split(b" "), numbered.split(b" ")):
@@ -386,16 +391,36 @@ class bad_input(unittest.TestCase):
                 self.assertTrue(self.refused(args).startswith(text(message) + NEWLINE + USAGE_START))
 
 
-def peak_kib_of(command):
+def peak_kib_of(command, seconds=60):
     """Runs `command`: its largest resident set in KiB, as the system counted it
-    for that child alone, its exit status and its standard error."""
+    for that child alone, its exit status and its standard error. A run past
+    its time limit is killed and fails the test."""
     process = subprocess.Popen(RUNNER + command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                stderr=subprocess.PIPE)
-    err = process.stderr.read()
-    process.stderr.close()
-    _, status, usage = os.wait4(process.pid, 0)
+    timer = threading.Timer(time_limit(seconds), process.kill)
+    timer.start()
+    try:
+        err = process.stderr.read()
+        process.stderr.close()
+        _, status, usage = os.wait4(process.pid, 0)
+    finally:
+        timer.cancel()
     process.returncode = os.waitstatus_to_exitcode(status)
+    assert process.returncode != -9, "%s ran past its time limit" % command
     return usage.ru_maxrss, process.returncode, err
+
+
+@unittest.skipIf(ON_WINDOWS, "the resident set of the program, not of Wine")
+class long_passphrases(unittest.TestCase):
+    def test_a_passphrase_of_millions_of_words_is_written_as_drawn_in_the_memory_of_a_short_one(self):
+        for options in (["--words"], ["--words", "--word-list=en", "--separator-from=0123456789"]):
+            with self.subTest(options=options):
+                short, status, err = peak_kib_of([PROGRAM, "--quiet"] + options + ["6", "1"])
+                self.assertEqual(status, 0, err)
+                # About 27 MB of words on one line.
+                long, status, err = peak_kib_of([PROGRAM, "--quiet"] + options + ["3000000", "1"])
+                self.assertEqual(status, 0, err)
+                self.assertLess(long - short, 8 * 1024, (long, short))
 
 
 class scripts(unittest.TestCase):
@@ -419,7 +444,7 @@ class scripts(unittest.TestCase):
                 done = self.scripted(["--words"] + options + ["6", "5"], values, wd)
                 self.assertEqual(done.stdout, lines(BANNER) + COMPLETION)
                 path = os.path.join(wd, "out.txt")
-                assert_same_lines(self, self.file_lines(path), reference(JA, b"-", 6, 5, values, wd))
+                assert_same_lines(self, self.file_lines(path), reference(JA, b"-", 6, 5, values))
                 if not ON_WINDOWS:
                     self.assertEqual(stat.S_IMODE(os.stat(path).st_mode), 0o600)
 
@@ -428,7 +453,7 @@ class scripts(unittest.TestCase):
         values = values_for(4 * 3, 12)
         with workdir() as wd:
             done = self.scripted(["--words", "--word-list=en", "--quiet", "4", "3"], values, wd)
-            expected = reference(EN, b"-", 4, 3, values, wd)
+            expected = reference(EN, b"-", 4, 3, values)
             assert_same_lines(self, bare_lines(done.stdout), expected)
             done = self.scripted(["--words", "--word-list=en", "--quiet", "--output=q.txt", "4", "3"], values, wd)
             self.assertEqual(done.stdout, b"")
@@ -534,7 +559,7 @@ class dialogue(unittest.TestCase):
         values = values_for(6, 5)
         with workdir() as d:
             done = run(["--words", "--strength"], stdin=DIALOGUE_INPUT, env=scripted_env(values, d))
-            expected = reference(JA, b"-", 3, 2, values, d)
+            expected = reference(JA, b"-", 3, 2, values)
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(done.stdout, dialogue_screen(expected, strength="33.0"))
 

@@ -6,23 +6,15 @@
 // one per line. With "every-class", those that lack a class are left out;
 // with "at-least=", those with fewer digits, upper-case, lower-case letters
 // or other bytes than those counts.
-//   veltrane_reference drawn LENGTH COUNT CHARACTERS_HEX WORDS_FILE < VALUES
-// gives passphrases whose separators are drawn from CHARACTERS, one value per
-// word and per separator.
-//   veltrane_reference words LENGTH COUNT SEPARATOR_HEX WORDS_FILE < VALUES
-// gives the passphrases from the words of WORDS_FILE (one a line, taken as
-// they are, in order), one value per word.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
 
-#include "reference_passphrases.h"
 #include "reference_passwords.h"
 
 namespace {
@@ -46,13 +38,6 @@ std::vector<std::uint32_t> values_from(std::istream& in) {
   return values;
 }
 
-std::vector<std::string> lines_of(const char* file_name) {
-  std::ifstream file(file_name, std::ios::binary);
-  std::vector<std::string> lines;
-  for (std::string line; std::getline(file, line);) lines.push_back(line);
-  return lines;
-}
-
 void put_lines(const std::vector<std::string>& lines) {
   for (const std::string& line : lines) {
     std::fwrite(line.data(), 1, line.size(), stdout);
@@ -63,16 +48,6 @@ void put_lines(const std::vector<std::string>& lines) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc == 6 && std::string(argv[1]) == "words") {
-    put_lines(veltrane_test::reference_passphrases(lines_of(argv[5]), from_hex(argv[4]), std::atoi(argv[2]),
-                                                   std::atoi(argv[3]), values_from(std::cin)));
-    return std::fflush(stdout) == 0 ? 0 : 1;
-  }
-  if (argc == 6 && std::string(argv[1]) == "drawn") {
-    put_lines(veltrane_test::reference_passphrases_drawn(lines_of(argv[5]), from_hex(argv[4]), std::atoi(argv[2]),
-                                                         std::atoi(argv[3]), values_from(std::cin)));
-    return std::fflush(stdout) == 0 ? 0 : 1;
-  }
   bool every_class = false;
   std::vector<int> at_least;
   for (int k = 4; k < argc; ++k) {

@@ -46,4 +46,7 @@ void fill_os_random(std::uint32_t* values, std::size_t count) {
   for (std::size_t at = 0; at < count; ++at) values[at] = script()[taken()++];
 }
 
+// The script is handed out in the order asked for, one caller at a time.
+bool os_random_serves_threads() { return false; }
+
 }  // namespace veltrane
