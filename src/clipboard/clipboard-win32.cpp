@@ -146,27 +146,66 @@ std::wstring program_file() {
 
 std::wstring wide_ascii(const std::string& text) { return std::wstring(text.begin(), text.end()); }
 
+// A handle closed when it goes out of scope; nullptr for none.
+class owned_handle {
+ public:
+  explicit owned_handle(HANDLE handle) : handle_(handle == INVALID_HANDLE_VALUE ? nullptr : handle) {}
+  ~owned_handle() {
+    if (handle_ != nullptr) CloseHandle(handle_);
+  }
+  owned_handle(const owned_handle&) = delete;
+  owned_handle& operator=(const owned_handle&) = delete;
+  HANDLE get() const { return handle_; }
+
+ private:
+  HANDLE handle_;
+};
+
+// The null device, open for the waiter's standard streams and handed down
+// to it.
+HANDLE null_device() {
+  SECURITY_ATTRIBUTES inherited{sizeof inherited, nullptr, TRUE};
+  return CreateFileW(L"NUL", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                     OPEN_EXISTING, 0, nullptr);
+}
+
 // Starts the waiter, detached from the console, with the sequence number
 // the clipboard had right after the copy and the seconds; false when it did
-// not start.
+// not start. Its standard streams are the null device, the one handle it
+// inherits: a stream of this process's (a pipe the user's shell reads)
+// would stay open in it until it ends.
 bool start_waiter(DWORD sequence, std::int32_t seconds) {
   const std::wstring file = program_file();
-  if (file.empty()) return false;
+  const owned_handle null(null_device());
+  if (file.empty() || null.get() == nullptr) return false;
   std::wstring command = L"\"" + file + L"\"";
   for (const std::string& argument : waiter_arguments({seconds, std::to_string(sequence)})) {
     command += L" " + wide_ascii(argument);
   }
+  SIZE_T size = 0;
+  InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+  std::vector<unsigned char> attributes(size);
+  auto* list = reinterpret_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(attributes.data());
+  if (!InitializeProcThreadAttributeList(list, 1, 0, &size)) return false;
+  HANDLE handed[] = {null.get()};
+  const bool listed =
+      UpdateProcThreadAttribute(list, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, handed, sizeof handed, nullptr, nullptr);
   // It holds no folder of the user's.
   wchar_t system_folder[MAX_PATH];
   const UINT folder_length = GetSystemDirectoryW(system_folder, MAX_PATH);
   const wchar_t* folder = folder_length > 0 && folder_length < MAX_PATH ? system_folder : nullptr;
-  STARTUPINFOW startup{};
-  startup.cb = sizeof startup;
+  STARTUPINFOEXW startup{};
+  startup.StartupInfo.cb = sizeof startup;
+  startup.StartupInfo.dwFlags = STARTF_USESTDHANDLES;
+  startup.StartupInfo.hStdInput = startup.StartupInfo.hStdOutput = startup.StartupInfo.hStdError = null.get();
+  startup.lpAttributeList = list;
   PROCESS_INFORMATION started{};
-  if (!CreateProcessW(file.c_str(), &command[0], nullptr, nullptr, FALSE, DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP,
-                      nullptr, folder, &startup, &started)) {
-    return false;
-  }
+  const bool created =
+      listed && CreateProcessW(file.c_str(), &command[0], nullptr, nullptr, TRUE,
+                               DETACHED_PROCESS | CREATE_NEW_PROCESS_GROUP | EXTENDED_STARTUPINFO_PRESENT, nullptr,
+                               folder, &startup.StartupInfo, &started);
+  DeleteProcThreadAttributeList(list);
+  if (!created) return false;
   CloseHandle(started.hThread);
   CloseHandle(started.hProcess);
   return true;

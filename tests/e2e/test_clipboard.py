@@ -16,6 +16,7 @@ program would.
 Environment, beside the harness's: VELTRANE_CLIPBOARD_FACTS, the probe;
 VELTRANE_CLIPBOARD_PREFIX, where the Wine prefix is made.
 """
+import itertools
 import os
 import select
 import shutil
@@ -378,21 +379,53 @@ class windows_clipboard(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         from fresh_wine_prefix import fresh_wine_prefix
-        if shutil.which("Xvfb") is None:
-            raise unittest.SkipTest("Xvfb not installed")
+        missing = [tool for tool in ("Xvfb", "xclip") if shutil.which(tool) is None]
+        if missing:
+            raise unittest.SkipTest("%s not installed" % ", ".join(missing))
         become_subreaper()
         cls.server, cls.display = private_xvfb()
         cls.prefix = fresh_wine_prefix(os.environ["VELTRANE_CLIPBOARD_PREFIX"], display=cls.display)
         try:
             cls.prefix.__enter__()
+            cls.desktop = cls.start_desktop()
         except BaseException:
+            cls.prefix.__exit__(None, None, None)
             end_server(cls.server)
             raise
+
+    @classmethod
+    def start_desktop(cls):
+        """The desktop's process, which a Windows session always has: Wine
+        starts it with the first window a program shows (a console program
+        with a window of messages alone starts none), and it keeps the
+        clipboard once the program that filled it has ended, in step with
+        the X display's. Returns once a text the probe sets is the X
+        clipboard's too: the desktop's clipboard is then up, and no longer
+        takes the X clipboard's emptiness for its own."""
+        desktop = subprocess.Popen([os.environ["VELTRANE_WINE"], "explorer.exe", "/desktop"], env=cls.prefix.env(),
+                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + time_limit(STEP)
+        for attempt in itertools.count():
+            marker = "the desktop is up %d" % attempt
+            cls.prefix.wine([os.environ["VELTRANE_CLIPBOARD_FACTS"], "set", marker], timeout=STEP)
+            if cls.x11_clipboard() == marker.encode():
+                return desktop
+            if time.monotonic() > deadline:
+                raise RuntimeError("the X display never held the text of the Windows clipboard")
+            time.sleep(0.2)
+
+    @classmethod
+    def x11_clipboard(cls):
+        """The X display's clipboard, as xclip reads it."""
+        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=dict(os.environ, DISPLAY=cls.display),
+                              stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                              timeout=time_limit(STEP)).stdout
 
     @classmethod
     def tearDownClass(cls):
         # The server's end ends every program of the prefix, waiters too.
         cls.prefix.__exit__(None, None, None)
+        cls.desktop.wait(timeout=time_limit(STEP))
         end_server(cls.server)
         end_leftovers()
 
@@ -406,8 +439,16 @@ class windows_clipboard(unittest.TestCase):
         return done.stdout.decode("utf-8")
 
     def copy_run(self, args):
+        """The run after the probe set a text of its own. Its standard error
+        goes to a file: under Wine every process inherits the Unix standard
+        error of the one that started it, and the waiter would hold a pipe
+        open until it ends."""
         self.facts("set", "before the run")
-        return self.prefix.wine([PROGRAM] + english(args), timeout=60)
+        with tempfile.TemporaryFile() as error:
+            done = self.prefix.wine([PROGRAM] + english(args), timeout=60, stderr=error)
+            error.seek(0)
+            done.stderr = error.read()
+        return done
 
     def waiter_ends(self, seconds):
         """Waits for the run's waiter to end after its time: the clipboard's
@@ -437,13 +478,14 @@ class windows_clipboard(unittest.TestCase):
         for hint in HINTS:
             self.assertEqual(formats.get(hint), "4 00000000", hint)
         self.assertEqual(formats["CF_13"].split(" ")[1], (held.encode("utf-16-le") + b"\0\0").hex())
-        if shutil.which("xclip"):
-            x11 = subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=dict(os.environ, DISPLAY=self.display),
-                                 stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=time_limit(STEP))
-            self.assertEqual(x11.stdout, held.encode())
+        # Wine's X11 clipboard hands the same text to the display.
+        self.assertEqual(self.x11_clipboard(), held.encode())
 
     def test_bad_input_is_refused_as_on_linux(self):
-        check_bad_inputs(self, lambda args: self.prefix.wine([PROGRAM] + args, timeout=60))
+        # In a locale that exists, from which Wine reads the command line as
+        # UTF-8 (and the ANSI code page is 1252, which has the é).
+        env = self.prefix.env(LC_ALL="en_US.UTF-8")
+        check_bad_inputs(self, lambda args: self.prefix.wine([PROGRAM] + args, timeout=60, env=env))
 
     def test_a_passphrase_goes_in_as_its_characters(self):
         done = self.copy_run(["--copy", "--clear-after=0", "--words", "4", "2"])

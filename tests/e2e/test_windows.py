@@ -11,6 +11,7 @@ import collections
 import os
 import re
 import subprocess
+import tempfile
 import unittest
 
 from harness import BASE, BANNER, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, run, text, time_limit, workdir
@@ -368,10 +369,14 @@ class texts_language(unittest.TestCase):
                          if line.startswith("  veltrane --")]
         self.assertIn("veltrane --quiet --no-symbols --output=initial.txt 12 300", commands)
         for command in sorted(commands) + help_examples:
-            with self.subTest(command=command), workdir() as wd:
+            with self.subTest(command=command), workdir() as wd, tempfile.TemporaryFile() as error:
                 line = command.replace("veltrane", windows_path(PROGRAM), 1)
+                # Standard error into a file: under Wine the waiter a --copy
+                # leaves inherits it, and would hold a pipe open until it ends.
                 result = subprocess.run(RUNNER + ["cmd", "/c", line], cwd=wd, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, timeout=time_limit(120))
+                                        stderr=error, timeout=time_limit(120))
+                error.seek(0)
+                result.stderr = error.read()
                 self.assertEqual(result.returncode, 0, result.stderr)
                 words = command.split()
                 if "--output=initial.txt" in words:

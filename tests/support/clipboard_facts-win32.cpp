@@ -11,6 +11,9 @@
 // or holds no text.
 #include <windows.h>
 
+#include <fcntl.h>
+#include <io.h>
+
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -111,6 +114,8 @@ int set_text(const char* text) {
 }  // namespace
 
 int wmain(int argc, wchar_t** argv) {
+  // The text as it is: no CR before its line feeds.
+  _setmode(_fileno(stdout), _O_BINARY);
   const std::wstring what = argc >= 2 ? argv[1] : L"";
   if (what == L"text" && argc == 2) return print_text();
   if (what == L"formats" && argc == 2) return print_formats();
