@@ -397,14 +397,26 @@ class windows_clipboard(unittest.TestCase):
     def start_desktop(cls):
         """The desktop's process, which a Windows session always has: Wine
         starts it with the first window a program shows (a console program
-        with a window of messages alone starts none), and it keeps the
-        clipboard once the program that filled it has ended, in step with
-        the X display's. Returns once a text the probe sets is the X
-        clipboard's too: the desktop's clipboard is then up, and no longer
-        takes the X clipboard's emptiness for its own."""
-        desktop = subprocess.Popen([os.environ["VELTRANE_WINE"], "explorer.exe", "/desktop"], env=cls.prefix.env(),
-                                   stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        with a window of messages alone starts none), and its clipboard
+        thread keeps the clipboard once the program that filled it has
+        ended, in step with the X display's. A program that touches the
+        clipboard before that thread runs starts one of its own, which ends
+        with it, so the probe waits for the desktop's to say it runs (in
+        the desktop's clipboard trace); then for a text the probe sets to be
+        the X clipboard's too."""
+        trace = tempfile.TemporaryFile()
+        desktop = subprocess.Popen([os.environ["VELTRANE_WINE"], "explorer.exe", "/desktop"],
+                                   env=cls.prefix.env(WINEDEBUG="+clipboard"), stdin=subprocess.DEVNULL,
+                                   stdout=subprocess.DEVNULL, stderr=trace)
         deadline = time.monotonic() + time_limit(STEP)
+        while True:
+            trace.seek(0)
+            if b"clipboard thread running" in trace.read():
+                break
+            if time.monotonic() > deadline or desktop.poll() is not None:
+                raise RuntimeError("the desktop's clipboard thread did not start")
+            time.sleep(0.05)
+        trace.close()
         for attempt in itertools.count():
             marker = "the desktop is up %d" % attempt
             cls.prefix.wine([os.environ["VELTRANE_CLIPBOARD_FACTS"], "set", marker], timeout=STEP)

@@ -218,9 +218,14 @@ class session:
         it (the tools end before what they leave serving owns it)."""
         command = {"xclip": ["xclip", "-selection", "clipboard"], "xsel": ["xsel", "--clipboard", "--input"],
                    "wl-copy": ["wl-copy"]}[self.tool]
-        # Its output on /dev/null: the process it leaves serving keeps it open.
-        subprocess.run(command, input=data, env=self._tool_env(), stdout=subprocess.DEVNULL,
-                       stderr=subprocess.DEVNULL, timeout=time_limit(STEP), check=True)
+        # Its output into a file: the process it leaves serving keeps a pipe
+        # open.
+        with tempfile.TemporaryFile() as error:
+            done = subprocess.run(command, input=data, env=self._tool_env(), stdout=subprocess.DEVNULL, stderr=error,
+                                  timeout=time_limit(STEP))
+            error.seek(0)
+            if done.returncode != 0:
+                raise AssertionError("%s failed with %d: %r" % (command[0], done.returncode, error.read()))
         self.wait_for(lambda held: held == data)
 
     def wait_for(self, holds):
