@@ -186,7 +186,7 @@ class clipboard_cases:
                 self.assertEqual(self.session.paste(), held)
                 if others_copy:
                     self.session.copy(b"copied since")
-                self.assertTrue(reap(waiter, seconds + STEP), "the waiter did not end after its time")
+                self.assertEqual(reap(waiter, seconds + STEP), 0, "the waiter did not end well after its time")
                 if others_copy:
                     self.assertEqual(self.session.paste(), b"copied since")
                 else:
@@ -235,7 +235,7 @@ class passes_and_waiters:
         later = [pid for pid in waiters() if pid != earlier]
         self.assertEqual(len(later), 1)
         os.kill(earlier, signal.SIGCONT)
-        self.assertTrue(reap(earlier, seconds + STEP), "the earlier waiter did not end after its time")
+        self.assertEqual(reap(earlier, seconds + STEP), 0, "the earlier waiter did not end well after its time")
         self.assertEqual(self.session.paste(), held)
         end_and_reap(later[0])
 
@@ -277,10 +277,10 @@ class passes_and_waiters:
         # second's clears it.
         first, second = held_waiters
         os.kill(first, signal.SIGCONT)
-        self.assertTrue(reap(first, seconds + STEP), "the first waiter did not end after its time")
+        self.assertEqual(reap(first, seconds + STEP), 0, "the first waiter did not end well after its time")
         self.assertEqual(self.session.paste(), copied[1])
         os.kill(second, signal.SIGCONT)
-        self.assertTrue(reap(second, seconds + STEP), "the second waiter did not end after its time")
+        self.assertEqual(reap(second, seconds + STEP), 0, "the second waiter did not end well after its time")
         self.session.wait_until_empty()
 
 

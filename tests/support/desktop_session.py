@@ -62,17 +62,19 @@ def waiters():
 
 
 def reap(pid, seconds):
-    """Waits `seconds` of a quiet machine for the child `pid` to end; whether it did."""
+    """Waits `seconds` of a quiet machine for the child `pid` to end; its
+    exit code (minus the signal that ended it), or None when it did not end
+    (or was reaped before)."""
     deadline = time.monotonic() + time_limit(seconds)
     while time.monotonic() < deadline:
         try:
-            done, _ = os.waitpid(pid, os.WNOHANG)
+            done, status = os.waitpid(pid, os.WNOHANG)
         except ChildProcessError:
-            return True
+            return None
         if done == pid:
-            return True
+            return os.waitstatus_to_exitcode(status)
         time.sleep(0.02)
-    return False
+    return None
 
 
 def end_and_reap(pid):
