@@ -21,8 +21,10 @@ namespace {
 constexpr int text_descriptor = 3;
 constexpr int answer_descriptor = 4;
 
-// How long the waiter gives a tool to write the clipboard's text back.
+// How long the waiter gives a tool to write the clipboard's text back, and
+// how long the copy gives the clipboard to hold what the tool was handed.
 constexpr int read_back_seconds = 10;
+constexpr int taking_seconds = 5;
 
 bool read_whole(int fd, void* at, std::size_t size) {
   char* bytes = static_cast<char*>(at);
@@ -100,12 +102,16 @@ void copy_to_clipboard(const wiped_string& text, std::int32_t clear_after) {
   // ends after the copy, the clipboard is cleared.
   owned_descriptor waiter = clear_after > 0 ? start_waiter(tool, text, clear_after) : owned_descriptor();
   const tool_end end = copy_with(tool, text);
+  // The tools end before the process they leave behind owns the clipboard;
+  // only the clipboard read back says that it took the text.
+  const bool taken = end.succeeded() && comes_to_hold(tool, text, taking_seconds);
   // A tool that failed may have copied the text all the same; the waiter
   // clears it then, as it clears only its own.
   waiter.close_now();
   if (!end.succeeded()) {
     throw clipboard_failure(clipboard_trouble::tool_failed, tool_name(tool), end.exit_code, end.signal_number);
   }
+  if (!taken) throw clipboard_failure(clipboard_trouble::not_taken, tool_name(tool));
 }
 
 int run_clipboard_waiter(int argument_count, char** argument_vector) {

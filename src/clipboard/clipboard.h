@@ -16,6 +16,7 @@ enum class clipboard_trouble {
   no_x11_tool,      // DISPLAY alone, and neither xclip nor xsel
   no_tool,          // both, and none of the tools
   tool_failed,      // `tool` ended with `exit_code`, or by `signal_number`
+  not_taken,        // `tool` ended well, but the clipboard does not hold the text
   no_clipboard,     // the clipboard could not be opened (Windows)
   no_waiter,        // the process that clears it later could not be started
 };

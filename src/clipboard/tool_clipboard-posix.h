@@ -17,6 +17,11 @@ tool_end copy_with(clipboard_tool tool, const wiped_string& text);
 // within `seconds`.
 bool holds_text(clipboard_tool tool, const wiped_string& text, int seconds);
 
+// Whether the clipboard comes to hold `text` within `seconds`, read back
+// again and again: a tool ends before the process it leaves serving the
+// clipboard owns it.
+bool comes_to_hold(clipboard_tool tool, const wiped_string& text, int seconds);
+
 // Empties the clipboard if it holds `text`, and only then (holds_text);
 // true when it was emptied. Between the reading back and the clearing
 // another text may come in: the tools leave no way to do both at once.

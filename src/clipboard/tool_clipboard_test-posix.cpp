@@ -9,8 +9,10 @@
 #include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -34,9 +36,7 @@ std::string on_path(const char* name) {
 // tools end before the process they leave behind owns the clipboard.
 ::testing::AssertionResult copied(clipboard_tool tool, const wiped_string& text) {
   if (!copy_with(tool, text).succeeded()) return ::testing::AssertionFailure() << tool_name(tool) << " failed";
-  for (const time_t deadline = time(nullptr) + read_back_seconds; time(nullptr) < deadline; usleep(10000)) {
-    if (holds_text(tool, text, read_back_seconds)) return ::testing::AssertionSuccess();
-  }
+  if (comes_to_hold(tool, text, read_back_seconds)) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "the clipboard did not take the text " << tool_name(tool) << " copied";
 }
 
@@ -289,6 +289,35 @@ TEST(copy_to_clipboard, reports_the_tool_that_failed_and_how) {
       EXPECT_EQ(failure.signal_number(), each.signal_number) << each.script;
     }
   }
+}
+
+TEST(comes_to_hold, reads_back_until_the_clipboard_holds_the_text_or_the_time_is_up) {
+  char pattern[] = "/tmp/veltrane-reads-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string count = std::string(pattern) + "/reads";
+  // An xclip whose clipboard holds the text from its third reading on.
+  {
+    const fake_tool tool("xclip", ("echo x >> " + count + "; [ $(/usr/bin/wc -l < " + count +
+                                   ") -ge 3 ] && printf %s 'the text' || printf %s 'the old text'")
+                                      .c_str());
+    EXPECT_TRUE(comes_to_hold(clipboard_tool::xclip, wiped("the text"), 5));
+    std::ifstream reads(count);
+    EXPECT_EQ(std::count(std::istreambuf_iterator<char>(reads), std::istreambuf_iterator<char>(), '\n'), 3);
+  }
+  const struct {
+    const char* what;
+    const char* script;
+  } never[] = {
+      {"another text", "printf %s 'the text and more'"},
+      {"a failing read", "exit 1"},
+  };
+  for (const auto& each : never) {
+    const fake_tool tool("xclip", each.script);
+    const time_t started = time(nullptr);
+    EXPECT_FALSE(comes_to_hold(clipboard_tool::xclip, wiped("the text"), 1)) << each.what;
+    EXPECT_LE(time(nullptr) - started, 3) << each.what;
+  }
+  std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
 }
 
 TEST(check_clipboard, says_what_is_missing) {

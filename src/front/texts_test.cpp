@@ -183,6 +183,7 @@ TEST(texts, english_forms_are_ascii) {
       en::no_clipboard_tool_message,
       en::tool_exit_message,
       en::tool_signal_message,
+      en::not_taken_message,
       en::busy_clipboard_message,
       en::no_waiter_message,
       en::not_ascii_copy_message,

@@ -29,9 +29,9 @@ using veltrane_test::script_random;
 using veltrane_test::scripted_values_left;
 using veltrane_test::with_console;
 
-// An X11 session whose xclip is a script that writes what it is handed into
-// a file of its own, or fails as `failing` says; the environment as before
-// once done.
+// An X11 session whose xclip is a script that keeps what it is handed in a
+// file of its own and reads it back from there (or does what a test has it
+// do); the environment as before once done.
 class stand_in_clipboard : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -42,7 +42,7 @@ class stand_in_clipboard : public ::testing::Test {
       const char* value = std::getenv(name);
       saved_.emplace_back(name, value == nullptr ? nullptr : new std::string(value));
     }
-    tool("/bin/cat > '" + copied_file() + "'");
+    tool("if [ \"$3\" = -o ]; then /bin/cat '" + copied_file() + "'; else /bin/cat > '" + copied_file() + "'; fi");
     setenv("PATH", folder_.c_str(), 1);
     setenv("DISPLAY", ":99", 1);
     unsetenv("WAYLAND_DISPLAY");

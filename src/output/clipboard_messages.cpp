@@ -27,6 +27,8 @@ std::string clipboard_failure_message(const clipboard_failure& failure) {
       }
       return with_values(tool_exit_message(),
                          {{"tool", failure.tool()}, {"status", std::to_string(failure.exit_code())}});
+    case clipboard_trouble::not_taken:
+      return with_values(not_taken_message(), {{"tool", failure.tool()}});
     case clipboard_trouble::no_clipboard:
       return busy_clipboard_message();
     case clipboard_trouble::no_waiter:

@@ -37,6 +37,7 @@ const char no_clipboard_tool_message[] =
     "wl-clipboard, xclip, xselのどれかをインストールしてください.";
 const char tool_exit_message[] = "veltrane: {tool}が終了ステータス{status}で失敗しました. コピーしていません.";
 const char tool_signal_message[] = "veltrane: {tool}がシグナル{signal}で終了しました. コピーしていません.";
+const char not_taken_message[] = "veltrane: {tool}は終了しましたが, クリップボードにテキストが入っていません.";
 const char busy_clipboard_message[] =
     "veltrane: ほかのプログラムが使っていて, クリップボードを開けません. コピーしていません.";
 const char no_waiter_message[] =

@@ -36,6 +36,7 @@ const char no_clipboard_tool_message[] =
     "install wl-clipboard, xclip or xsel.";
 const char tool_exit_message[] = "veltrane: {tool} failed with exit status {status}; nothing was copied.";
 const char tool_signal_message[] = "veltrane: {tool} was ended by signal {signal}; nothing was copied.";
+const char not_taken_message[] = "veltrane: {tool} ended, but the clipboard does not hold the text.";
 const char busy_clipboard_message[] =
     "veltrane: the clipboard cannot be opened, as another program holds it; nothing was copied.";
 const char no_waiter_message[] =
