@@ -172,9 +172,7 @@ TEST_F(stand_in_clipboard, no_clipboard_to_reach_is_told_before_anything_is_draw
   const auto [output, error] =
       shown_by([&] { result = write_passwords(to_clipboard(false), alphanumerics(), 8, 2, {}); });
   EXPECT_EQ(result, 1);
-  EXPECT_EQ(error,
-            "veltrane: --copy needs a graphical session, and neither WAYLAND_DISPLAY nor DISPLAY is set "
-            "(over ssh there is no clipboard).\n");
+  EXPECT_EQ(error, "veltrane: --copy needs a display; WAYLAND_DISPLAY and DISPLAY are not set.\n");
   EXPECT_EQ(copied(), "(nothing copied)");
 }
 
@@ -186,12 +184,11 @@ TEST_F(stand_in_clipboard, refuses_what_it_cannot_copy_before_anything_is_drawn)
     const char* refusal;
   } cases[] = {
       {"a byte outside ASCII", [&] { write_passwords(to_clipboard(true), alphanumerics() + "\xa3", 8, 1, {}); },
-       "veltrane: the pool holds bytes outside ASCII, which cannot be copied as text: "
-       "leave them out, or write to a file with --output."},
+       "veltrane: --copy copies text, and the pool holds bytes outside ASCII."},
       {"1 MiB and a byte", [&] { write_passwords(to_clipboard(true), alphanumerics(), 1, 524289, {}); },
-       "veltrane: --copy copies at most 1 MiB, and the count and length asked for may come to more."},
+       "veltrane: --copy copies at most 1 MiB, and this job may come to more."},
       {"passphrases that may take more", [&] { write_passphrases(to_clipboard(false), words, "-", "", 105, 10); },
-       "veltrane: --copy copies at most 1 MiB, and the count and length asked for may come to more."},
+       "veltrane: --copy copies at most 1 MiB, and this job may come to more."},
   };
   for (const auto& each : cases) {
     script_random({});

@@ -24,29 +24,18 @@ const char kept_file_reason_tail[] = " と同じファイルです";
 const char random_failure_message[] = "veltrane: OSの乱数源から値を読めません.";
 const char cleared_copy_message[] = "クリップボードにコピーしました. {seconds}秒後に消去します.";
 const char uncleared_copy_message[] = "クリップボードにコピーしました. 消去はしません.";
-const char no_display_message[] =
-    "veltrane: --copyには画面のあるセッションが要りますが, WAYLAND_DISPLAYもDISPLAYも設定されていません "
-    "(sshの先ではクリップボードを使えません).";
-const char no_wayland_tool_message[] =
-    "veltrane: --copyにはWaylandでwl-copyとwl-pasteが要りますが, PATHにありません. "
-    "wl-clipboardをインストールしてください.";
-const char no_x11_tool_message[] =
-    "veltrane: --copyにはX11でxclipかxselが要りますが, PATHにありません. xclipかxselをインストールしてください.";
+const char no_display_message[] = "veltrane: --copyには画面が要りますが, WAYLAND_DISPLAYもDISPLAYもありません.";
+const char no_wayland_tool_message[] = "veltrane: wl-copyとwl-pasteがPATHにありません: wl-clipboardを入れてください.";
+const char no_x11_tool_message[] = "veltrane: xclipもxselもPATHにありません: どちらかを入れてください.";
 const char no_clipboard_tool_message[] =
-    "veltrane: --copyにはwl-copyとwl-paste (Wayland), またはxclipかxsel (X11) が要りますが, PATHにありません. "
-    "wl-clipboard, xclip, xselのどれかをインストールしてください.";
+    "veltrane: wl-clipboard, xclip, xselのどれもありません: どれかを入れてください.";
 const char tool_exit_message[] = "veltrane: {tool}が終了ステータス{status}で失敗しました. コピーしていません.";
 const char tool_signal_message[] = "veltrane: {tool}がシグナル{signal}で終了しました. コピーしていません.";
 const char not_taken_message[] = "veltrane: {tool}は終了しましたが, クリップボードにテキストが入っていません.";
-const char busy_clipboard_message[] =
-    "veltrane: ほかのプログラムが使っていて, クリップボードを開けません. コピーしていません.";
-const char no_waiter_message[] =
-    "veltrane: あとでクリップボードを消去するプロセスを起動できません. クリップボードには何も残していません.";
-const char not_ascii_copy_message[] =
-    "veltrane: 文字プールにASCII以外のバイトがあり, テキストとしてコピーできません. "
-    "それを除くか, --outputでファイルに書いてください.";
-const char too_large_copy_message[] =
-    "veltrane: --copyでコピーできるのは1 MiBまでで, この数と長さではそれを超えることがあります.";
+const char busy_clipboard_message[] = "veltrane: ほかのプログラムがクリップボードを使っています. コピーしていません.";
+const char no_waiter_message[] = "veltrane: クリップボードを消去するプロセスを起動できません. 何も残していません.";
+const char not_ascii_copy_message[] = "veltrane: 文字プールにASCII以外のバイトがあり, テキストとしてコピーできません.";
+const char too_large_copy_message[] = "veltrane: --copyは1 MiBまでで, この数と長さでは超えることがあります.";
 
 }  // namespace VELTRANE_TEXT_SET
 }  // namespace veltrane

@@ -24,28 +24,17 @@ const char kept_file_reason_head[] = "the same file as the word list ";
 const char kept_file_reason_tail[] = "";
 const char cleared_copy_message[] = "Copied to the clipboard; it is cleared in {seconds} s.";
 const char uncleared_copy_message[] = "Copied to the clipboard; it is not cleared.";
-const char no_display_message[] =
-    "veltrane: --copy needs a graphical session, and neither WAYLAND_DISPLAY nor DISPLAY is set "
-    "(over ssh there is no clipboard).";
-const char no_wayland_tool_message[] =
-    "veltrane: --copy needs wl-copy and wl-paste for Wayland, and they are not on PATH: install wl-clipboard.";
-const char no_x11_tool_message[] =
-    "veltrane: --copy needs xclip or xsel for X11, and neither is on PATH: install xclip or xsel.";
-const char no_clipboard_tool_message[] =
-    "veltrane: --copy needs wl-copy and wl-paste (Wayland), or xclip or xsel (X11), and none is on PATH: "
-    "install wl-clipboard, xclip or xsel.";
+const char no_display_message[] = "veltrane: --copy needs a display; WAYLAND_DISPLAY and DISPLAY are not set.";
+const char no_wayland_tool_message[] = "veltrane: wl-copy and wl-paste are not on PATH: install wl-clipboard.";
+const char no_x11_tool_message[] = "veltrane: neither xclip nor xsel is on PATH: install one of them.";
+const char no_clipboard_tool_message[] = "veltrane: no clipboard tool on PATH: install wl-clipboard, xclip or xsel.";
 const char tool_exit_message[] = "veltrane: {tool} failed with exit status {status}; nothing was copied.";
 const char tool_signal_message[] = "veltrane: {tool} was ended by signal {signal}; nothing was copied.";
 const char not_taken_message[] = "veltrane: {tool} ended, but the clipboard does not hold the text.";
-const char busy_clipboard_message[] =
-    "veltrane: the clipboard cannot be opened, as another program holds it; nothing was copied.";
-const char no_waiter_message[] =
-    "veltrane: the process that clears the clipboard later cannot be started; nothing is left in the clipboard.";
-const char not_ascii_copy_message[] =
-    "veltrane: the pool holds bytes outside ASCII, which cannot be copied as text: "
-    "leave them out, or write to a file with --output.";
-const char too_large_copy_message[] =
-    "veltrane: --copy copies at most 1 MiB, and the count and length asked for may come to more.";
+const char busy_clipboard_message[] = "veltrane: another program holds the clipboard; nothing was copied.";
+const char no_waiter_message[] = "veltrane: the clipboard's clearing cannot be started; nothing is left there.";
+const char not_ascii_copy_message[] = "veltrane: --copy copies text, and the pool holds bytes outside ASCII.";
+const char too_large_copy_message[] = "veltrane: --copy copies at most 1 MiB, and this job may come to more.";
 
 }  // namespace en
 }  // namespace veltrane

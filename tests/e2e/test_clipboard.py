@@ -193,7 +193,9 @@ class clipboard_cases:
                     self.session.wait_until_empty()
 
     def test_without_its_tool_the_copy_fails_and_says_what_to_install(self):
-        missing = {"xclip": b"xclip or xsel", "xsel": b"xclip or xsel", "wl-copy": b"wl-clipboard"}[self.TOOL]
+        said = {"xclip": b"veltrane: neither xclip nor xsel is on PATH: install one of them.",
+                "xsel": b"veltrane: neither xclip nor xsel is on PATH: install one of them.",
+                "wl-copy": b"veltrane: wl-copy and wl-paste are not on PATH: install wl-clipboard."}[self.TOOL]
         folder = tempfile.mkdtemp(prefix="veltrane-no-tool-")
         try:
             bare = path_without(TOOLS, folder)
@@ -202,7 +204,7 @@ class clipboard_cases:
             shutil.rmtree(folder)
         self.assertEqual(done.returncode, 1)
         self.assertEqual(done.stdout, BANNER + NEWLINE)
-        self.assertIn(b"install " + missing, done.stderr)
+        self.assertEqual(done.stderr, said + NEWLINE)
         self.assertEqual(waiters(), [])
 
     @unittest.skipUnless(AS_ROOT, "runs the program as another user through setpriv, which needs root")
@@ -302,7 +304,7 @@ class wayland(clipboard_cases, unittest.TestCase):
 # What --copy and --clear-after refuse, with status 2, before anything is
 # drawn: the arguments and the first line on standard error.
 NEEDS_SECONDS = b'veltrane: option needs a number of seconds from 0 to 3600: "--clear-after=%s"'
-TOO_LARGE = b"veltrane: --copy copies at most 1 MiB, and the count and length asked for may come to more."
+TOO_LARGE = b"veltrane: --copy copies at most 1 MiB, and this job may come to more."
 BAD_INPUTS = [
     (["--copy", "--clear-after"], b'veltrane: option needs a value: "--clear-after"'),
     (["--copy", "--clear-after=3601", "8", "1", ""], NEEDS_SECONDS % b"3601"),
@@ -313,8 +315,7 @@ BAD_INPUTS = [
     (["--clear-after=5", "8", "1", ""], b'veltrane: option works only with --copy: "--clear-after"'),
     (["--copy", "--output=passwords.txt", "8", "1", ""], b'veltrane: option does not work with --output: "--copy"'),
     (["--output=passwords.txt", "--copy", "8", "1", ""], b'veltrane: option does not work with --output: "--copy"'),
-    (["--copy", "8", "1", "#\u00e9"], b"veltrane: the pool holds bytes outside ASCII, which cannot be copied as text: "
-                                     b"leave them out, or write to a file with --output."),
+    (["--copy", "8", "1", "#\u00e9"], b"veltrane: --copy copies text, and the pool holds bytes outside ASCII."),
     (["--copy", "1", "524289", ""], TOO_LARGE),
     (["--copy", "--words", "100", "1000"], TOO_LARGE),
 ]
@@ -350,7 +351,7 @@ class bad_input(unittest.TestCase):
             with self.subTest(args=args):
                 done = run(english(args), env=env)
                 self.assertEqual(done.returncode, 1, done.stderr)
-                self.assertTrue(done.stderr.startswith(b"veltrane: --copy needs a graphical session"), done.stderr)
+                self.assertTrue(done.stderr.startswith(b"veltrane: --copy needs a display;"), done.stderr)
 
 
 @unittest.skipIf(ON_WINDOWS, "the clipboard tools of Linux")
@@ -359,14 +360,13 @@ class no_clipboard(unittest.TestCase):
         done = run(english(["--copy"]), stdin=b"8\n2\n0\n0\n", env={"DISPLAY": "", "WAYLAND_DISPLAY": ""})
         self.assertEqual(done.returncode, 1)
         self.assertEqual(done.stdout, b"")
-        self.assertTrue(done.stderr.startswith(b"veltrane: --copy needs a graphical session"), done.stderr)
+        self.assertTrue(done.stderr.startswith(b"veltrane: --copy needs a display;"), done.stderr)
 
     def test_without_a_display_the_copy_fails_and_says_so(self):
         done = run(english(["--copy", "20", "1", ""]), env={"DISPLAY": "", "WAYLAND_DISPLAY": ""})
         self.assertEqual(done.returncode, 1)
         self.assertEqual(done.stdout, BANNER + NEWLINE)
-        self.assertEqual(done.stderr, b"veltrane: --copy needs a graphical session, and neither WAYLAND_DISPLAY nor "
-                                      b"DISPLAY is set (over ssh there is no clipboard)." + NEWLINE)
+        self.assertEqual(done.stderr, b"veltrane: --copy needs a display; WAYLAND_DISPLAY and DISPLAY are not set." + NEWLINE)
 
 
 # -- Windows -----------------------------------------------------------------

@@ -287,7 +287,7 @@ REFUSALS = [
     (["--copy", "--clear-after=9000", "12", "5", ""], b"", 2,
      'veltrane: option needs a number of seconds from 0 to 3600: "--clear-after=9000"\n' + USAGE_EN),
     (["--copy", "1", "600000", ""], b"", 2,
-     "veltrane: --copy copies at most 1 MiB, and the count and length asked for may come to more.\n"),
+     "veltrane: --copy copies at most 1 MiB, and this job may come to more.\n"),
     ([], b"12\n", 1, "veltrane: the input ended.\n"),
     (["--quiet", "12x", "0", ""], b"", 0,
      'veltrane: argument 1 (password length) "12x" is read as 12 (the text after the digits, "x", is ignored).\n'),
