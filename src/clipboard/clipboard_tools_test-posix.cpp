@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "clipboard/clipboard.h"
@@ -24,7 +25,7 @@ class program_folder {
       chmod((path_ + "/" + program).c_str(), mode);
     }
   }
-  ~program_folder() { std::system(("rm -rf '" + path_ + "'").c_str()); }
+  ~program_folder() { std::filesystem::remove_all(path_); }
   program_folder(const program_folder&) = delete;
   program_folder& operator=(const program_folder&) = delete;
   const std::string& path() const { return path_; }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -150,7 +151,7 @@ class display_clipboard : public ::testing::TestWithParam<session> {
       }
       if (waitpid(-1, nullptr, WNOHANG) == 0) usleep(10000);
     }
-    if (!runtime_folder_.empty()) std::system(("rm -rf '" + runtime_folder_ + "'").c_str());
+    if (!runtime_folder_.empty()) std::filesystem::remove_all(runtime_folder_);
   }
 
   // This process's children, as the kernel lists them.
@@ -255,7 +256,7 @@ class fake_tool {
   }
   ~fake_tool() {
     setenv("PATH", path_before_.c_str(), 1);
-    std::system(("rm -rf '" + folder_ + "'").c_str());
+    std::filesystem::remove_all(folder_);
   }
   fake_tool(const fake_tool&) = delete;
   fake_tool& operator=(const fake_tool&) = delete;
@@ -317,7 +318,7 @@ TEST(comes_to_hold, reads_back_until_the_clipboard_holds_the_text_or_the_time_is
     EXPECT_FALSE(comes_to_hold(clipboard_tool::xclip, wiped("the text"), 1)) << each.what;
     EXPECT_LE(time(nullptr) - started, 3) << each.what;
   }
-  std::system(("rm -rf '" + std::string(pattern) + "'").c_str());
+  std::filesystem::remove_all(std::string(pattern));
 }
 
 TEST(check_clipboard, says_what_is_missing) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
@@ -57,7 +58,7 @@ class stand_in_clipboard : public ::testing::Test {
         delete value;
       }
     }
-    std::system(("rm -rf '" + folder_ + "'").c_str());
+    std::filesystem::remove_all(folder_);
   }
 
   // The stand-in xclip, running `script` with the shell.
