@@ -25,7 +25,14 @@ set(CPACK_PACKAGE_VENDOR "Veltrane authors")
 set(CPACK_PACKAGE_CONTACT "Veltrane authors <veltrane@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
 set(CPACK_RESOURCE_FILE_README "${PROJECT_SOURCE_DIR}/README.md")
-set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_SOURCE_DIR}/LICENSE")
+# The installer's licence page: the program's licence, then NOTICE, the
+# licences of the word lists built into it.
+file(READ "${PROJECT_SOURCE_DIR}/LICENSE" program_licence)
+file(READ "${PROJECT_SOURCE_DIR}/NOTICE" word_list_licences)
+file(WRITE "${PROJECT_BINARY_DIR}/licence-page.txt" "${program_licence}\n${word_list_licences}")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/LICENSE"
+  "${PROJECT_SOURCE_DIR}/NOTICE")
+set(CPACK_RESOURCE_FILE_LICENSE "${PROJECT_BINARY_DIR}/licence-page.txt")
 # Time stamps from SOURCE_DATE_EPOCH, the last commit or the newest changelog
 # entry (package_date.cmake), and the options of each generator
 # (package_options.cmake).

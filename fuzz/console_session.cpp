@@ -10,6 +10,7 @@
 #include <streambuf>
 
 #include "check.h"
+#include "console/text_places.h"
 #include "counter_random.h"
 #include "front/front_texts.h"
 #include "front/run_passes.h"
@@ -33,17 +34,27 @@ struct string_sink : std::streambuf {
   }
 };
 
+// The last line of the destination menu, with its line end.
+std::string menu_end() {
+  const std::string menu = veltrane::with_values(veltrane::destination_menu(), {{"file", veltrane::default_file_name}});
+  return menu.substr(menu.rfind('\n') + 1) + "\n";
+}
+
+// What every banner begins with, before its version.
+std::string banner_start() {
+  const std::string banner = veltrane::banner();
+  return banner.substr(0, banner.find("{version}"));
+}
+
 // Hands out `input` one byte at a time, ends early once the output passed
 // the cap, and keeps destination names inside the scratch folder.
 struct guarded_source : std::streambuf {
   guarded_source(const std::string& input, const std::string& output)
-      : input(input),
-        output(output),
-        destination_menu_end(std::string(veltrane::default_file_choice()) + veltrane::default_file_name + "\n") {}
+      : input(input), output(output), destination_menu_end(menu_end()) {}
   const std::string& input;
   const std::string& output;
   const std::string destination_menu_end;
-  const std::string banner_head = veltrane::banner_head();
+  const std::string banner_head = banner_start();
   std::size_t next = 0;
   std::size_t passes = 0;
   std::size_t scanned = 0;

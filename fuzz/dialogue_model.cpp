@@ -14,11 +14,17 @@
 #include "check.h"
 #include "cli/cli_texts.h"
 #include "cli/option_help.h"
+#include "cli/option_table.h"
+#include "cli/suggested_option.h"
+#include "console/program_message.h"
+#include "console/text_places.h"
 #include "front/front_texts.h"
 #include "front/passphrase_texts.h"
+#include "front/prompt_kind.h"
 #include "output/destination.h"
 #include "output/output_texts.h"
 #include "pool/pool_texts.h"
+#include "words/word_lists.h"
 #include "words/words_texts.h"
 
 namespace veltrane_fuzz {
@@ -26,6 +32,7 @@ namespace veltrane_fuzz {
 namespace {
 
 using veltrane::prompt_kind;
+using veltrane::with_values;
 
 const std::string base_set = "0123456789ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz";
 const std::string all_symbols = "!\"#$%&'()*+,-./:;<=>?@[\\]^_`{|}~";
@@ -54,6 +61,7 @@ struct transcript {
   std::size_t next_token;
   const std::vector<std::uint32_t>& values;  // the random values the run took
   std::size_t next_value = 0;
+  prompt_kind input_ended_at = prompt_kind::length;  // the question at which the input ended
 };
 
 void expect(transcript& t, const std::string& text, const char* what) {
@@ -67,7 +75,62 @@ std::optional<std::string> take_token(transcript& t) {
 }
 
 // The number the program shows between `head` and `tail`.
-std::int64_t shown_number(transcript& t, const std::string& head, const std::string& tail, const char* what) {
+// A name or an argument as the program's messages quote it.
+std::string quoted(const std::string& text) { return "\"" + text + "\""; }
+
+// `text` without its spaces and line ends: a message as it reads whatever
+// its lines' width.
+std::string squeezed(const std::string& text) {
+  std::string kept;
+  for (char byte : text) {
+    if (byte != ' ' && byte != '\n') kept.push_back(byte);
+  }
+  return kept;
+}
+
+// What a text of the program's writes before its place `name`, and after it
+// to the end of the line.
+struct around_place {
+  std::string before;
+  std::string after;
+};
+around_place around(const char* text, const std::string& name) {
+  const std::string whole = text;
+  const std::size_t at = whole.find("{" + name + "}");
+  require(at != std::string::npos, "the text has the place");
+  return {whole.substr(0, at), whole.substr(at + name.size() + 2) + "\n"};
+}
+
+// The question of each kind, what refuses an answer above its maximum, and
+// what ends the run when the input ends there (on POSIX, where the fuzzer runs).
+struct question_texts {
+  prompt_kind kind;
+  const char* (*question)();
+  const char* (*limit)();
+  const char* (*input_ended)();
+};
+constexpr question_texts texts_of_question[] = {
+    {prompt_kind::length, veltrane::length_question, veltrane::length_limit, veltrane::length_input_ended},
+    {prompt_kind::count, veltrane::count_question, veltrane::count_limit, veltrane::count_input_ended},
+    {prompt_kind::symbol_mode, veltrane::symbol_mode_question, veltrane::menu_limit, veltrane::symbols_input_ended},
+    {prompt_kind::finish, veltrane::finish_question, veltrane::menu_limit, veltrane::finish_input_ended},
+    {prompt_kind::words, veltrane::words_question, veltrane::words_limit, veltrane::words_input_ended},
+    {prompt_kind::passphrases, veltrane::passphrases_question, veltrane::passphrases_limit,
+     veltrane::passphrases_input_ended},
+};
+const question_texts& texts_of(prompt_kind kind) {
+  for (const question_texts& texts : texts_of_question) {
+    if (texts.kind == kind) return texts;
+  }
+  require(false, "every question has its texts");
+  return texts_of_question[0];
+}
+
+// The number an echo `text` shows in its place {number}.
+std::int64_t shown_number(transcript& t, const char* text, const char* what) {
+  const around_place echo = around(text, "number");
+  const std::string& head = echo.before;
+  const std::string& tail = echo.after;
   expect(t, head, what);
   const std::size_t end = t.out.find(tail, t.at);
   require(end != std::string::npos && end > t.at && end - t.at <= 11, what);
@@ -99,20 +162,22 @@ std::int32_t maximum_of(prompt_kind kind) {
 // One numeric question until an answer is accepted; nothing at the end of input.
 std::optional<std::int64_t> ask(transcript& t, prompt_kind kind) {
   const std::int32_t maximum = maximum_of(kind);
-  const bool shows_maximum = kind != prompt_kind::symbol_mode && kind != prompt_kind::finish;
-  const std::string question = std::string(veltrane::prompt_head(kind)) +
-                               (shows_maximum ? std::to_string(maximum) : "") + veltrane::prompt_tail(kind) + "\n";
+  const veltrane::text_place shown_maximum{"maximum", std::to_string(maximum)};
+  const std::string question = with_values(texts_of(kind).question(), {shown_maximum}) + "\n";
   for (;;) {
     expect(t, question, "the question is asked");
     const std::optional<std::string> answer = take_token(t);
-    if (!answer) return std::nullopt;
+    if (!answer) {
+      t.input_ended_at = kind;
+      return std::nullopt;
+    }
     if (answer->find_first_not_of("0123456789") != std::string::npos) {
       expect(t, std::string(veltrane::digits_message()) + "\n", "an answer with a non-digit is refused");
       continue;
     }
     const std::string significant = answer->substr(std::min(answer->find_first_not_of('0'), answer->size()));
     if (significant.size() <= 4 && std::stoi("0" + significant) <= maximum) return std::stoi("0" + significant);
-    expect(t, std::string(veltrane::limit_head(kind)) + std::to_string(maximum) + veltrane::limit_tail(kind) + "\n",
+    expect(t, with_values(texts_of(kind).limit(), {shown_maximum}) + "\n",
            "a number above the question's maximum is refused");
   }
 }
@@ -228,6 +293,14 @@ std::vector<std::string> lines_of_file(const std::string& path) {
   return lines;
 }
 
+}  // namespace
+
+std::string list_in_use(const model_command& command) {
+  return command.word_list.value_or(veltrane::default_list_name());
+}
+
+namespace {
+
 // Made once for each list and options, since every run asks for them again.
 const phrase_words& words_in_use(const std::string& list, bool capitalize, bool no_look_alikes) {
   static std::map<std::string, phrase_words> made;
@@ -262,7 +335,7 @@ phrase_format phrase_format_of(const model_command& command, std::int64_t words)
     if (characters.find(byte) == std::string::npos) characters.push_back(byte);
   }
   if (command.no_look_alikes) characters = without_look_alikes(characters);
-  return {words, &words_in_use(command.word_list.value_or("ja"), command.capitalize, command.no_look_alikes),
+  return {words, &words_in_use(list_in_use(command), command.capitalize, command.no_look_alikes),
           command.separator.value_or("-"), characters};
 }
 
@@ -346,7 +419,7 @@ std::string passphrase_strength_line(const phrase_format& format) {
                              static_cast<double>(format.words - 1) * std::log2(separators);
   char figure[64];
   std::snprintf(figure, sizeof figure, "%.1f", bits);
-  return std::string(veltrane::passphrase_strength_head()) + figure + veltrane::strength_tail() + "\n";
+  return with_values(veltrane::passphrase_strength(), {{"bits", figure}}) + "\n";
 }
 
 // The pool the options leave of the digits and letters and the symbols chosen.
@@ -366,8 +439,9 @@ std::string options_pool(const model_command& command, const std::string& symbol
 // bytes under the plain rule it is length * log2(pool size); under the class
 // rule only its form is checked here.
 void expect_strength(transcript& t, const std::string& pool, std::int64_t length, bool ruled) {
-  expect(t, veltrane::strength_head(), "the strength is shown");
-  const std::size_t end = t.out.find(veltrane::strength_tail(), t.at);
+  const around_place strength = around(veltrane::password_strength(), "bits");
+  expect(t, strength.before, "the strength is shown");
+  const std::size_t end = t.out.find(strength.after, t.at);
   require(end != std::string::npos, "the strength line is whole");
   const std::string figure = t.out.substr(t.at, end - t.at);
   require(figure.size() >= 3 && figure[figure.size() - 2] == '.' &&
@@ -380,7 +454,7 @@ void expect_strength(transcript& t, const std::string& pool, std::int64_t length
     require(figure == expected, "the strength is the length times the bits of a character");
   }
   t.at = end;
-  expect(t, std::string(veltrane::strength_tail()) + "\n", "the strength line ends");
+  expect(t, strength.after, "the strength line ends");
 }
 
 // What a pass writes: passwords, or passphrases where `phrases` is given.
@@ -402,7 +476,10 @@ enum class pass_end { finished, again, end_of_input, bad_argument };
 void expect_end_of_input(const transcript& t, const session_result& result) {
   require(t.at == t.out.size(), "nothing follows the question that met the end of input");
   require(result.status == 1, "the end of input at a question gives status 1");
-  require(result.err.find(veltrane::end_of_input_message()) != std::string::npos, "the end of input is reported");
+  const std::string ended = veltrane::program_message(texts_of(t.input_ended_at).input_ended()) + "\n";
+  require(result.err.size() >= ended.size() &&
+              result.err.compare(result.err.size() - ended.size(), ended.size(), ended) == 0,
+          "the end of input is reported, naming the question");
 }
 
 // What the program ignores after the digits of a command-line number that
@@ -427,9 +504,12 @@ std::string after_digits_warnings(const model_command& command) {
     const std::string& argument = command.positional[k];
     const std::string rest = text_after_digits(argument);
     if (rest.empty()) continue;
-    warnings += std::string(veltrane::text_after_digits_head()) + names[k]() + " \"" + argument + "\"" +
-                veltrane::text_after_digits_value() + std::to_string(*reference_decimal(argument)) +
-                veltrane::text_after_digits_ignored() + "\"" + rest + "\"" + veltrane::text_after_digits_tail() + "\n";
+    warnings += veltrane::program_message(
+                    with_values(veltrane::digits_then_text(), {{"argument", names[k]()},
+                                                               {"text", "\"" + argument + "\""},
+                                                               {"number", std::to_string(*reference_decimal(argument))},
+                                                               {"rest", "\"" + rest + "\""}})) +
+                "\n";
   }
   return warnings;
 }
@@ -448,8 +528,9 @@ std::optional<std::int64_t> argument_or_question(transcript& t, const std::vecto
 std::optional<std::string> rules_refused(const model_command& command, const std::string& pool, std::int64_t length) {
   for (int place = 0; place < 4; ++place) {
     if (command.minimums[place] > 0 && (kinds_in(pool) >> place & 1) == 0) {
-      return std::string(minimum_names[place]) + veltrane::missing_class_head() + veltrane::class_name(place) +
-             veltrane::missing_class_tail();
+      const char* const missing[] = {veltrane::no_digits_for_minimum(), veltrane::no_upper_for_minimum(),
+                                     veltrane::no_lower_for_minimum(), veltrane::no_symbols_for_minimum()};
+      return with_values(missing[place], {{"option", minimum_names[place]}});
     }
   }
   const kind_counts wanted = wanted_counts(command, pool);
@@ -458,26 +539,26 @@ std::optional<std::string> rules_refused(const model_command& command, const std
   if (sum <= std::max<std::int64_t>(length, 0)) return std::nullopt;
   if (!any_rule(command.minimums)) {
     const int kinds = kinds_in(pool);
-    return veltrane::shortfall_head() + std::to_string(bits_set(kinds)) + veltrane::shortfall_middle() +
-           ((kinds & 8) != 0 ? veltrane::shortfall_other() : "") + veltrane::shortfall_tail();
+    return with_values(
+        (kinds & 8) != 0 ? veltrane::every_class_shortfall_with_symbols() : veltrane::every_class_shortfall(),
+        {{"length", std::to_string(bits_set(kinds))}});
   }
+  const char* const named[] = {veltrane::digits_at_least(), veltrane::upper_at_least(), veltrane::lower_at_least(),
+                               veltrane::symbols_at_least()};
   std::string listed;
   for (int place = 0; place < 4; ++place) {
     if (wanted[place] == 0) continue;
-    if (!listed.empty()) listed += veltrane::rules_shortfall_separator();
-    listed += std::string(veltrane::class_name(place)) + " " + std::to_string(wanted[place]);
+    const std::string one = with_values(named[place], {{"count", std::to_string(wanted[place])}});
+    listed = listed.empty() ? one : with_values(veltrane::list_continued(), {{"list", listed}, {"next", one}});
   }
-  return veltrane::rules_shortfall_head() + std::to_string(sum) + veltrane::rules_shortfall_middle() + listed +
-         veltrane::rules_shortfall_tail();
+  return with_values(veltrane::rules_need_length(), {{"length", std::to_string(sum)}, {"classes", listed}});
 }
 
 // The destination of a pass: the answer to the destination question, or the
 // file of --output, which asks none.
 std::string destination_of(transcript& t, const model_command& command) {
   if (command.output) return *command.output;
-  expect(t,
-         std::string(veltrane::destination_heading()) + "\n" + veltrane::screen_choice() + "\n" +
-             veltrane::default_file_choice() + veltrane::default_file_name + "\n",
+  expect(t, with_values(veltrane::destination_menu(), {{"file", veltrane::default_file_name}}) + "\n",
          "the destination is asked for");
   return take_token(t).value_or("");
 }
@@ -510,7 +591,10 @@ void expect_delivered(transcript& t, const model_command& command, std::string n
     if (dialogue) expect(t, veltrane::open_failure_message(), "a name that names no file does not open");
     failed.push_back(given);
   } else {
-    if (!command.quiet) expect(t, std::string(veltrane::completion_message()) + "\n", "the file is written");
+    if (!command.quiet) {
+      expect(t, veltrane::dialogue_line(with_values(veltrane::completion_message(), {{"file", quoted(given)}})) + "\n",
+             "the file is written");
+    }
     files[name] = as_drawn(t, planned);
   }
 }
@@ -539,10 +623,8 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
     return *end;
   const std::optional<std::int64_t> length = numbers[0], count = numbers[1];
   if (arguments.size() < 2) {
-    const std::int64_t shown_length = shown_number(t, veltrane::length_echo_head(),
-                                                   std::string(veltrane::echo_tail()) + "\n", "the length is echoed");
-    const std::int64_t shown_count =
-        shown_number(t, veltrane::count_echo_head(), std::string(veltrane::echo_tail()) + "\n", "the count is echoed");
+    const std::int64_t shown_length = shown_number(t, veltrane::length_echo(), "the length is echoed");
+    const std::int64_t shown_count = shown_number(t, veltrane::count_echo(), "the count is echoed");
     require(shown_length == *length && shown_count == *count, "the echo shows the accepted numbers");
     require(shown_count >= 0 && shown_count <= 1000, "an accepted count lies within 0..1000");
     require(arguments.size() == 1 || (shown_length >= 0 && shown_length <= 100),
@@ -565,8 +647,7 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
   }
   const std::string shown = without(command.no_look_alikes ? without_look_alikes(chosen) : chosen, command.exclude);
   if (!command.no_symbols) {
-    expect(t, std::string(veltrane::symbols_echo_head()) + shown + veltrane::symbols_echo_tail() + "\n",
-           "the symbols used are echoed");
+    expect(t, with_values(veltrane::symbols_echo(), {{"symbols", shown}}) + "\n", "the symbols used are echoed");
   }
   const std::string pool = options_pool(command, chosen);
   const kind_counts wanted = wanted_counts(command, pool);
@@ -582,31 +663,38 @@ pass_end one_pass(transcript& t, const model_command& command, std::map<std::str
     }
   }
   if (!seldom && command.strength && !pool.empty() && !refused) {
-    seldom = t.out.compare(t.at, std::string(veltrane::strength_head()).size(), veltrane::strength_head()) != 0;
+    const std::string strength_head = around(veltrane::password_strength(), "bits").before;
+    seldom = t.out.compare(t.at, strength_head.size(), strength_head) != 0;
   }
   const bool can_be_met = !pool.empty() && !refused && seldom.has_value() && !*seldom;
   if (command.strength && can_be_met) expect_strength(t, pool, *length, any_rule(wanted));
 
   const std::string name = destination_of(t, command);
   const file_written written{*length, std::max<std::int64_t>(*count, 0), pool, wanted, std::nullopt};
+  // What stands in place of the passwords, up to the finish question, as a
+  // line of the dialogue wraps it; the odds are read from it.
+  const std::size_t finish_at = t.out.find(veltrane::finish_question(), t.at);
+  const std::string in_place =
+      t.out.substr(t.at, finish_at == std::string::npos ? std::string::npos : finish_at - t.at);
+  const std::string seldom_head = squeezed(around(veltrane::seldom_met(), "odds").before);
   if (pool.empty()) {
-    expect(t, std::string(veltrane::empty_pool_message()) + "\n", "an empty pool is said in place of the passwords");
+    expect(t, veltrane::dialogue_line(veltrane::empty_pool_message()) + "\n",
+           "an empty pool is said in place of the passwords");
   } else if (refused) {
-    expect(t, *refused + "\n", "rules that cannot be met are refused in place of the passwords");
-  } else if (!seldom.has_value() ? t.out.compare(t.at, std::string(veltrane::seldom_met_head()).size(),
-                                                 veltrane::seldom_met_head()) == 0
-                                 : *seldom) {
-    const std::size_t end = t.out.find(std::string(veltrane::seldom_met_tail()) + "\n", t.at);
-    require(t.out.compare(t.at, std::string(veltrane::seldom_met_head()).size(), veltrane::seldom_met_head()) == 0 &&
-                end != std::string::npos,
+    expect(t, veltrane::dialogue_line(*refused) + "\n",
+           "rules that cannot be met are refused in place of the passwords");
+  } else if (!seldom.has_value() ? squeezed(in_place).compare(0, seldom_head.size(), seldom_head) == 0 : *seldom) {
+    const std::string shown = squeezed(in_place);
+    require(shown.compare(0, seldom_head.size(), seldom_head) == 0,
             "rules seldom met are refused in place of the passwords");
-    const std::string odds = t.out.substr(t.at + std::string(veltrane::seldom_met_head()).size(),
-                                          end - t.at - std::string(veltrane::seldom_met_head()).size());
-    require(!odds.empty() && odds.find_first_not_of("0123456789") == std::string::npos, "the odds are a number");
+    const std::size_t digits = shown.find_first_not_of("0123456789", seldom_head.size());
+    const std::string odds = shown.substr(seldom_head.size(), digits - seldom_head.size());
+    require(!odds.empty(), "the odds are a number");
+    expect(t, veltrane::dialogue_line(with_values(veltrane::seldom_met(), {{"odds", odds}})) + "\n",
+           "rules seldom met are refused in a sentence in place of the passwords");
     const std::optional<double> p = meeting_probability(pool, *length, wanted);
     const double n = std::stod(odds);
     require(!p || (n * *p <= 1 + 1e-9 && (n + 1) * *p > 1 - 1e-9), "the odds are 1 in N, N rounded down");
-    t.at = end + std::string(veltrane::seldom_met_tail()).size() + 1;
   } else {
     expect_delivered(t, command, name, written, files, failed, true);
   }
@@ -626,17 +714,16 @@ pass_end words_pass(transcript& t, const model_command& command, std::map<std::s
           pass_numbers(t, command, {prompt_kind::words, prompt_kind::passphrases}, numbers))
     return *end;
   const std::optional<std::int64_t> words = numbers[0], count = numbers[1];
-  const std::int64_t shown_words = shown_number(t, veltrane::word_count_echo_head(),
-                                                std::string(veltrane::echo_tail()) + "\n", "the word count is echoed");
-  const std::int64_t shown_count = shown_number(t, veltrane::passphrase_count_echo_head(),
-                                                std::string(veltrane::echo_tail()) + "\n", "the count is echoed");
+  const std::int64_t shown_words = shown_number(t, veltrane::word_count_echo(), "the word count is echoed");
+  const std::int64_t shown_count = shown_number(t, veltrane::passphrase_count_echo(), "the count is echoed");
   require(shown_words == *words && shown_count == *count, "the echo shows the accepted numbers");
   require(!command.positional.empty() || (shown_words >= 0 && shown_words <= 100),
           "an accepted word count lies within 0..100");
   const phrase_format format = phrase_format_of(command, *words);
   expect(t,
-         std::string(veltrane::list_echo_head()) + command.word_list.value_or("ja") + veltrane::list_echo_middle() +
-             std::to_string(format.list->words.size()) + veltrane::list_echo_tail() + "\n",
+         with_values(veltrane::list_echo(),
+                     {{"list", list_in_use(command)}, {"words", std::to_string(format.list->words.size())}}) +
+             "\n",
          "the word list is echoed");
   if (command.strength) expect(t, passphrase_strength_line(format), "the strength of a passphrase is shown");
   const std::string name = destination_of(t, command);
@@ -669,6 +756,11 @@ pass_end words_command_line_pass(transcript& t, const model_command& command,
 bool settled_by_command_line(const model_command& command) {
   const std::size_t count = command.positional.size();
   return count >= 3 || (count == 2 && (command.all_symbols || command.no_symbols || command.words));
+}
+
+// The mode whose usage follows a refusal: words when --words was given.
+veltrane::option_mode mode_of(const model_command& command) {
+  return command.words ? veltrane::option_mode::words : veltrane::option_mode::characters;
 }
 
 bool runs_passes(const model_command& command) {
@@ -714,8 +806,6 @@ bool take_value(const std::string& argument, const std::string& name, std::optio
   return true;
 }
 
-std::string quoted(const std::string& text) { return "\"" + text + "\""; }
-
 // The refusals of options that do not go together, in the program's order.
 std::optional<std::string> combination_refused(const model_command& command,
                                                const std::array<std::optional<std::string>, 4>& minimums) {
@@ -725,10 +815,9 @@ std::optional<std::string> combination_refused(const model_command& command,
                        : command.separator_from ? "--separator-from"
                        : command.capitalize     ? "--capitalize"
                                                 : nullptr;
-    if (lone != nullptr) return veltrane::needs_words_head() + quoted(lone);
+    if (lone != nullptr) return with_values(veltrane::only_with_words(), {{"option", quoted(lone)}});
     if (command.all_symbols && command.no_symbols)
-      return veltrane::not_together_head() + std::string("--all-symbols") + veltrane::not_together_tail() +
-             quoted("--no-symbols");
+      return with_values(veltrane::not_together(), {{"other", "--all-symbols"}, {"option", quoted("--no-symbols")}});
     return std::nullopt;
   }
   const std::pair<bool, const char*> characters_only[] = {{command.every_class, "--every-class"},
@@ -743,11 +832,10 @@ std::optional<std::string> combination_refused(const model_command& command,
                                                           {command.all_symbols, "--all-symbols"},
                                                           {command.no_symbols, "--no-symbols"}};
   for (const auto& [given, name] : characters_only) {
-    if (given) return veltrane::not_with_words_head() + quoted(name);
+    if (given) return with_values(veltrane::not_with_words(), {{"option", quoted(name)}});
   }
   if (command.separator && command.separator_from)
-    return veltrane::not_together_head() + std::string("--separator") + veltrane::not_together_tail() +
-           quoted("--separator-from");
+    return with_values(veltrane::not_together(), {{"other", "--separator"}, {"option", quoted("--separator-from")}});
   return std::nullopt;
 }
 
@@ -761,7 +849,10 @@ std::optional<std::string> value_refused(model_command& command,
     const std::string significant = text.substr(std::min(text.find_first_not_of('0'), text.size()));
     const bool number = !text.empty() && text.find_first_not_of("0123456789") == std::string::npos &&
                         significant.size() <= 3 && std::stoi("0" + significant) <= 100;
-    if (!number) return veltrane::not_a_minimum_head() + quoted(std::string(minimum_names[place]) + "=" + text);
+    if (!number) {
+      return with_values(veltrane::not_a_minimum(),
+                         {{"option", quoted(std::string(minimum_names[place]) + "=" + text)}});
+    }
     command.minimums[place] = std::stoi("0" + significant);
   }
   if (!command.separator_from) return std::nullopt;
@@ -769,12 +860,12 @@ std::optional<std::string> value_refused(model_command& command,
     if (byte < ' ' || byte > '~') {
       char name[8];
       std::snprintf(name, sizeof name, "0x%02X", static_cast<unsigned char>(byte));
-      return veltrane::separator_character_head() + std::string(name);
+      return with_values(veltrane::bad_separator_character(), {{"byte", name}});
     }
   }
   const std::string left =
       command.no_look_alikes ? without_look_alikes(*command.separator_from) : *command.separator_from;
-  if (left.empty()) return veltrane::no_separator_characters_head() + quoted("--separator-from");
+  if (left.empty()) return with_values(veltrane::no_separator_characters(), {{"option", quoted("--separator-from")}});
   return std::nullopt;
 }
 
@@ -798,7 +889,7 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
     }
     const bool valued = takes_next_value(argument);
     if (valued && at + 1 >= arguments.size()) {
-      command.refused = veltrane::missing_value_head() + quoted(argument);
+      command.refused = with_values(veltrane::value_needed(), {{"option", quoted(argument)}});
       return command;
     }
     const std::string value = valued ? arguments[at + 1] : std::string();
@@ -808,7 +899,7 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
       if (name == "bash" || name == "zsh" || name == "fish" || name == "powershell") {
         command.completion = name;
       } else {
-        command.refused = veltrane::unknown_shell_head() + quoted(name);
+        command.refused = with_values(veltrane::unknown_shell(), {{"shell", quoted(name)}});
       }
       return command;
     }
@@ -852,9 +943,13 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
     command.unknown = argument;
     return command;
   }
-  if (command.output && command.output->empty()) {
-    command.refused = veltrane::missing_value_head() + quoted("--output");
-    return command;
+  // An empty value refused, in the order of the options' table.
+  for (const auto& [name, value] :
+       {std::make_pair("--output", &command.output), std::make_pair("--word-list", &command.word_list)}) {
+    if (*value && (*value)->empty()) {
+      command.refused = with_values(veltrane::value_needed(), {{"option", quoted(name)}});
+      return command;
+    }
   }
   command.exclude_given = exclude.has_value();
   command.exclude = exclude.value_or("");
@@ -907,23 +1002,29 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
   }
   if (command.refused) {
     require(result.out.empty() && result.status == 2, "a refused command line gives status 2 and no output");
-    require(result.err == *command.refused + "\n" + veltrane::usage_text() + "\n",
-            "a refused command line is explained, with the usage");
+    require(result.err ==
+                veltrane::program_message(*command.refused) + "\n" + veltrane::usage_text(mode_of(command)) + "\n",
+            "a refused command line is explained, with the usage of its mode");
     require(result.delivered.empty() && result.files.empty(), "a refused command line reads and writes nothing");
     return;
   }
   if (command.unknown) {
     require(result.out.empty() && result.status == 2, "an unknown option gives status 2 and no output");
-    require(result.err == std::string(veltrane::unknown_option_head()) + "\"" + *command.unknown + "\"\n" +
-                              veltrane::usage_text() + "\n",
-            "an unknown option is named, with the usage");
+    // The option it most likely means is the table's to say (suggested_option has its own tests).
+    const std::string suggestion = veltrane::suggested_option(veltrane::program_options(), *command.unknown);
+    const char* said = suggestion.empty() ? veltrane::unknown_option() : veltrane::unknown_option_near();
+    require(result.err == veltrane::program_message(
+                              with_values(said, {{"option", quoted(*command.unknown)}, {"suggestion", suggestion}})) +
+                              "\n",
+            "an unknown option is named, with the option it most likely means, without the usage");
     require(result.delivered.empty() && result.files.empty(), "an unknown option reads and writes nothing");
     return;
   }
   if (command.words &&
-      words_in_use(command.word_list.value_or("ja"), command.capitalize, command.no_look_alikes).words.size() < 2) {
+      words_in_use(list_in_use(command), command.capitalize, command.no_look_alikes).words.size() < 2) {
     require(result.out.empty() && result.status == 2, "a list left with fewer than two words gives status 2");
-    require(result.err == after_digits_warnings(command) + veltrane::printed_words_too_few() + "\n",
+    require(result.err ==
+                after_digits_warnings(command) + veltrane::program_message(veltrane::printed_words_too_few()) + "\n",
             "a list left with fewer than two words is refused");
     return;
   }
@@ -940,7 +1041,7 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
     if (end == pass_end::bad_argument) {
       require(t.at == t.out.size(), "nothing follows the banner for an argument that is no number");
       require(result.status == 2, "an argument that is no number gives status 2");
-      require(result.err.find(veltrane::usage_text()) != std::string::npos, "the usage is shown");
+      require(result.err.find(veltrane::usage_text(mode_of(command))) != std::string::npos, "the usage is shown");
     }
     if (end == pass_end::finished) {
       require(t.at == t.out.size(), "nothing follows the finish answer 0");
@@ -951,13 +1052,16 @@ void check_session(const std::vector<std::string>& arguments, const session_resu
               "the warnings of text after digits open standard error");
       require(result.err.compare(warnings.size(), on_err.size(), on_err) == 0,
               "what the passes tell on standard error follows the warnings");
+      // Each failed file's message, wrapped (its reason is the system's): the same but for where its lines break.
       std::size_t at = warnings.size() + on_err.size();
       for (const std::string& name : failed) {
-        const std::string head = std::string(veltrane::file_open_error_head()) + "\"" + name + "\" (";
-        require(result.err.compare(at, head.size(), head) == 0, "each failed file is named on standard error");
-        at = result.err.find('\n', at);
-        require(at != std::string::npos, "each failed file's message is a line");
-        ++at;
+        const std::string message = with_values(veltrane::file_open_error_why(), {{"file", quoted(name)}});
+        const std::string head = squeezed(veltrane::program_message(message.substr(0, message.find("{reason}"))));
+        const std::size_t end = std::min(result.err.find("\nveltrane: ", at), result.err.size() - 1) + 1;
+        require(squeezed(result.err.substr(at, end - at)).compare(0, head.size(), head) == 0,
+                "each failed file is named on standard error");
+        require(result.err[end - 1] == '\n', "each failed file's message ends its line");
+        at = end;
       }
       require(at == result.err.size(), "a finished run writes no other message");
     }

@@ -51,6 +51,10 @@ model_command model_command_line(const std::vector<std::string>& arguments);
 // arguments, or two with --all-symbols, --no-symbols or --words.
 bool settled_by_command_line(const model_command& command);
 
+// The list a passphrase run of `command` draws from: the one it names, or
+// the program's default for the environment the fuzzer runs in.
+std::string list_in_use(const model_command& command);
+
 // Whether an option among the leading ones is --lang, with its value or
 // without.
 bool names_a_language(const std::vector<std::string>& arguments);

@@ -36,10 +36,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // left out.
   if (command.output && command.output->find('/') != std::string::npos) return -1;
   if (runs_passes(command)) {
-    // Only the built-in lists are modelled: a list file would have to be made
-    // in the scratch folder and its reading modelled too, and a name could be
-    // any file of the machine.
-    if (command.words && command.word_list && *command.word_list != "ja" && *command.word_list != "en") return -1;
+    // Only the built-in lists ja and en are modelled: a list file would have
+    // to be made in the scratch folder and its reading modelled too, and a
+    // name could be any file of the machine; the other lists' words are not
+    // ASCII, whose capitals the model knows.
+    if (command.words && list_in_use(command) != "ja" && list_in_use(command) != "en") return -1;
     // The model follows the password pass through the dialogue only.
     if (!command.words && settled_by_command_line(command)) return -1;
   }

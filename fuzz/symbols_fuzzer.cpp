@@ -8,6 +8,7 @@
 #include <string>
 
 #include "check.h"
+#include "console/text_places.h"
 #include "pool/compose_pool.h"
 #include "pool/pool_texts.h"
 #include "pool/symbols.h"
@@ -64,7 +65,7 @@ void check_pool(std::int32_t mode, const std::string& input) {
     const bool wanted = mode == 0 || (typed.find(symbol) != std::string::npos) == (mode == 1);
     require(wanted == (symbols.find(symbol) != std::string::npos), "the pool has the symbols the mode chooses");
   }
-  require(out.str().find(std::string(veltrane::symbols_echo_head()) + symbols + veltrane::symbols_echo_tail() + "\n") !=
+  require(out.str().find(veltrane::with_values(veltrane::symbols_echo(), {{"symbols", symbols}}) + "\n") !=
               std::string::npos,
           "the symbols used are echoed");
 }

@@ -36,6 +36,11 @@ set_tests_properties(wine_server_stop PROPERTIES FIXTURES_CLEANUP wine
   ENVIRONMENT "${wine_environment}")
 veltrane_limit_tests(600 wine_prefix wine_server_stop)
 
+# The unit tests of the Windows platform code.
+add_test(NAME windows_unit_tests COMMAND ${VELTRANE_WINE} $<TARGET_FILE:veltrane_windows_unit_tests>)
+set_tests_properties(windows_unit_tests PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT "${wine_environment}")
+veltrane_limit_tests(300 windows_unit_tests)
+
 # The suites that hold under Windows; those that script the random source
 # skip their scripted cases themselves.
 foreach(suite cli dialogue language policies options windows terminal words)
@@ -43,7 +48,7 @@ foreach(suite cli dialogue language policies options windows terminal words)
     COMMAND Python3::Interpreter -m unittest -v test_${suite}
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
   set_tests_properties(e2e_${suite} PROPERTIES FIXTURES_REQUIRED wine ENVIRONMENT
-    "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_OBJDUMP=${CMAKE_OBJDUMP};VELTRANE_LINUX_PROGRAM=${VELTRANE_LINUX_PROGRAM};${wine_environment}")
+    "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${VELTRANE_WINE};VELTRANE_OBJDUMP=${CMAKE_OBJDUMP};VELTRANE_LINUX_PROGRAM=${VELTRANE_LINUX_PROGRAM};VELTRANE_UNICODE_DATA=${VELTRANE_UNICODE_DATA};${wine_environment}")
   veltrane_limit_tests(900 e2e_${suite})
 endforeach()
 

@@ -57,8 +57,10 @@ bool ends_the_reading(const typed_option& option) {
 // none when there is none.
 std::optional<std::string> language_option(int argument_count, char** argument_vector, const option_table& table) {
   std::optional<std::string> language;
-  const int first = argument_count > 1 && is_platform_help_request(argument_vector[1]) ? 2 : 1;
-  for (int at = first; at < argument_count && looks_like_option(argument_vector[at]); ++at) {
+  for (int at = 1;
+       at < argument_count && (looks_like_option(argument_vector[at]) || is_platform_help_request(argument_vector[at]));
+       ++at) {
+    if (is_platform_help_request(argument_vector[at])) continue;
     const typed_option option = typed_option_at(at, argument_count, argument_vector, table);
     if (option.entry != nullptr && std::strcmp(option.entry->name, "--lang") == 0 && option.value) {
       language = option.value;
@@ -98,7 +100,12 @@ void set_fields(command_line& command, const typed_command_line& typed) {
   for (const typed_option& option : typed.options) {
     if (option.entry == nullptr) continue;
     if (option.entry->action == option_action::flag) *option.entry->flag(command) = true;
-    if (option.entry->action == option_action::text && option.value) *option.entry->value(command) = *option.value;
+    // The language is the last `--lang`'s, wherever it stands, also after
+    // where the reading stopped (typed.language).
+    if (option.entry->action == option_action::text && option.value &&
+        option.entry->value(command) != &command.language) {
+      *option.entry->value(command) = *option.value;
+    }
   }
 }
 
@@ -259,12 +266,15 @@ bool names_known_option(const std::string& text) {
 typed_command_line typed_command_line_of(int argument_count, char** argument_vector, const option_table& table) {
   typed_command_line typed;
   typed.language = language_option(argument_count, argument_vector, table);
-  if (argument_count > 1 && is_platform_help_request(argument_vector[1])) {
-    typed.platform_help = true;
-    return typed;
-  }
   int at = 1;
-  for (; at < argument_count && looks_like_option(argument_vector[at]); ++at) {
+  for (;
+       at < argument_count && (looks_like_option(argument_vector[at]) || is_platform_help_request(argument_vector[at]));
+       ++at) {
+    // The help asked for the platform's way ends the reading as --help does.
+    if (is_platform_help_request(argument_vector[at])) {
+      typed.platform_help = true;
+      return typed;
+    }
     typed.options.push_back(typed_option_at(at, argument_count, argument_vector, table));
     if (ends_the_reading(typed.options.back())) return typed;
   }

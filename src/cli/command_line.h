@@ -22,9 +22,9 @@ struct password_policy {
 
 // The passphrase options: words instead of characters.
 struct passphrase_options {
-  bool words = false;            // --words
-  std::string word_list = "ja";  // --word-list=NAME
-  std::string separator = "-";   // --separator=TEXT, empty allowed
+  bool words = false;           // --words
+  std::string word_list;        // --word-list=NAME; empty for the list of the user's language
+  std::string separator = "-";  // --separator=TEXT, empty allowed
   // --separator-from=CHARS: the characters each separator is drawn from,
   // distinct, in their first places, without the look-alikes when those are
   // left out; empty for the fixed separator.
@@ -70,9 +70,10 @@ struct typed_option {
 // What the command line holds as it was typed, nothing of it checked: the
 // options before the first positional argument (an option is written "--"
 // and anything, or "-" and a letter; "-5" and "-" are positional), in their
-// order, up to one that ends the reading (`--help` or `-h`, `--version` or
-// `-V`, `--completion`, one the table lacks, or a valued one without its
-// value), then, when the reading gets there, the arguments after them. An
+// order, up to one that ends the reading (`--help` or `-h`, the platform's
+// own help request, `--version` or `-V`, `--completion`, one the table
+// lacks, or a valued one without its value), then, when the reading gets
+// there, the arguments after them. An
 // option matches whole, byte for byte; a valued one is written
 // "--name=value", or "--name" and the value as the next argument, whatever
 // that is.
@@ -80,8 +81,8 @@ struct typed_command_line {
   // The value of the last `--lang` among the options, wherever it stands
   // (also after one that ends the reading).
   std::optional<std::string> language;
-  // Whether the first argument asks for the help the platform's way (`/?` on
-  // Windows); then no option but `--lang` is read.
+  // Whether an argument among the options asks for the help the platform's
+  // way (`/?` on Windows), which ends the reading as `--help` does.
   bool platform_help = false;
   std::vector<typed_option> options;
   std::vector<std::string> arguments;  // the positional arguments, all of them

@@ -195,18 +195,18 @@ TEST(read_command_line, reads_the_passphrase_options) {
     const char* passphrase;
     std::vector<std::string> positional;
   } cases[] = {
-      {{}, "-- [ja] [-]", {}},
-      {{"--words", "6", "10"}, "W- [ja] [-]", {"6", "10"}},
+      {{}, "-- [] [-]", {}},
+      {{"--words", "6", "10"}, "W- [] [-]", {"6", "10"}},
       {{"--words", "--word-list=en", "--separator=", "--capitalize"}, "WC [en] []", {}},
       {{"--separator=_+", "--words", "--word-list=my words.txt"}, "W- [my words.txt] [_+]", {}},
-      {{"--words", "--separator==", "--word-list=", "4"}, "W- [] [=]", {"4"}},
-      {{"--words", "--quiet", "--output=p.txt", "--strength", "--no-look-alikes"}, "W- [ja] [-]", {}},
+      {{"--words", "--separator==", "4"}, "W- [] [=]", {"4"}},
+      {{"--words", "--quiet", "--output=p.txt", "--strength", "--no-look-alikes"}, "W- [] [-]", {}},
       // The value as the next argument, whatever it is.
       {{"--words", "--word-list", "en", "6"}, "W- [en] [-]", {"6"}},
-      {{"--words", "--separator", " ", "4", "2"}, "W- [ja] [ ]", {"4", "2"}},
-      {{"--words", "--separator", "-", "--capitalize"}, "WC [ja] [-]", {}},
-      {{"--words", "--separator", "--capitalize", "5"}, "W- [ja] [--capitalize]", {"5"}},
-      {{"--separator", "6", "--words", "2"}, "W- [ja] [6]", {"2"}},
+      {{"--words", "--separator", " ", "4", "2"}, "W- [] [ ]", {"4", "2"}},
+      {{"--words", "--separator", "-", "--capitalize"}, "WC [] [-]", {}},
+      {{"--words", "--separator", "--capitalize", "5"}, "W- [] [--capitalize]", {"5"}},
+      {{"--separator", "6", "--words", "2"}, "W- [] [6]", {"2"}},
   };
   for (const auto& c : cases) {
     const command_line command = read(c.arguments);
@@ -226,6 +226,8 @@ TEST(read_command_line, refuses_what_cannot_go_together_naming_the_option) {
   } cases[] = {
       {{"--separator"}, refusal::missing_value, "--separator", ""},
       {{"--words", "--word-list"}, refusal::missing_value, "--word-list", ""},
+      {{"--words", "--word-list=", "4", "2"}, refusal::missing_value, "--word-list", ""},
+      {{"--words", "--word-list", "", "4", "2"}, refusal::missing_value, "--word-list", ""},
       {{"--exclude"}, refusal::missing_value, "--exclude", ""},
       {{"--completion"}, refusal::missing_value, "--completion", ""},
       {{"--completion=tcsh"}, refusal::unknown_shell, "tcsh", ""},

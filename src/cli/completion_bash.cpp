@@ -6,7 +6,7 @@ namespace veltrane {
 
 namespace {
 
-// An arm for each option that refuses others: what it adds to the refused.
+// An arm for each option: what it adds to the refused, itself among them.
 std::string refusing_arm(const option_entry& entry, const std::vector<std::string>& refused) {
   return "            " + joined(names_of(entry), " | ") + ") refused+=' " + joined(refused, " ") + " ' ;;\n";
 }
@@ -34,9 +34,9 @@ std::string bash_completion(const option_table& table) {
          "# Written by `veltrane --completion=bash` from the program's table of\n"
          "# options. Options are read only before the first positional argument\n"
          "# (length, count, symbols), so they are offered only there; a valued one\n"
-         "# is written --name=VALUE or --name VALUE. Once an option is given, the\n"
-         "# options it cannot go with are no longer offered: after --words none for\n"
-         "# characters, after an option for characters none for words.\n"
+         "# is written --name=VALUE or --name VALUE. Once an option is given, neither\n"
+         "# it nor the options it cannot go with are offered again: after --words\n"
+         "# none for characters, after an option for characters none for words.\n"
          "\n"
          "_veltrane()\n"
          "{\n"

@@ -6,7 +6,8 @@ namespace veltrane {
 
 namespace {
 
-// A case for each option that refuses others: it adds them to the refused.
+// A case for each option: it adds what it refuses, itself among them, to the
+// refused.
 std::string refusing_case(const option_entry& entry, const std::vector<std::string>& refused) {
   return "            case " + joined(names_of(entry), " ") +
          "\n"
@@ -14,7 +15,18 @@ std::string refusing_case(const option_entry& entry, const std::vector<std::stri
          joined(refused, " ") + "\n";
 }
 
-// One `complete` line per entry, offered while __veltrane_offers says so.
+// `text` as a word of fish in single quotes.
+std::string single_quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (const char byte : text) {
+    if (byte == '\'' || byte == '\\') quoted += '\\';
+    quoted += byte;
+  }
+  return quoted + "'";
+}
+
+// One `complete` line per entry, offered while __veltrane_offers says so,
+// with its description.
 std::string completions(const option_table& table) {
   std::string lines;
   for (const option_entry& entry : table) {
@@ -24,6 +36,8 @@ std::string completions(const option_table& table) {
       lines += entry.files ? " -r -F" : " -x";
       if (!entry.completes.empty()) lines += " -a '" + joined(entry.completes, " ") + "'";
     }
+    const std::string description = completion_description(table, entry);
+    if (!description.empty()) lines += " -d " + single_quoted(description);
     lines += "\n";
   }
   return lines;
@@ -33,11 +47,13 @@ std::string completions(const option_table& table) {
 
 std::string fish_completion(const option_table& table) {
   return "# fish completion for veltrane, written by `veltrane --completion=fish`\n"
-         "# from the program's table of options. Options are completed before the\n"
-         "# first positional argument only; once one is given, the options it\n"
-         "# cannot go with are no longer offered.\n"
+         "# from the program's table of options, with their descriptions. Options\n"
+         "# are completed before the first positional argument only; once one is\n"
+         "# given, neither it nor the options it cannot go with are offered again.\n"
          "\n"
-         "# Whether the option named is offered after the words already typed.\n"
+         "# Whether the option named is offered after the words already typed; when\n"
+         "# the last of them is a valued option, whose value is being typed, whether\n"
+         "# it is that option.\n"
          "function __veltrane_offers --argument-names option\n"
          "    set -l words (commandline -opc)\n"
          "    set -e words[1]\n"
@@ -56,6 +72,10 @@ std::string fish_completion(const option_table& table) {
          "        contains -- $word " +
          joined(valued_names(table), " ") +
          "; and set value_next 1\n"
+         "    end\n"
+         "    if test $value_next = 1\n"
+         "        test $option = $words[-1]\n"
+         "        return\n"
          "    end\n"
          "    not contains -- $option $refused\n"
          "end\n"

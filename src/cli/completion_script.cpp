@@ -53,19 +53,39 @@ std::vector<std::string> names_of(const option_entry& entry) {
 std::vector<std::string> refused_after(const option_table& table, const option_entry& entry) {
   std::vector<std::string> refused;
   for (const option_entry& other : table) {
-    if (&other != &entry && (refuses(entry, other) || refuses(other, entry))) {
+    if (&other == &entry || refuses(entry, other) || refuses(other, entry)) {
       for (const std::string& name : names_of(other)) refused.push_back(name);
     }
   }
   return refused;
 }
 
+std::string completion_description(const option_table& table, const option_entry& entry) {
+  const char* english = described_by(table, entry).english_help;
+  if (english == nullptr) return std::string();
+  const std::string help = english;
+  std::string clause;
+  std::size_t depth = 0;
+  for (std::size_t at = 0; at < help.size(); ++at) {
+    const char byte = help[at] == '\n' ? ' ' : help[at];
+    const bool ends_word = at + 1 == help.size() || help[at + 1] == ' ' || help[at + 1] == '\n';
+    if (byte == '(' && depth++ == 0) clause.erase(clause.find_last_not_of(' ') + 1);
+    if (depth > 0) {
+      if (byte == ')') --depth;
+      continue;
+    }
+    // A list written out from the table ends the clause with its phrase.
+    if (byte == '<' && clause.rfind(',') != std::string::npos) clause.erase(clause.rfind(','));
+    if (byte == ';' || byte == '<' || ((byte == ':' || byte == '.') && ends_word)) break;
+    if (byte != ' ' || (!clause.empty() && clause.back() != ' ')) clause += byte;
+  }
+  clause.erase(clause.find_last_not_of(" ,") + 1);
+  return clause;
+}
+
 std::string refusing_lines(const option_table& table, refusing_line line) {
   std::string lines;
-  for (const option_entry& entry : table) {
-    const std::vector<std::string> refused = refused_after(table, entry);
-    if (!refused.empty()) lines += line(entry, refused);
-  }
+  for (const option_entry& entry : table) lines += line(entry, refused_after(table, entry));
   return lines;
 }
 

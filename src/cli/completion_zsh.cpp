@@ -18,16 +18,33 @@ std::string value_action(const option_entry& entry) {
   return ":value: ";
 }
 
-// The _arguments line of each name of an entry: the options it
-// refuses in parentheses, then the name; a valued one takes its value after
-// "=" or as the next word.
-std::string argument_lines(const option_table& table) {
-  std::string lines;
+// The entry's description as _arguments reads it between brackets, inside
+// the single quotes of its line.
+std::string explanation(const option_table& table, const option_entry& entry) {
+  const std::string description = completion_description(table, entry);
+  if (description.empty()) return description;
+  std::string quoted = "[";
+  for (const char byte : description) {
+    if (byte == '\'') {
+      quoted += "'\\''";
+    } else {
+      if (byte == '\\' || byte == ']') quoted += '\\';
+      quoted += byte;
+    }
+  }
+  return quoted + "]";
+}
+
+// The _arguments specification of each name of an entry: the options it
+// refuses in parentheses (itself among them), then the name and its
+// description; a valued one takes its value after "=" or as the next word.
+std::vector<std::string> specifications(const option_table& table) {
+  std::vector<std::string> lines;
   for (const option_entry& entry : table) {
-    const std::string refused = joined(refused_after(table, entry), " ");
+    const std::string refused = "(" + joined(refused_after(table, entry), " ") + ")";
     for (const std::string& name : names_of(entry)) {
-      lines += "    '" + (refused.empty() ? "" : "(" + refused + ")") + name +
-               (takes_value(entry) ? "=" + value_action(entry) : "") + "' \\\n";
+      lines.push_back("'" + refused + name + (takes_value(entry) ? "=" : "") + explanation(table, entry) +
+                      (takes_value(entry) ? value_action(entry) : "") + "'");
     }
   }
   return lines;
@@ -38,15 +55,18 @@ std::string argument_lines(const option_table& table) {
 std::string zsh_completion(const option_table& table) {
   return "#compdef veltrane\n"
          "# zsh completion for veltrane, written by `veltrane --completion=zsh` from\n"
-         "# the program's table of options. Options are completed before the first\n"
-         "# positional argument only; once one is given, the options it cannot go\n"
-         "# with are no longer offered. Installed as _veltrane in a folder of\n"
-         "# $fpath, or loaded by `source <(veltrane --completion=zsh)` after compinit.\n"
+         "# the program's table of options, with their descriptions. Options are\n"
+         "# completed before the first positional argument only, and nothing after\n"
+         "# it: the arguments have no specification, whose message would keep the\n"
+         "# first Tab from inserting. Once an option is given, neither it nor the\n"
+         "# options it cannot go with are offered again. Installed as _veltrane in a\n"
+         "# folder of $fpath, or loaded by `source <(veltrane --completion=zsh)`\n"
+         "# after compinit.\n"
          "\n"
          "_veltrane() {\n"
          "  _arguments -A '-*' \\\n" +
-         argument_lines(table) +
-         "    '*:: :'\n"
+         joined(specifications(table), " \\\n", "    ") +
+         "\n"
          "}\n"
          "\n"
          "if [[ $funcstack[1] == _veltrane ]]; then\n"

@@ -8,6 +8,7 @@
 #include "cli/completion_script.h"
 #include "cli/platform_help.h"
 #include "console/text_columns.h"
+#include "console/text_places.h"
 #include "words/word_lists.h"
 
 namespace veltrane {
@@ -52,13 +53,6 @@ std::string help_lines(const std::string& description, const std::string& label)
   return lines;
 }
 
-// The entry whose description `entry` has: its own, or the one it shares.
-const option_entry& described_by(const option_table& table, const option_entry& entry) {
-  const option_entry* head = &entry;
-  while (head->help == nullptr && head != &table.front()) --head;
-  return *head;
-}
-
 // The names by which a list of the help gives `entries`: each by its own,
 // then each family by its name.
 std::vector<std::string> listed_names(const option_table& table, const std::vector<const option_entry*>& entries) {
@@ -99,16 +93,23 @@ std::string without_trailing_spaces(std::string text) {
   return text;
 }
 
-// `names` after one another, each but the last followed by `separator`, the
-// last but one by `last_separator`, continuing a line at `column`: a name
-// that would end past list_columns, with what follows it, begins a new line.
-std::string wrapped_list(const std::vector<std::string>& names, const std::string& separator,
-                         const std::string& last_separator, std::size_t column) {
+// What a list's text puts between two names: `joined` ("{list}, {next}")
+// with both places empty.
+std::string joiner(const char* joined) { return with_values(joined, {{"list", ""}, {"next", ""}, {"last", ""}}); }
+
+// `names` after one another, each but the last followed by the joiner of
+// `joined`, the last but one by that of `joined_last`, continuing a line at
+// `column`: a name that would end past list_columns, with what follows it,
+// begins a new line.
+std::string wrapped_list(const std::vector<std::string>& names, const char* joined, const char* joined_last,
+                         std::size_t column) {
+  const std::string between = joiner(joined);
+  const std::string before_last = joiner(joined_last);
   std::string list;
   for (std::size_t k = 0; k < names.size(); ++k) {
     const std::string piece = names[k] + (k + 1 == names.size()   ? std::string()
-                                          : k + 2 == names.size() ? last_separator
-                                                                  : separator);
+                                          : k + 2 == names.size() ? before_last
+                                                                  : between);
     if (k > 0 && column + text_columns(without_trailing_spaces(piece)) > list_columns) {
       list = without_trailing_spaces(list) + "\n";
       column = 0;
@@ -120,11 +121,14 @@ std::string wrapped_list(const std::vector<std::string>& names, const std::strin
 }
 
 // The built-in lists, a line each: the name, then its description, whose
-// lines after the first begin under its first.
+// lines after the first begin under its first; the descriptions begin in one
+// column, after the longest name.
 std::string built_in_list_lines() {
+  std::size_t longest = 0;
+  for (const std::string& name : built_in_list_names()) longest = std::max(longest, name.size());
   std::string lines;
   for (const std::string& name : built_in_list_names()) {
-    const std::string head = "  " + name + "  ";
+    const std::string head = "  " + name + std::string(longest - name.size() + 2, ' ');
     lines += (lines.empty() ? "" : "\n") + head;
     for (const char byte : std::string(built_in_list_description(name))) {
       lines += byte;
@@ -141,11 +145,12 @@ std::string written_out(const option_table& table, const option_entry& entry, co
   if (name == "other-mode" || name == "not-with") {
     const std::vector<const option_entry*> entries =
         name == "other-mode" ? other_mode(table, entry) : not_with(table, entry);
-    return wrapped_list(listed_names(table, entries), list_separator(), last_alternative_separator(), column);
+    return wrapped_list(listed_names(table, entries), list_continued(), alternatives_ended(), column);
   }
   if (name == "needs" && entry.needs != nullptr) return entry.needs;
-  if (name == "shells") return wrapped_list(completion_shells(), list_separator(), list_separator(), column);
+  if (name == "shells") return wrapped_list(completion_shells(), list_continued(), list_continued(), column);
   if (name == "lists") return built_in_list_lines();
+  if (name == "language-choice") return language_choice_help();
   return "<" + name + ">";
 }
 
@@ -170,27 +175,34 @@ std::string option_description(const option_table& table, const option_entry& en
   return description;
 }
 
-std::string usage_text(const option_table& table) {
-  std::string usage = std::string(usage_head()) + "\n" + usage_options_head();
-  std::size_t columns = text_columns(usage_options_head());
-  const std::string continuation = "   ";
+std::string usage_text(const option_table& table, option_mode mode) {
+  // The options follow the line's head, a line after another, each after the
+  // first of its line behind a space.
+  std::string options;
+  std::size_t columns = text_columns(with_values(usage_options(), {{"options", ""}}));
+  const std::string continuation = "    ";
   for (const option_entry& entry : table) {
+    if (mode == option_mode::words && modes_clash(entry.mode, mode)) continue;
     const std::string form = usage_form(entry);
     const std::size_t width = text_columns(form);
-    if (columns + 1 + width > line_columns) {
-      usage += "\n" + continuation;
+    if (!options.empty() && columns + 1 + width > line_columns) {
+      options += "\n" + continuation;
       columns = continuation.size();
+    } else if (!options.empty()) {
+      options += " ";
+      ++columns;
     }
-    usage += " " + form;
-    columns += 1 + width;
+    options += form;
+    columns += width;
   }
-  return usage;
+  const char* synopsis = mode == option_mode::words ? words_usage_synopsis() : usage_synopsis();
+  return std::string(synopsis) + "\n" + with_values(usage_options(), {{"options", options}});
 }
 
-std::string usage_text() { return usage_text(program_options()); }
+std::string usage_text(option_mode mode) { return usage_text(program_options(), mode); }
 
 std::string help_text(const option_table& table) {
-  std::string help = help_head();
+  std::string help = with_values(help_introduction(), {{"help", help_request_forms()}});
   for (auto entry = table.begin(); entry != table.end(); ++entry) {
     if (entry->help == nullptr) continue;
     // The entries after it without a description of their own share its
@@ -201,7 +213,8 @@ std::string help_text(const option_table& table) {
     for (auto other = entry + 1; other != sharing; ++other) label += ", " + usage_form(*other);
     help += help_lines(option_description(table, *entry), label);
   }
-  return help + "\n\n" + platform_help_examples() + help_word_examples() + help_statuses();
+  return help + "\n\n" + platform_help_examples() + help_word_examples() +
+         with_values(help_default_list(), {{"list", default_list_name()}}) + "\n\n" + help_statuses();
 }
 
 std::string help_text() { return help_text(program_options()); }

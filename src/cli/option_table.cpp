@@ -57,8 +57,9 @@ option_entry seconds(const char* name, std::int32_t* (*field)(command_line&)) {
   return entry;
 }
 
-option_entry described(option_entry entry, const char* (*help)(), const char* (*family)()) {
+option_entry described(option_entry entry, const char* (*help)(), const char* english_help, const char* (*family)()) {
   entry.help = help;
+  entry.english_help = english_help;
   entry.family = family;
   return entry;
 }
@@ -66,9 +67,10 @@ option_entry described(option_entry entry, const char* (*help)(), const char* (*
 option_table make_program_options() {
   option_table table;
 #define VELTRANE_VALUE(id, japanese, english)
-#define VELTRANE_OPTION(id, entry, japanese, english) table.push_back(described(entry, id##_help, nullptr));
+#define VELTRANE_OPTION(id, entry, japanese, english) \
+  table.push_back(described(entry, id##_help, en::id##_help, nullptr));
 #define VELTRANE_OPTION_FAMILY(id, entry, japanese, english, family_japanese, family_english) \
-  table.push_back(described(entry, id##_help, id##_family));
+  table.push_back(described(entry, id##_help, en::id##_help, id##_family));
 #define VELTRANE_OPTION_SHARING(entry) table.push_back(entry);
 #include "cli/program_options.def"
   return table;
@@ -152,6 +154,12 @@ const option_entry* find_option(const option_table& table, const std::string& te
     if (text == entry.name || (entry.alias != nullptr && text == entry.alias)) return &entry;
   }
   return nullptr;
+}
+
+const option_entry& described_by(const option_table& table, const option_entry& entry) {
+  const option_entry* head = &entry;
+  while (head->help == nullptr && head != &table.front()) --head;
+  return *head;
 }
 
 }  // namespace veltrane

@@ -64,6 +64,10 @@ struct option_entry {
   const char* (*value_name)() = nullptr;
   const char* (*help)() = nullptr;
   const char* (*family)() = nullptr;
+  // The help in English (ASCII) whatever the chosen language, or nullptr
+  // beside `help`'s: what the completion scripts describe the option with,
+  // so that they are the same bytes on every build (completion_script.h).
+  const char* english_help = nullptr;
   // What a shell completes as the value: these words, and file names when
   // `files` is set.
   std::vector<std::string> completes;
@@ -92,5 +96,9 @@ const option_entry* minimum_option(std::size_t place);
 
 // The entry named `text` (its name or its alias), or nullptr.
 const option_entry* find_option(const option_table& table, const std::string& text);
+
+// The entry of `table` whose help `entry` has: its own, or that of the
+// nearest entry before it with one, which it shares.
+const option_entry& described_by(const option_table& table, const option_entry& entry);
 
 }  // namespace veltrane

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <set>
@@ -52,6 +53,8 @@ TEST(program_options, each_entry_is_whole_and_named_once) {
     if (entry.help != nullptr) {
       EXPECT_NE(std::string(entry.help()), "") << name;
     }
+    // The English help, which the completions describe it with, beside the help.
+    EXPECT_EQ(entry.english_help != nullptr, entry.help != nullptr) << name;
     EXPECT_EQ(entry.flag != nullptr, entry.action == option_action::flag) << name;
     const bool valued = takes_value(entry);
     EXPECT_EQ(valued, entry.action != option_action::flag && entry.action != option_action::help &&
@@ -193,9 +196,9 @@ TEST(option_table, an_entry_refuses_the_options_it_cannot_go_with) {
     EXPECT_EQ(command.refused_with, "--quiet");
   }
   EXPECT_EQ(read({"--trial", "--strength"}, table).kind, command_kind::passes);
-  // Neither is offered once the other is given.
+  // Neither is offered once the other is given, nor either once given.
   const option_entry& trial = table.back();
-  EXPECT_EQ(refused_after(table, trial), std::vector<std::string>{"--quiet"});
+  EXPECT_EQ(refused_after(table, trial), (std::vector<std::string>{"--quiet", "--trial"}));
   std::vector<std::string> after_quiet = refused_after(program_options(), *find_option(program_options(), "--quiet"));
   after_quiet.emplace_back("--trial");
   EXPECT_EQ(refused_after(table, *find_option(table, "--quiet")), after_quiet);
@@ -283,11 +286,14 @@ TEST(option_description, writes_out_what_the_table_knows_in_each_language) {
     for (const std::string& shell : completion_shells()) {
       EXPECT_NE(description_of("--completion").find(shell), std::string::npos) << shell;
     }
+    // The built-in lists, their descriptions in one column after the longest name.
+    std::size_t longest = 0;
+    for (const std::string& list : built_in_list_names()) longest = std::max(longest, list.size());
     for (const std::string& list : built_in_list_names()) {
       const std::string description = built_in_list_description(list);
-      EXPECT_NE(description_of("--word-list").find("  " + list + "  " + description.substr(0, description.find('\n'))),
-                std::string::npos)
-          << list;
+      const std::string line =
+          "\n  " + list + std::string(longest + 2 - list.size(), ' ') + description.substr(0, description.find('\n'));
+      EXPECT_NE(description_of("--word-list").find(line), std::string::npos) << list;
     }
   });
 }

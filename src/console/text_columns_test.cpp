@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "console_capture.h"
+
 #include <cstdlib>
 
 #include "console/text_encoding.h"
@@ -9,12 +11,7 @@
 namespace veltrane {
 namespace {
 
-// The texts' encoding chosen for `locale`, as at start-up.
-void choose(const char* locale) {
-  setenv("LC_ALL", locale, 1);
-  settle_text_encoding();
-  chosen_text_encoding();
-}
+using veltrane_test::choose_encoding_of;
 
 TEST(text_columns, gives_a_full_width_character_two_columns_in_either_encoding) {
   const struct {
@@ -32,10 +29,10 @@ TEST(text_columns, gives_a_full_width_character_two_columns_in_either_encoding) 
       {"C.UTF-8", "", 0},
   };
   for (const auto& c : cases) {
-    choose(c.locale);
+    choose_encoding_of(c.locale);
     EXPECT_EQ(text_columns(c.text), c.columns) << c.locale << " " << c.text;
   }
-  choose("C");
+  choose_encoding_of("C");
 }
 
 }  // namespace

@@ -13,9 +13,10 @@ namespace veltrane {
 namespace {
 
 // Chosen once, at start-up: by `--lang`, or from the environment the first
-// time a text is wanted.
+// time a text is wanted; `asked` keeps what --lang chose.
 text_language chosen = text_language::japanese;
 bool settled = false;
+std::optional<text_language> asked;  // by --lang
 
 bool is_set(const char* value) { return value != nullptr && *value != '\0'; }
 
@@ -40,16 +41,27 @@ bool language_list_choice(const std::string& list, text_language& language) {
   return false;
 }
 
+// The first of the locale variables that is set and not empty, or nullptr.
+const char* messages_locale(const locale_variables& variables) {
+  for (const char* value : {variables.lc_all, variables.lc_messages, variables.lang}) {
+    if (is_set(value)) return value;
+  }
+  return nullptr;
+}
+
+locale_variables environment_variables() {
+  locale_variables variables;
+  variables.lc_all = std::getenv("LC_ALL");
+  variables.lc_messages = std::getenv("LC_MESSAGES");
+  variables.lang = std::getenv("LANG");
+  variables.language = std::getenv("LANGUAGE");
+  return variables;
+}
+
 }  // namespace
 
 std::optional<text_language> language_of_locale(const locale_variables& variables) {
-  const char* locale = nullptr;
-  for (const char* value : {variables.lc_all, variables.lc_messages, variables.lang}) {
-    if (is_set(value)) {
-      locale = value;
-      break;
-    }
-  }
+  const char* locale = messages_locale(variables);
   if (locale == nullptr) return std::nullopt;
   if (is_c_locale(locale)) return text_language::japanese;
   text_language listed = text_language::japanese;
@@ -59,23 +71,26 @@ std::optional<text_language> language_of_locale(const locale_variables& variable
 
 text_language chosen_text_language() {
   if (!settled) {
-    locale_variables variables;
-    variables.lc_all = std::getenv("LC_ALL");
-    variables.lc_messages = std::getenv("LC_MESSAGES");
-    variables.lang = std::getenv("LANG");
-    variables.language = std::getenv("LANGUAGE");
     // The user's interface language is asked only when no variable says.
-    const std::optional<text_language> from_locale = language_of_locale(variables);
+    const std::optional<text_language> from_locale = language_of_locale(environment_variables());
     chosen = from_locale ? *from_locale : user_interface_language();
     settled = true;
   }
   return chosen;
 }
 
+std::string user_locale() {
+  const char* locale = messages_locale(environment_variables());
+  return locale != nullptr ? std::string(locale) : user_interface_locale();
+}
+
 void choose_text_language(text_language language) {
   chosen = language;
   settled = true;
+  asked = language;
 }
+
+std::optional<text_language> asked_text_language() { return asked; }
 
 const char* in_chosen_language(const char* english, const char* cp932, const char* utf8) {
   if (chosen_text_language() == text_language::english) return english;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace veltrane {
 
@@ -24,6 +25,10 @@ struct locale_variables {
 };
 std::optional<text_language> language_of_locale(const locale_variables& variables);
 
+// The locale of the messages: the first of LC_ALL, LC_MESSAGES and LANG that
+// is set and not empty, else the user's (user_interface_locale).
+std::string user_locale();
+
 // The language of the texts: the one chosen on the command line, else the
 // one of the environment's variables, else the user's (user_language.h).
 // Worked out the first time a text is wanted, from the environment alone.
@@ -32,6 +37,9 @@ text_language chosen_text_language();
 // Makes `language` the texts' language for the run (`--lang`); called before
 // the first text is wanted.
 void choose_text_language(text_language language);
+
+// The language choose_text_language chose, if it was called.
+std::optional<text_language> asked_text_language();
 
 // The one of a text's forms that is in the chosen language and encoding.
 const char* in_chosen_language(const char* english, const char* cp932, const char* utf8);

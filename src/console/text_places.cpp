@@ -1,28 +1,29 @@
 #include "console/text_places.h"
 
+#include <cstring>
+
 namespace veltrane {
 
-std::string with_values(const char* text, std::initializer_list<std::pair<const char*, std::string>> values) {
-  const std::string written = text;
+std::string with_values(const char* text, std::initializer_list<text_place> values) {
   std::string filled;
-  std::size_t at = 0;
-  while (at < written.size()) {
-    const std::size_t open = written.find('{', at);
-    const std::size_t close = open == std::string::npos ? std::string::npos : written.find('}', open);
-    if (close == std::string::npos) break;
-    const std::string name = written.substr(open + 1, close - open - 1);
-    const auto* value = values.begin();
-    while (value != values.end() && name != value->first) ++value;
-    filled.append(written, at, open - at);
-    if (value == values.end()) {
-      filled += '{';
-      at = open + 1;
-    } else {
-      filled += value->second;
-      at = close + 1;
+  for (const char* at = text; *at != '\0';) {
+    const text_place* found = nullptr;
+    if (*at == '{') {
+      for (const text_place& value : values) {
+        const std::size_t size = std::strlen(value.first);
+        if (std::strncmp(at + 1, value.first, size) == 0 && at[1 + size] == '}') {
+          found = &value;
+          break;
+        }
+      }
     }
+    if (found == nullptr) {
+      filled += *at++;
+      continue;
+    }
+    filled += found->second;
+    at += std::strlen(found->first) + 2;
   }
-  filled.append(written, at, std::string::npos);
   return filled;
 }
 

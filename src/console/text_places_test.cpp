@@ -5,18 +5,25 @@
 namespace veltrane {
 namespace {
 
-TEST(with_values, fills_each_named_place_wherever_the_sentence_has_it) {
-  EXPECT_EQ(with_values("cleared in {seconds} s.", {{"seconds", "45"}}), "cleared in 45 s.");
-  EXPECT_EQ(with_values("{seconds}秒後に消去します.", {{"seconds", "3600"}}), "3600秒後に消去します.");
-  EXPECT_EQ(with_values("{tool} ended with {status}; {tool} again", {{"tool", "xclip"}, {"status", "1"}}),
-            "xclip ended with 1; xclip again");
-  // A value is not read again for places: one that looks like a place
-  // stays as it is.
-  EXPECT_EQ(with_values("{a} and {b}", {{"a", "{b}"}, {"b", "B"}}), "{b} and B");
-  EXPECT_EQ(with_values("{{a}}", {{"a", "x"}}), "{x}");
-  EXPECT_EQ(with_values("{a}{a}", {{"a", "{a}"}}), "{a}{a}");
-  EXPECT_EQ(with_values("no place {left}", {{"other", "x"}}), "no place {left}");
-  EXPECT_EQ(with_values("", {{"a", "x"}}), "");
+TEST(with_values, puts_each_value_in_its_named_places) {
+  const struct {
+    const char* text;
+    std::initializer_list<text_place> values;
+    const char* filled;
+  } cases[] = {
+      {"no places", {}, "no places"},
+      {"{list} has {count} words.", {{"list", "es"}, {"count", "2048"}}, "es has 2048 words."},
+      {"{count} of {count}", {{"count", "3"}}, "3 of 3"},
+      {"{seconds}\xe7\xa7\x92\xe5\xbe\x8c", {{"seconds", "45"}}, "45\xe7\xa7\x92\xe5\xbe\x8c"},
+      // A value is put in as it is, never read for places of its own.
+      {"[{name}]", {{"name", "{name}}"}}, "[{name}}]"},
+      {"{a} and {b}", {{"a", "{b}"}, {"b", "B"}}, "{b} and B"},
+      {"{{a}}", {{"a", "x"}}, "{x}"},
+      // What names no value stays: an unknown name, an unclosed brace, a name that only begins like one.
+      {"{other} {list {lists}", {{"list", "x"}}, "{other} {list {lists}"},
+      {"", {{"a", "x"}}, ""},
+  };
+  for (const auto& each : cases) EXPECT_EQ(with_values(each.text, each.values), each.filled) << each.text;
 }
 
 }  // namespace

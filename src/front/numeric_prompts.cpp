@@ -4,36 +4,48 @@
 #include <iostream>
 #include <optional>
 #include <stdexcept>
+#include <string>
 
+#include "cli/platform_help.h"
 #include "console/read_token.h"
+#include "console/text_places.h"
 #include "front/front_texts.h"
 
 namespace veltrane {
 
 namespace {
 
-std::int32_t maximum_of(prompt_kind kind) {
-  switch (kind) {
-    case prompt_kind::length:
-      return 100;
-    case prompt_kind::count:
-      return 1000;
-    case prompt_kind::symbol_mode:
-      return 2;
-    case prompt_kind::finish:
-      return 1;
-    case prompt_kind::words:
-      return 100;
-    case prompt_kind::passphrases:
-      return 1000;
+// A numeric question: its maximum, its text (with the place {maximum} where
+// it shows it), the message that refuses an answer above the maximum, and
+// the one that ends the run when the input ends there, which names the
+// question and how the command line gives its answer.
+struct question_row {
+  prompt_kind kind;
+  std::int32_t maximum;
+  const char* (*question)();
+  const char* (*limit)();
+  const char* (*input_ended)();
+};
+
+constexpr question_row question_rows[] = {
+    {prompt_kind::length, 100, length_question, length_limit, length_input_ended},
+    {prompt_kind::count, 1000, count_question, count_limit, count_input_ended},
+    {prompt_kind::symbol_mode, 2, symbol_mode_question, menu_limit, symbol_question_ended},
+    {prompt_kind::finish, 1, finish_question, menu_limit, finish_input_ended},
+    {prompt_kind::words, 100, words_question, words_limit, words_input_ended},
+    {prompt_kind::passphrases, 1000, passphrases_question, passphrases_limit, passphrases_input_ended},
+};
+
+const question_row& row_of(prompt_kind kind) {
+  for (const question_row& row : question_rows) {
+    if (row.kind == kind) return row;
   }
-  return 0;
+  return question_rows[0];
 }
 
-void print_question(prompt_kind kind) {
-  std::cout << prompt_head(kind);
-  if (!is_menu(kind)) std::cout << maximum_of(kind);
-  std::cout << prompt_tail(kind) << std::endl;
+// `text` with the maximum of `row` in its place.
+std::string with_maximum(const char* text, const question_row& row) {
+  return with_values(text, {{"maximum", std::to_string(row.maximum)}});
 }
 
 // Value of a text of digits alone, or nothing when it exceeds `maximum`.
@@ -54,20 +66,20 @@ bool is_all_digits(std::string text) {
 }
 
 std::int32_t ask_number(prompt_kind kind) {
-  const std::int32_t maximum = maximum_of(kind);
+  const question_row& row = row_of(kind);
   for (;;) {
-    print_question(kind);
+    std::cout << with_maximum(row.question(), row) << std::endl;
     // A console that takes no more output ends the run here, whatever input is left.
     if (!std::cout) throw std::runtime_error(output_failure_message());
     const std::optional<std::string> answer = read_token(std::cin);
-    if (!answer) throw std::runtime_error(end_of_input_message());
+    if (!answer) throw std::runtime_error(row.input_ended());
     if (!is_all_digits(*answer)) {
       std::cout << digits_message() << std::endl;
       continue;
     }
-    const std::optional<std::int32_t> value = bounded_value(*answer, maximum);
+    const std::optional<std::int32_t> value = bounded_value(*answer, row.maximum);
     if (value) return *value;
-    std::cout << limit_head(kind) << maximum << limit_tail(kind) << std::endl;
+    std::cout << with_maximum(row.limit(), row) << std::endl;
   }
 }
 

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "console/text_places.h"
 #include "console_capture.h"
 #include "front/front_texts.h"
 
@@ -12,14 +13,25 @@ namespace {
 
 using veltrane_test::with_console;
 
+// The question of each kind, with the maximum of those that show it.
 std::string question(prompt_kind kind) {
-  const bool numbered = kind == prompt_kind::length || kind == prompt_kind::count;
-  const std::string maximum = kind == prompt_kind::length ? "100" : "1000";
-  return std::string(prompt_head(kind)) + (numbered ? maximum : "") + prompt_tail(kind) + "\n";
+  switch (kind) {
+    case prompt_kind::length:
+      return with_values(length_question(), {{"maximum", "100"}}) + "\n";
+    case prompt_kind::count:
+      return with_values(count_question(), {{"maximum", "1000"}}) + "\n";
+    case prompt_kind::symbol_mode:
+      return std::string(symbol_mode_question()) + "\n";
+    default:
+      return std::string(finish_question()) + "\n";
+  }
 }
 
 std::string limit_message(prompt_kind kind, const std::string& maximum) {
-  return limit_head(kind) + maximum + limit_tail(kind) + "\n";
+  const char* limit = kind == prompt_kind::length  ? length_limit()
+                      : kind == prompt_kind::count ? count_limit()
+                                                   : menu_limit();
+  return with_values(limit, {{"maximum", maximum}}) + "\n";
 }
 
 const std::string digits_only = std::string(digits_message()) + "\n";

@@ -4,24 +4,27 @@
 #include <string>
 #include <vector>
 
+#include "cli/option_table.h"
 #include "front/prompt_kind.h"
 
 namespace veltrane {
 
 // One of the two numbers a pass opens with: the question that asks it, the
-// name its positional argument goes by in messages, and the head of its echo.
+// name its positional argument goes by in messages, and its echo, a text
+// with the place {number}.
 struct number_question {
   prompt_kind kind;
   const char* (*argument_name)();
-  const char* (*echo_head)();
+  const char* (*echo)();
 };
 
 // The two numbers of a kind of pass: the length (characters of a password,
 // words of a passphrase) and the count, with the positional arguments'
-// order.
+// order; and the mode whose usage follows an argument that is no number.
 struct pass_questions {
   number_question length;
   number_question count;
+  option_mode mode;
 };
 
 // Those of a pass of passwords: the length and the count.

@@ -6,6 +6,7 @@
 
 #include "cli/cli_texts.h"
 #include "console/exit_status.h"
+#include "console/text_places.h"
 #include "console_capture.h"
 #include "front/front_texts.h"
 #include "front/passphrase_texts.h"
@@ -16,11 +17,17 @@ namespace {
 using veltrane_test::with_console;
 
 std::string question(prompt_kind kind) {
+  const char* asked = kind == prompt_kind::length  ? length_question()
+                      : kind == prompt_kind::count ? count_question()
+                      : kind == prompt_kind::words ? words_question()
+                                                   : passphrases_question();
   const bool up_to_100 = kind == prompt_kind::length || kind == prompt_kind::words;
-  return std::string(prompt_head(kind)) + (up_to_100 ? "100" : "1000") + prompt_tail(kind) + "\n";
+  return with_values(asked, {{"maximum", up_to_100 ? "100" : "1000"}}) + "\n";
 }
 
-std::string echo_line(const char* head, const std::string& value) { return head + value + echo_tail() + "\n"; }
+std::string echo_line(const char* echo, const std::string& value) {
+  return with_values(echo, {{"number", value}}) + "\n";
+}
 
 const std::string refusal = std::string(digits_message()) + "\n";
 
@@ -30,21 +37,21 @@ struct pass_kind {
   const pass_questions& (*questions)();
   prompt_kind length_kind;
   prompt_kind count_kind;
-  const char* (*length_head)();
-  const char* (*count_head)();
+  const char* (*length_echo)();
+  const char* (*count_echo)();
 };
 
 const pass_kind kinds[] = {
-    {"passwords", password_questions, prompt_kind::length, prompt_kind::count, length_echo_head, count_echo_head},
-    {"passphrases", passphrase_questions, prompt_kind::words, prompt_kind::passphrases, word_count_echo_head,
-     passphrase_count_echo_head},
+    {"passwords", password_questions, prompt_kind::length, prompt_kind::count, length_echo, count_echo},
+    {"passphrases", passphrase_questions, prompt_kind::words, prompt_kind::passphrases, word_count_echo,
+     passphrase_count_echo},
 };
 
 TEST(opening_numbers, takes_arguments_asks_what_is_missing_and_echoes_when_it_asked) {
   for (const pass_kind& kind : kinds) {
     const std::string ask_length = question(kind.length_kind);
     const std::string ask_count = question(kind.count_kind);
-    const std::string echo = echo_line(kind.length_head(), "7") + echo_line(kind.count_head(), "12");
+    const std::string echo = echo_line(kind.length_echo(), "7") + echo_line(kind.count_echo(), "12");
     const struct {
       std::vector<std::string> positional;
       std::string input;
@@ -81,8 +88,7 @@ TEST(opening_numbers, echoes_the_converted_argument_beside_the_asked_count) {
       with_console("0\n", [&] { numbers = opening_numbers({" +0040abc"}, password_questions()); });
   EXPECT_EQ(numbers.length, 40);
   EXPECT_EQ(numbers.count, 0);
-  EXPECT_EQ(shown,
-            question(prompt_kind::count) + echo_line(length_echo_head(), "40") + echo_line(count_echo_head(), "0"));
+  EXPECT_EQ(shown, question(prompt_kind::count) + echo_line(length_echo(), "40") + echo_line(count_echo(), "0"));
 }
 
 // A refused argument is named by its place and its kind of pass, and nothing
@@ -112,7 +118,8 @@ TEST(opening_numbers, refuses_an_argument_that_is_no_number_by_its_name) {
           }
         },
         &rest);
-    const std::string head = std::string(argument_error_head()) + c.name() + " \"" + c.refused + "\"\n";
+    const std::string head =
+        with_values(not_a_number(), {{"argument", c.name()}, {"text", "\"" + c.refused + "\""}}) + "\n";
     EXPECT_EQ(message.substr(0, head.size()), head) << c.name();
     EXPECT_EQ(shown, "") << c.name();
     EXPECT_EQ(rest, "3\n") << c.name();

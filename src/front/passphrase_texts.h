@@ -1,13 +1,11 @@
 #pragma once
 #include "console/text_set.h"
 
-// Texts of the passphrase pass (passphrase_texts.cpp), in the chosen encoding.
+// Texts of the passphrase pass (passphrase_texts.def), in the chosen
+// language and encoding.
 namespace veltrane {
 
-VELTRANE_TEXT(word_count_echo_head)
-VELTRANE_TEXT(passphrase_count_echo_head)
-VELTRANE_TEXT(word_count_argument_name)
-VELTRANE_TEXT(passphrase_count_argument_name)
-VELTRANE_TEXT(passphrase_strength_head)
+#define VELTRANE_TEXT(name, japanese, english) VELTRANE_TEXT_DECLARED(name)
+#include "front/passphrase_texts.def"
 
 }  // namespace veltrane

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "console/exit_status.h"
+#include "console/program_message.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
 #include "front/pass_numbers.h"
@@ -20,9 +21,6 @@
 namespace veltrane {
 
 namespace {
-
-// What the program's messages on standard error begin with.
-constexpr char program_prefix[] = "veltrane: ";
 
 // The pool of a command-line run: the base set and the symbol argument, no
 // symbol with --no-symbols, or every symbol (also when the command line names
@@ -60,13 +58,13 @@ bool run_password_pass(const command_line& command, run_mode mode) {
   // A command line asks for what cannot be; a pass of the dialogue says so
   // in place of the passwords.
   const std::string shortfall = pool_shortfall(pool, command, numbers.length);
-  if (!shortfall.empty() && command_line_run) throw usage_error(std::string(program_prefix) + shortfall);
+  if (!shortfall.empty() && command_line_run) throw usage_error(shortfall);
   const class_rules rules = rules_for(pool, policy.every_class, policy.minimums);
   if (shortfall.empty() && policy.show_strength) show_strength(strength_stream(mode), pool, numbers.length, rules);
   // The destination is asked for even when the pass then only says why.
   const delivery where = pass_delivery(command, mode);
   if (!shortfall.empty()) {
-    std::cout << shortfall << std::endl;
+    std::cout << dialogue_line(shortfall) << std::endl;
     return true;
   }
   return write_passwords(where, pool, numbers.length, numbers.count, rules) == 0;

@@ -4,7 +4,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "cli/cli_texts.h"
 #include "cli/option_table.h"
+#include "console/program_arguments.h"
+#include "console/text_places.h"
 #include "front/front_texts.h"
 #include "front/passphrase_texts.h"
 #include "policy/char_classes.h"
@@ -22,24 +25,45 @@ std::string with_one_decimal(double value) {
   return std::string(digits, static_cast<std::size_t>(size > 0 ? size : 0));
 }
 
-void show_bits(std::ostream& sink, const char* head, double bits) {
-  sink << head << with_one_decimal(bits) << strength_tail() << std::endl;
+void show_bits(std::ostream& sink, const char* strength, double bits) {
+  sink << with_values(strength, {{"bits", with_one_decimal(bits)}}) << std::endl;
 }
+
+// The texts of each class, by its place: the refusal of its minimum when the
+// pool lacks it (with the place {option}), and its entry, with {count}, in
+// the list of what the rules ask for.
+struct class_texts {
+  const char* (*missing)();
+  const char* (*at_least)();
+};
+constexpr class_texts texts_of_class[] = {
+    {no_digits_for_minimum, digits_at_least},
+    {no_upper_for_minimum, upper_at_least},
+    {no_lower_for_minimum, lower_at_least},
+    {no_symbols_for_minimum, symbols_at_least},
+};
 
 }  // namespace
 
 void show_strength(std::ostream& sink, const std::string& pool, std::int32_t length, const class_rules& rules) {
-  show_bits(sink, strength_head(), password_entropy(pool, length, rules));
+  show_bits(sink, password_strength(), password_entropy(pool, length, rules));
 }
 
 void show_passphrase_strength(std::ostream& sink, std::size_t words, std::int32_t length, std::size_t separators) {
-  show_bits(sink, passphrase_strength_head(), passphrase_entropy(words, length, separators));
+  show_bits(sink, passphrase_strength(), passphrase_entropy(words, length, separators));
+}
+
+std::string warning_of_small_list(const std::string& list_name, std::size_t words) {
+  if (words >= small_list_words) return std::string();
+  return with_values(small_list_warning(), {{"list", argument_in_texts(list_name)},
+                                            {"count", std::to_string(words)},
+                                            {"bits", with_one_decimal(passphrase_entropy(words, 1, 1))}});
 }
 
 std::string class_shortfall(const std::string& pool) {
   const class_set classes = classes_in(pool);
-  return std::string(shortfall_head()) + std::to_string(class_count(classes)) + shortfall_middle() +
-         ((classes & other_class) != 0 ? shortfall_other() : "") + shortfall_tail();
+  const char* shortfall = (classes & other_class) != 0 ? every_class_shortfall_with_symbols() : every_class_shortfall();
+  return with_values(shortfall, {{"length", std::to_string(class_count(classes))}});
 }
 
 std::string rules_shortfall(const std::string& pool, std::int32_t length, bool every_class,
@@ -47,7 +71,7 @@ std::string rules_shortfall(const std::string& pool, std::int32_t length, bool e
   const class_set held = has_rules(class_rules{minimums}) ? classes_in(pool) : 0;
   for (int place = 0; place < 4; ++place) {
     if (minimums[place] > 0 && (held >> place & 1) == 0) {
-      return std::string(minimum_option(place)->name) + missing_class_head() + class_name(place) + missing_class_tail();
+      return with_values(texts_of_class[place].missing(), {{"option", minimum_option(place)->name}});
     }
   }
   const class_rules rules = rules_for(pool, every_class, minimums);
@@ -56,11 +80,11 @@ std::string rules_shortfall(const std::string& pool, std::int32_t length, bool e
     std::string classes;
     for (int place = 0; place < 4; ++place) {
       if (rules.at_least[place] == 0) continue;
-      if (!classes.empty()) classes += rules_shortfall_separator();
-      classes += std::string(class_name(place)) + " " + std::to_string(rules.at_least[place]);
+      const std::string named =
+          with_values(texts_of_class[place].at_least(), {{"count", std::to_string(rules.at_least[place])}});
+      classes = classes.empty() ? named : with_values(list_continued(), {{"list", classes}, {"next", named}});
     }
-    return std::string(rules_shortfall_head()) + std::to_string(rules_length(rules)) + rules_shortfall_middle() +
-           classes + rules_shortfall_tail();
+    return with_values(rules_need_length(), {{"length", std::to_string(rules_length(rules))}, {"classes", classes}});
   }
   if (!has_rules(rules)) return std::string();
   const double probability = rule_probability(pool, length, rules);
@@ -76,7 +100,7 @@ std::string rules_shortfall(const std::string& pool, std::int32_t length, bool e
     const int size = std::snprintf(digits, sizeof digits, "%.0f", odds);
     n.assign(digits, static_cast<std::size_t>(size > 0 ? size : 0));
   }
-  return std::string(seldom_met_head()) + n + seldom_met_tail();
+  return with_values(seldom_met(), {{"odds", n}});
 }
 
 }  // namespace veltrane

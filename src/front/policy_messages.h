@@ -19,6 +19,15 @@ void show_strength(std::ostream& sink, const std::string& pool, std::int32_t len
 // characters (1 for a fixed separator), to `sink`, as a line of the same form.
 void show_passphrase_strength(std::ostream& sink, std::size_t words, std::int32_t length, std::size_t separators);
 
+// A list of fewer distinct words than this is named as too small: below
+// about 10 bits a word a passphrase needs many words to be strong.
+inline constexpr std::size_t small_list_words = 1000;
+
+// The warning for the list `list_name` of `words` distinct words in use,
+// naming the count and the bits a word; empty for a list of small_list_words
+// words or more.
+std::string warning_of_small_list(const std::string& list_name, std::size_t words);
+
 // The message for a length too short to hold every class of `pool`: the
 // length it takes, and the classes.
 std::string class_shortfall(const std::string& pool);

@@ -15,7 +15,4 @@ enum class prompt_kind : std::int32_t {
   passphrases = 6,
 };
 
-// Whether a question is a menu of numbered choices, which shows no maximum.
-inline bool is_menu(prompt_kind kind) { return kind == prompt_kind::symbol_mode || kind == prompt_kind::finish; }
-
 }  // namespace veltrane

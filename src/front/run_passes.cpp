@@ -9,11 +9,13 @@
 #include "cli/command_line.h"
 #include "cli/command_line_messages.h"
 #include "cli/option_help.h"
+#include "cli/option_table.h"
 #include "cli/show_information.h"
 #include "cli/symbol_arguments.h"
 #include "console/console_streams.h"
 #include "console/exit_status.h"
 #include "console/program_arguments.h"
+#include "console/program_message.h"
 #include "console/text_language.h"
 #include "front/front_texts.h"
 #include "front/numeric_prompts.h"
@@ -29,8 +31,10 @@ namespace {
 
 // Ends the run with `status`, after telling why on standard error.
 exit_status report(const std::string& why, exit_status status) {
-  if (!std::cout.flush() && why != output_failure_message()) std::cerr << output_failure_message() << '\n';
-  std::cerr << why << std::endl;
+  if (!std::cout.flush() && why != output_failure_message()) {
+    std::cerr << program_message(output_failure_message()) << '\n';
+  }
+  std::cerr << program_message(why) << std::endl;
   return status;
 }
 
@@ -61,6 +65,7 @@ exit_status run_every_pass(const command_line& command) {
       const std::string refusal = kept_file_refusal(pass_delivery(command, mode));
       if (!refusal.empty()) throw usage_error(refusal);
     }
+    warn_of_small_list(command.passphrase, words.size());
     delivered = every_pass_delivered(mode, [&] { return run_passphrase_pass(command, words, mode); });
   } else {
     delivered = every_pass_delivered(mode, [&] { return run_password_pass(command, mode); });
@@ -98,8 +103,12 @@ exit_status run_command(int argument_count, char** argument_vector) {
   if (!command.language.empty()) {
     choose_text_language(command.language == "en" ? text_language::english : text_language::japanese);
   }
-  if (command.kind == command_kind::unknown_option || command.kind == command_kind::refused) {
-    return report(refusal_message(command) + "\n" + usage_text(), exit_status::usage);
+  // An unknown option is told with the one it most likely means; a refusal
+  // with the usage of the run's mode.
+  if (command.kind == command_kind::unknown_option) return report(refusal_message(command), exit_status::usage);
+  if (command.kind == command_kind::refused) {
+    const option_mode mode = command.passphrase.words ? option_mode::words : option_mode::characters;
+    return report(refusal_message(command) + "\n" + usage_text(mode), exit_status::usage);
   }
   if (command.kind != command_kind::passes) return write_information(command);
   warn_of_unused_arguments(command);

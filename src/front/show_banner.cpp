@@ -3,6 +3,7 @@
 #include <iostream>
 #include <string>
 
+#include "console/text_places.h"
 #include "front/front_texts.h"
 
 namespace veltrane {
@@ -11,7 +12,7 @@ void show_banner() {
   std::string version = version_identifier();
   version.erase(0, 3);
   version.erase(5);
-  std::cout << banner_head() << version << banner_tail() << std::endl;
+  std::cout << with_values(banner(), {{"version", version}}) << std::endl;
 }
 
 void show_banner_unless_quiet(bool quiet) {

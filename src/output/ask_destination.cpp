@@ -1,8 +1,11 @@
+#include <algorithm>
 #include <iostream>
 #include <optional>
+#include <string>
 
 #include "console/console_streams.h"
 #include "console/read_token.h"
+#include "console/text_places.h"
 #include "output/destination.h"
 #include "output/output_texts.h"
 
@@ -10,7 +13,8 @@ namespace veltrane {
 
 std::string read_destination(std::istream& in, bool quotes) {
   const std::optional<file_name_answer> answer = read_file_name(in, quotes);
-  if (!answer || !answer->closed) return std::string();
+  if (!answer) return std::string();
+  if (!answer->closed) return "\"" + answer->name;
   if (answer->quoted) {
     // The same file by a name that is not the console's.
     return answer->name == console_sentinel ? "./" + answer->name : answer->name;
@@ -21,9 +25,13 @@ std::string read_destination(std::istream& in, bool quotes) {
 }
 
 std::string ask_destination() {
-  std::cout << destination_heading() << std::endl;
-  std::cout << screen_choice() << std::endl;
-  std::cout << default_file_choice() << default_file_name << std::endl;
+  // Each line of the menu is flushed.
+  const std::string menu = with_values(destination_menu(), {{"file", default_file_name}});
+  for (std::size_t at = 0; at <= menu.size();) {
+    const std::size_t end = std::min(menu.find('\n', at), menu.size());
+    std::cout << menu.substr(at, end - at) << std::endl;
+    at = end + 1;
+  }
   return read_destination(std::cin, quoted_file_names());
 }
 

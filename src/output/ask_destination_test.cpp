@@ -2,6 +2,7 @@
 
 #include <sstream>
 
+#include "console/text_places.h"
 #include "console_capture.h"
 #include "output/destination.h"
 #include "output/output_texts.h"
@@ -26,8 +27,7 @@ TEST(ask_destination, maps_the_menu_answers_and_keeps_any_other_name) {
       {"\x83\x70\x83\x58.txt\n", "\x83\x70\x83\x58.txt"},
       {"", ""},
   };
-  const std::string menu =
-      std::string(destination_heading()) + "\n" + screen_choice() + "\n" + default_file_choice() + "passwords.txt\n";
+  const std::string menu = with_values(destination_menu(), {{"file", "passwords.txt"}}) + "\n";
   for (const auto& c : cases) {
     std::string destination = "unset";
     EXPECT_EQ(with_console(c.input, [&] { destination = ask_destination(); }), menu) << c.input;
@@ -54,8 +54,9 @@ TEST(read_destination, takes_a_quoted_answer_as_a_file_name_where_names_may_be_q
       {"\"0\"\n", "0", "\"0\""},
       {"\"1\"\n", "1", "\"1\""},
       {"\"zon_cout\"\n", "./zon_cout", "\"zon_cout\""},
-      {"\"unclosed name\n", "", "\"unclosed"},
-      {"\"unclosed", "", "\"unclosed"},
+      // What was typed, its opening quote first, where the quote is not closed.
+      {"\"unclosed name\n", "\"unclosed name", "\"unclosed"},
+      {"\"unclosed", "\"unclosed", "\"unclosed"},
       {"0\n", "zon_cout", "zon_cout"},
       {"1\n", "passwords.txt", "passwords.txt"},
       {"zon_cout\n", "zon_cout", "zon_cout"},
@@ -64,7 +65,10 @@ TEST(read_destination, takes_a_quoted_answer_as_a_file_name_where_names_may_be_q
   };
   for (const auto& c : cases) {
     std::istringstream quoted(c.input);
-    EXPECT_EQ(read_destination(quoted, true), c.with_quotes) << c.input;
+    const std::string destination = read_destination(quoted, true);
+    EXPECT_EQ(destination, c.with_quotes) << c.input;
+    EXPECT_EQ(unclosed_quote(destination, true), c.input.rfind("\"unclosed", 0) == 0) << c.input;
+    EXPECT_FALSE(unclosed_quote(c.without_quotes, false)) << c.input;
     std::istringstream plain(c.input);
     EXPECT_EQ(read_destination(plain, false), c.without_quotes) << c.input;
   }

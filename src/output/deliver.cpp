@@ -6,6 +6,8 @@
 #include "clipboard/clipboard.h"
 #include "console/console_streams.h"
 #include "console/exit_status.h"
+#include "console/program_message.h"
+#include "console/text_places.h"
 #include "os/os_random.h"
 #include "os/secret_memory.h"
 #include "output/clipboard_messages.h"
@@ -36,24 +38,42 @@ bool run_write_job(const write_job& job, std::ostream& sink) {
   }
 }
 
-const char* failure_head(file_step step) {
+// What failed, a text with the places {file} and, when the failure gives
+// one, {reason}.
+const char* failure_text(file_step step, bool with_reason) {
   switch (step) {
     case file_step::write:
-      return file_write_error_head();
+      return with_reason ? file_write_error_why() : file_write_error();
     case file_step::replace:
-      return file_replace_error_head();
+      return with_reason ? file_replace_error_why() : file_replace_error();
+    case file_step::create:
+      return with_reason ? file_create_error_why() : file_create_error();
     case file_step::open:
       break;
   }
-  return file_open_error_head();
+  return with_reason ? file_open_error_why() : file_open_error();
 }
 
-// "veltrane: ", what failed, the file's name and the reason.
+// Whether the destination is an answer whose double quote was not closed.
+bool is_unclosed_answer(const delivery& where) {
+  return where.name == name_source::answer && unclosed_quote(where.destination, quoted_file_names());
+}
+
+// The name of the file of `where`, quoted as messages quote it: for an
+// answer whose quote was not closed, what was typed after that quote.
+std::string quoted_file(const delivery& where) {
+  const std::string typed = is_unclosed_answer(where) ? where.destination.substr(1) : where.destination;
+  return "\"" + file_name_in_texts(typed, where.name) + "\"";
+}
+
+// What failed, the file's name and the reason.
 std::string failure_message(const delivery& where, const file_failure& failure) {
-  std::string message =
-      std::string(failure_head(failure.step())) + "\"" + file_name_in_texts(where.destination, where.name) + "\"";
-  if (*failure.what() != '\0') message += std::string(" (") + failure.what() + ")";
-  return message;
+  const bool with_reason = *failure.what() != '\0';
+  const std::string message = with_values(failure_text(failure.step(), with_reason),
+                                          {{"file", quoted_file(where)}, {"reason", failure.what()}});
+  // A new file that could not be removed is a message of its own, on the lines after.
+  if (failure.left_behind().empty()) return message;
+  return message + "\n" + program_message(failure.left_behind());
 }
 
 // A file that failed: the end of a command-line run, or the dialogue's
@@ -64,7 +84,7 @@ std::int32_t report_file_failure(const delivery& where, const file_failure& fail
   // On a terminal the reason stands on a line of its own, before the
   // dialogue's message, which the finish question continues.
   std::cout.flush();
-  std::cerr << message << std::endl;
+  std::cerr << program_message(message) << std::endl;
   std::cout << (failure.step() == file_step::write ? write_failure_message() : open_failure_message()) << std::flush;
   return 1;
 }
@@ -86,7 +106,7 @@ std::int32_t report_clipboard_failure(const delivery& where, const clipboard_fai
   const std::string message = clipboard_failure_message(failure);
   if (where.failure_ends_run) throw std::runtime_error(message);
   std::cout.flush();
-  std::cerr << message << std::endl;
+  std::cerr << program_message(message) << std::endl;
   return 1;
 }
 
@@ -99,8 +119,14 @@ std::int32_t deliver_to_clipboard(const delivery& where, const write_job& job) {
     return report_clipboard_failure(where, failure);
   }
   wipe_what_the_pass_left(where);
-  if (!where.quiet)
-    (where.report_on_standard_error ? std::cerr : std::cout) << copied_message(where.clear_after) << std::endl;
+  if (where.quiet) return 0;
+  // On the command line a line of its own on standard error, which holds
+  // the program's messages; in the dialogue the completion message's.
+  if (where.report_on_standard_error) {
+    std::cerr << wrapped(copied_message(where.clear_after)) << std::endl;
+  } else {
+    std::cout << dialogue_line(copied_message(where.clear_after)) << std::endl;
+  }
   return 0;
 }
 
@@ -146,6 +172,7 @@ std::int32_t deliver(const delivery& where, const write_job& job) {
     return written ? 0 : 1;
   }
   try {
+    if (is_unclosed_answer(where)) throw file_failure(file_step::open, unclosed_quote_reason());
     private_file file(where.destination, where.name, where.kept);
     if (!run_write_job(job, file.stream())) file.stream().setstate(std::ios::badbit);
     file.replace();
@@ -154,7 +181,8 @@ std::int32_t deliver(const delivery& where, const write_job& job) {
     return report_file_failure(where, failure);
   }
   wipe_what_the_pass_left(where);
-  if (!where.quiet) std::cout << completion_message() << std::endl;
+  if (!where.quiet)
+    std::cout << dialogue_line(with_values(completion_message(), {{"file", quoted_file(where)}})) << std::endl;
   return 0;
 }
 

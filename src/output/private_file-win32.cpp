@@ -7,9 +7,12 @@
 #include <system_error>
 #include <vector>
 
+#include "console/program_arguments.h"
 #include "console/wide_file_name-win32.h"
+#include "console/wide_text-win32.h"
 #include "os/secret_memory.h"
 #include "output/output_texts.h"
+#include "output/private_file-win32.h"
 #include "output/private_file.h"
 
 namespace veltrane {
@@ -54,45 +57,21 @@ BOOL WINAPI remove_pending_file(DWORD) {
   return FALSE;  // the run then ends as it would have
 }
 
-constexpr int name_attempts = 100;
 constexpr int move_attempts = 10;
 constexpr DWORD move_pause_ms = 100;  // a target held open gets about a second
+// The longest name of a file in a folder, in UTF-16 units.
+constexpr std::size_t longest_name = 255;
 
-// The reserved device names, which open a device in any folder and with
-// any extension.
-bool is_device_name(const std::wstring& base) {
-  std::wstring stem = base.substr(0, base.find(L'.'));
-  while (!stem.empty() && (stem.back() == L' ' || stem.back() == L':')) stem.pop_back();
-  for (wchar_t& c : stem) c = static_cast<wchar_t>(std::towupper(c));
-  if (stem == L"NUL" || stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"CONIN$" || stem == L"CONOUT$") {
-    return true;
-  }
-  return stem.size() == 4 && (stem.compare(0, 3, L"COM") == 0 || stem.compare(0, 3, L"LPT") == 0) && stem[3] >= L'1' &&
-         stem[3] <= L'9';
-}
-
-// Where the folder part of `name` ends ("" for the working directory).
-std::size_t folder_length(const std::wstring& name) {
-  const std::size_t separator = name.find_last_of(L"\\/:");
-  return separator == std::wstring::npos ? 0 : separator + 1;
-}
-
-std::wstring name_suffix(int attempt) {
+// What differs from process to process and from moment to moment: the
+// process's identifier and the performance counter.
+std::uint64_t varying_value() {
   LARGE_INTEGER now{};
   QueryPerformanceCounter(&now);
-  std::uint64_t mixed = (std::uint64_t(GetCurrentProcessId()) << 32) ^ std::uint64_t(now.QuadPart) ^
-                        (std::uint64_t(attempt) * 0x9E3779B97F4A7C15u);
-  mixed = (mixed ^ (mixed >> 30)) * 0xBF58476D1CE4E5B9u;
-  mixed = (mixed ^ (mixed >> 27)) * 0x94D049BB133111EBu;
-  mixed ^= mixed >> 31;
-  static const wchar_t characters[] = L"0123456789abcdefghijklmnopqrstuvwxyz";
-  std::wstring suffix;
-  for (int k = 0; k < 6; ++k) {
-    suffix += characters[mixed % 36];
-    mixed /= 36;
-  }
-  return suffix;
+  return (std::uint64_t(GetCurrentProcessId()) << 32) ^ std::uint64_t(now.QuadPart);
 }
+
+// A suffix of lower-case letters and digits alone: names ignore case.
+std::string suffix(int attempt) { return name_suffix(varying_value(), attempt, true); }
 
 [[noreturn]] void refuse(const char* reason) { throw file_failure(file_step::open, reason); }
 [[noreturn]] void fail(file_step step, DWORD error) {
@@ -107,50 +86,39 @@ HANDLE open_to_look_at(const std::wstring& name, bool own) {
                      nullptr);
 }
 
-bool same_identity(const BY_HANDLE_FILE_INFORMATION& a, const BY_HANDLE_FILE_INFORMATION& b) {
-  return a.dwVolumeSerialNumber == b.dwVolumeSerialNumber && a.nFileIndexHigh == b.nFileIndexHigh &&
-         a.nFileIndexLow == b.nFileIndexLow;
+file_identity identity(const BY_HANDLE_FILE_INFORMATION& found) {
+  return file_identity{found.dwVolumeSerialNumber,
+                       (std::uint64_t(found.nFileIndexHigh) << 32) | std::uint64_t(found.nFileIndexLow)};
 }
 
-bool identity_of(const std::wstring& name, BY_HANDLE_FILE_INFORMATION& found) {
-  const HANDLE file = open_to_look_at(name, false);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  const bool known = GetFileInformationByHandle(file, &found) != 0;
-  CloseHandle(file);
-  return known;
+// Refuses by its name alone a target that names no file in a folder, a
+// device, or a stream of a file.
+void refuse_by_name(const std::wstring& target) {
+  const std::size_t folder = folder_length(target);
+  if (folder == target.size()) fail(file_step::open, ERROR_PATH_NOT_FOUND);
+  const std::wstring base = target.substr(folder);
+  if (is_device_name(base) || target.compare(0, 4, L"\\\\.\\") == 0) refuse(device_name_reason());
+  if (base.find(L':') != std::wstring::npos) refuse(stream_name_reason());
 }
 
-// Refuses a target that is not a plain file on a disk (never following a
-// reparse point), or that is the kept file.
-void examine_target(const std::wstring& target, const std::string& kept) {
-  if (target.empty() || folder_length(target) == target.size()) fail(file_step::open, ERROR_PATH_NOT_FOUND);
-  if (is_device_name(target.substr(folder_length(target))) || target.compare(0, 4, L"\\\\.\\") == 0) {
-    refuse(device_name_reason());
-  }
-  const HANDLE file = open_to_look_at(target, true);
-  if (file == INVALID_HANDLE_VALUE) {
-    const DWORD error = GetLastError();
-    if (error == ERROR_FILE_NOT_FOUND) return;
-    // A file another program holds without sharing is looked at by its
-    // attributes alone.
-    const DWORD attributes = GetFileAttributesW(target.c_str());
-    if (error != ERROR_SHARING_VIOLATION || attributes == INVALID_FILE_ATTRIBUTES) fail(file_step::open, error);
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) refuse(reparse_point_reason());
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) refuse(directory_reason());
-    return;
-  }
-  BY_HANDLE_FILE_INFORMATION found{};
-  const bool known = GetFileInformationByHandle(file, &found) != 0;
-  const DWORD type = GetFileType(file);
-  CloseHandle(file);
-  if (type != FILE_TYPE_DISK) refuse(device_reason());
-  if (!known) fail(file_step::open, GetLastError());
-  if (found.dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT) refuse(reparse_point_reason());
-  if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) refuse(directory_reason());
-  BY_HANDLE_FILE_INFORMATION list{};
-  if (!kept.empty() && identity_of(wide_file_name(kept, name_source::argument), list) && same_identity(list, found)) {
-    throw kept_file_failure(kept);
-  }
+// The name the system resolves `name` to, from the root of its drive or share.
+std::wstring full_path(const std::wstring& name) {
+  const DWORD size = GetFullPathNameW(name.c_str(), 0, nullptr, nullptr);
+  if (size == 0) return name;
+  std::wstring full(size, L'\0');
+  const DWORD length = GetFullPathNameW(name.c_str(), size, &full[0], nullptr);
+  if (length == 0 || length >= size) return name;
+  full.resize(length);
+  return full;
+}
+
+// `name` in the form that takes a path of any length (\\?\C:\...): its full
+// path, which the system then takes as it is.
+std::wstring long_form(const std::wstring& name) {
+  const std::wstring full = full_path(name);
+  if (full.compare(0, 4, L"\\\\?\\") == 0 || full.compare(0, 4, L"\\\\.\\") == 0) return full;
+  if (full.compare(0, 2, L"\\\\") == 0) return L"\\\\?\\UNC\\" + full.substr(2);
+  return L"\\\\?\\" + full;
 }
 
 bool mark_for_deletion(HANDLE file, bool deleted) {
@@ -161,11 +129,63 @@ bool mark_for_deletion(HANDLE file, bool deleted) {
 
 }  // namespace
 
+bool is_device_name(const std::wstring& base) {
+  std::wstring stem = base.substr(0, base.find_first_of(L".:"));
+  while (!stem.empty() && stem.back() == L' ') stem.pop_back();
+  for (wchar_t& c : stem) c = static_cast<wchar_t>(std::towupper(c));
+  if (stem == L"NUL" || stem == L"CON" || stem == L"PRN" || stem == L"AUX" || stem == L"CONIN$" || stem == L"CONOUT$") {
+    return true;
+  }
+  if (stem.size() != 4 || (stem.compare(0, 3, L"COM") != 0 && stem.compare(0, 3, L"LPT") != 0)) return false;
+  const wchar_t number = stem[3];
+  return (number >= L'1' && number <= L'9') || number == L'\u00B9' || number == L'\u00B2' || number == L'\u00B3';
+}
+
+std::size_t folder_length(const std::wstring& name) {
+  const std::size_t separator = name.find_last_of(L"\\/");
+  if (separator != std::wstring::npos) return separator + 1;
+  const bool drive = name.size() >= 2 && name[1] == L':' && std::iswalpha(name[0]);
+  return drive ? 2 : 0;
+}
+
+target_look look_at_target(const std::wstring& name) {
+  target_look look;
+  const HANDLE file = open_to_look_at(name, true);
+  if (file == INVALID_HANDLE_VALUE) {
+    look.error = GetLastError();
+    if (look.error == ERROR_SHARING_VIOLATION) look.attributes = GetFileAttributesW(name.c_str());
+    return look;
+  }
+  look.type = GetFileType(file);
+  BY_HANDLE_FILE_INFORMATION found{};
+  if (GetFileInformationByHandle(file, &found)) {
+    look.attributes = found.dwFileAttributes;
+    look.identity = identity(found);
+  } else {
+    look.error = GetLastError();
+  }
+  CloseHandle(file);
+  return look;
+}
+
+void judge_target(const target_look& look, const std::string& kept) {
+  if (look.error == ERROR_FILE_NOT_FOUND) return;
+  // A handle that is not a file on a disk is a device, whatever else it tells.
+  if (look.type != FILE_TYPE_UNKNOWN && look.type != FILE_TYPE_DISK) refuse(device_reason());
+  // A file another program holds without sharing is judged by its attributes alone.
+  const bool held = look.error == ERROR_SHARING_VIOLATION && look.attributes != INVALID_FILE_ATTRIBUTES;
+  if (look.error != ERROR_SUCCESS && !held) fail(file_step::open, look.error);
+  if (look.attributes & FILE_ATTRIBUTE_REPARSE_POINT) refuse(reparse_point_reason());
+  if (look.attributes & FILE_ATTRIBUTE_DIRECTORY) refuse(directory_reason());
+  if (!held) refuse_kept_file(look.identity, kept);
+}
+
 struct private_handle {
   HANDLE file = INVALID_HANDLE_VALUE;
   std::wstring name;    // the new file
   std::wstring target;  // the name it takes
   bool replaced = false;
+  bool removal_tried = false;    // removed, or tried to be
   wiped_vector<char> line_ends;  // the bytes written, line feeds as CR LF
 };
 
@@ -185,9 +205,16 @@ std::string system_reason(int error_number) {
 private_handle_ptr make_private_file(const std::string& target, name_source source, const std::string& kept) {
   private_handle_ptr file(new private_handle);
   file->target = wide_file_name(target.substr(0, target.find('\0')), source);
-  examine_target(file->target, kept);
+  refuse_by_name(file->target);
+  // A name of a folder and the new file's that Windows takes only in the
+  // long form: both in the long form.
+  const std::size_t named_folder = folder_length(file->target);
+  const std::wstring longest =
+      file->target.substr(0, named_folder) + temporary_name(file->target.substr(named_folder), "XXXXXX", longest_name);
+  if (full_path(longest).size() >= MAX_PATH) file->target = long_form(file->target);
+  judge_target(look_at_target(file->target), kept);
   const std::size_t folder = folder_length(file->target);
-  const std::wstring prefix = file->target.substr(0, folder) + L"." + file->target.substr(folder) + L".veltrane-";
+  const std::wstring base = file->target.substr(folder);
   const std::wstring user_sid = current_user_sid();
   PSECURITY_DESCRIPTOR descriptor = nullptr;
   if (!user_sid.empty()) {
@@ -197,7 +224,7 @@ private_handle_ptr make_private_file(const std::string& target, name_source sour
   SECURITY_ATTRIBUTES attributes{sizeof attributes, descriptor, FALSE};
   DWORD error = ERROR_SUCCESS;
   for (int attempt = 0; attempt < name_attempts && file->file == INVALID_HANDLE_VALUE; ++attempt) {
-    const std::wstring name = prefix + name_suffix(attempt);
+    const std::wstring name = file->target.substr(0, folder) + temporary_name(base, suffix(attempt), longest_name);
     const HANDLE created =
         CreateFileW(name.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
                     descriptor != nullptr ? &attributes : nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
@@ -210,7 +237,8 @@ private_handle_ptr make_private_file(const std::string& target, name_source sour
     }
   }
   if (descriptor != nullptr) LocalFree(descriptor);
-  if (file->file == INVALID_HANDLE_VALUE) fail(file_step::open, error);
+  if (file->file == INVALID_HANDLE_VALUE && error == ERROR_FILE_EXISTS) throw names_taken_failure();
+  if (file->file == INVALID_HANDLE_VALUE) fail(file_step::create, error);
   mark_for_deletion(file->file, true);
   if (file->name.size() < sizeof pending_name / sizeof pending_name[0]) {
     file->name.copy(pending_name, file->name.size());
@@ -263,9 +291,22 @@ void replace_target(private_handle& file) {
   fail(file_step::replace, error);
 }
 
+int remove_new_file(private_handle& file) {
+  if (file.removal_tried) return 0;
+  file.removal_tried = true;
+  if (file.file != INVALID_HANDLE_VALUE) CloseHandle(file.file);  // deleted as it closes, while still marked
+  file.file = INVALID_HANDLE_VALUE;
+  if (file.replaced || file.name.empty() || DeleteFileW(file.name.c_str())) return 0;
+  const DWORD error = GetLastError();
+  return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? 0 : static_cast<int>(error);
+}
+
+std::string new_file_name_in_texts(const private_handle& file) {
+  return argument_in_texts(bytes_of(file.name, CP_UTF8));
+}
+
 void private_handle_closer::operator()(private_handle* file) const {
-  if (file->file != INVALID_HANDLE_VALUE) CloseHandle(file->file);  // deleted as it closes
-  if (!file->replaced && !file->name.empty()) DeleteFileW(file->name.c_str());
+  remove_new_file(*file);
   if (!file->name.empty()) {
     InterlockedExchange(&name_pending, 0);
     SetConsoleCtrlHandler(remove_pending_file, FALSE);
@@ -273,11 +314,14 @@ void private_handle_closer::operator()(private_handle* file) const {
   delete file;
 }
 
-bool same_file(const std::string& a, const std::string& b) {
-  BY_HANDLE_FILE_INFORMATION first{};
-  BY_HANDLE_FILE_INFORMATION second{};
-  return identity_of(wide_file_name(a, name_source::argument), first) &&
-         identity_of(wide_file_name(b, name_source::argument), second) && same_identity(first, second);
+bool identity_of(const std::string& name, file_identity& found) {
+  const HANDLE file = open_to_look_at(wide_file_name(name, name_source::argument), false);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  BY_HANDLE_FILE_INFORMATION facts{};
+  const bool known = GetFileInformationByHandle(file, &facts) != 0;
+  CloseHandle(file);
+  if (known) found = identity(facts);
+  return known;
 }
 
 }  // namespace veltrane

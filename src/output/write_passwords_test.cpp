@@ -8,11 +8,14 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
+#include <system_error>
 
+#include "console/text_places.h"
 #include "console_capture.h"
 #include "output/output_texts.h"
 #include "pool/symbols.h"
@@ -191,7 +194,9 @@ class write_passwords_file : public ::testing::Test {
   }
   void TearDown() override {
     umask(saved_umask_);
-    std::system(("rm -rf '" + directory_ + "'").c_str());
+    std::error_code failure;
+    std::filesystem::remove_all(directory_, failure);
+    EXPECT_FALSE(failure) << directory_ << ": " << failure.message();
   }
   std::string path(const std::string& name) const { return directory_ + "/" + name; }
   // The names in the directory, sorted.
@@ -343,13 +348,13 @@ TEST_F(write_passwords_file, quiet_leaves_out_the_completion_message_only) {
 TEST_F(write_passwords_file, a_failing_file_ends_a_command_line_run_naming_the_file_and_the_reason) {
   const struct {
     std::string name;
-    const char* head;
+    const char* failed;
     std::string reason;
   } cases[] = {
-      {path("missing/out.txt"), file_open_error_head(), "No such file or directory"},
-      {directory_, file_open_error_head(), directory_reason()},
-      {"/dev/null", file_open_error_head(), device_reason()},
-      {path("big.txt"), file_write_error_head(), "File too large"},
+      {path("missing/out.txt"), file_open_error_why(), "No such file or directory"},
+      {directory_, file_open_error_why(), directory_reason()},
+      {"/dev/null", file_open_error_why(), device_reason()},
+      {path("big.txt"), file_write_error_why(), "File too large"},
   };
   for (const auto& c : cases) {
     script_random(arbitrary_values(100 * 1000, 6));
@@ -363,7 +368,7 @@ TEST_F(write_passwords_file, a_failing_file_ends_a_command_line_run_naming_the_f
       }
     });
     EXPECT_EQ(shown, "") << c.name;
-    EXPECT_EQ(message, std::string(c.head) + "\"" + c.name + "\" (" + c.reason + ")") << c.name;
+    EXPECT_EQ(message, with_values(c.failed, {{"file", "\"" + c.name + "\""}, {"reason", c.reason}})) << c.name;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "console/read_token.h"
+#include "console/text_places.h"
 #include "pool/pool_texts.h"
 #include "pool/symbols.h"
 
@@ -31,7 +32,8 @@ std::string chosen_symbols(std::int32_t symbol_mode) {
 std::string compose_pool(std::int32_t symbol_mode, bool no_look_alikes, const pool_rules& rules) {
   const std::string symbols = chosen_symbols(symbol_mode);
   const pool_rules symbols_only{true, true, true, false, rules.exclude};
-  std::cout << symbols_echo_head() << rule_pool(symbols, symbols_only, no_look_alikes) << symbols_echo_tail()
+  const std::string used = rule_pool(symbols, symbols_only, no_look_alikes);
+  std::cout << (used.empty() ? std::string(no_symbols_echo()) : with_values(symbols_echo(), {{"symbols", used}}))
             << std::endl;
   return rule_pool(symbols, rules, no_look_alikes);
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "console/text_places.h"
 #include "console_capture.h"
 #include "pool/pool_texts.h"
 #include "pool/symbols.h"
@@ -10,6 +11,9 @@ namespace veltrane {
 namespace {
 
 using veltrane_test::with_console;
+
+// The echo line of the symbols `chosen`.
+std::string echo_of(const std::string& chosen) { return with_values(symbols_echo(), {{"symbols", chosen}}) + "\n"; }
 
 std::string all_but(const std::string& left_out) {
   std::string kept;
@@ -44,8 +48,7 @@ TEST(compose_pool, chooses_symbols_byte_by_byte_from_the_list) {
     const std::string shown = with_console(c.typed, [&] { pool = compose_pool(c.mode); });
     const std::string prompt = c.mode == 1 ? include_prompt() : exclude_prompt();
     EXPECT_EQ(pool, alphanumerics() + c.chosen) << c.mode << ' ' << c.typed;
-    EXPECT_EQ(shown, prompt + "\n" + symbols_echo_head() + c.chosen + symbols_echo_tail() + "\n")
-        << c.mode << ' ' << c.typed;
+    EXPECT_EQ(shown, prompt + "\n" + echo_of(c.chosen)) << c.mode << ' ' << c.typed;
   }
 }
 
@@ -56,7 +59,7 @@ TEST(compose_pool, mode_zero_takes_all_symbols_without_reading) {
       "#\n", [&] { pool = compose_pool(0); }, &rest);
   EXPECT_EQ(pool, alphanumerics() + symbol_list);
   EXPECT_EQ(pool.size(), 94u);
-  EXPECT_EQ(shown, std::string(symbols_echo_head()) + symbol_list + symbols_echo_tail() + "\n");
+  EXPECT_EQ(shown, echo_of(symbol_list));
   EXPECT_EQ(rest, "#\n");
 }
 
@@ -85,7 +88,7 @@ TEST(compose_pool, leaves_the_look_alikes_out_of_the_pool_and_the_echo) {
     std::string pool;
     const std::string shown = with_console(c.typed, [&] { pool = compose_pool(c.mode, true); });
     EXPECT_EQ(pool, base + c.chosen) << c.mode << ' ' << c.typed;
-    const std::string echo = symbols_echo_head() + c.chosen + symbols_echo_tail() + "\n";
+    const std::string echo = echo_of(c.chosen);
     EXPECT_EQ(shown.substr(shown.size() - std::min(shown.size(), echo.size())), echo) << c.mode << ' ' << c.typed;
   }
 }
@@ -108,7 +111,7 @@ TEST(compose_pool, echoes_the_symbols_the_rules_leave) {
     std::string pool;
     const std::string shown = with_console(c.typed, [&] { pool = compose_pool(c.mode, c.no_look_alikes, c.rules); });
     EXPECT_EQ(pool, c.pool) << c.mode << ' ' << c.typed;
-    const std::string echo = std::string(symbols_echo_head()) + c.echoed + symbols_echo_tail() + "\n";
+    const std::string echo = echo_of(c.echoed);
     EXPECT_EQ(shown.substr(shown.size() - std::min(shown.size(), echo.size())), echo) << c.mode << ' ' << c.typed;
   }
 }

@@ -1,12 +1,11 @@
 #pragma once
 #include "console/text_set.h"
 
-// Texts of the symbol dialogue (pool_texts.cpp), in the chosen encoding.
+// Texts of the symbol dialogue (pool_texts.def), in the chosen language and
+// encoding.
 namespace veltrane {
 
-VELTRANE_TEXT(include_prompt)
-VELTRANE_TEXT(exclude_prompt)
-VELTRANE_TEXT(symbols_echo_head)
-VELTRANE_TEXT(symbols_echo_tail)
+#define VELTRANE_TEXT(name, japanese, english) VELTRANE_TEXT_DECLARED(name)
+#include "pool/pool_texts.def"
 
 }  // namespace veltrane

@@ -11,6 +11,10 @@
 #include "console/console_streams.h"
 #include "console/exit_status.h"
 #include "console/program_arguments.h"
+#include "console/text_places.h"
+#include "unicode/character_data.h"
+#include "unicode/normal_form.h"
+#include "unicode/utf8.h"
 #include "words/words_texts.h"
 
 namespace veltrane {
@@ -20,27 +24,27 @@ namespace {
 constexpr char surrounding_blanks[] = " \t\r\n\v\f";
 constexpr std::size_t read_piece = std::size_t(1) << 16;
 
-// A control character or white space: what no word may hold inside.
-bool is_blank_or_control(char byte) {
-  const unsigned char value = static_cast<unsigned char>(byte);
-  return value <= 0x20 || value == 0x7f;
-}
-
 std::string quoted(const std::string& file_name) { return "\"" + argument_in_texts(file_name) + "\""; }
 
-usage_error refusal(const std::string& file_name, const char* why) {
-  return usage_error(word_file_head() + quoted(file_name) + why);
+// The refusal of a list by `why`, a text with the place {file}, and {line}
+// for the line `number` that a refusal of a line names.
+usage_error refusal(const std::string& file_name, const char* why, std::size_t number = 0) {
+  return usage_error(with_values(why, {{"file", quoted(file_name)}, {"line", std::to_string(number)}}));
 }
 
-usage_error line_refusal(const std::string& file_name, std::size_t number, const char* why) {
-  return usage_error(word_file_head() + quoted(file_name) + word_file_line_head() + std::to_string(number) + why);
+// A word with a character that does not show what it is, named with its line.
+usage_error unprintable_refusal(const std::string& file_name, std::size_t number, char32_t character) {
+  return usage_error(with_values(
+      word_file_unprintable(),
+      {{"file", quoted(file_name)}, {"line", std::to_string(number)}, {"character", code_point_name(character)}}));
 }
 
 // A list that cannot be read, with what the system said of it when it said anything.
 usage_error unreadable(const std::string& file_name, int error_number) {
-  std::string why = word_file_head() + quoted(file_name) + word_file_unreadable();
-  if (error_number != 0) why += " (" + std::generic_category().message(error_number) + ")";
-  return usage_error(why + word_file_sentence_end());
+  if (error_number == 0) return refusal(file_name, word_file_unreadable());
+  return usage_error(
+      with_values(word_file_unreadable_why(),
+                  {{"file", quoted(file_name)}, {"reason", std::generic_category().message(error_number)}}));
 }
 
 // `line` without the white space around it.
@@ -54,43 +58,6 @@ bool starts_with(const std::string& text, const char* prefix, std::size_t size) 
   return text.compare(0, size, prefix, size) == 0;
 }
 
-// The well-formed UTF-8 sequences of more than one byte, by their first
-// byte: its range, the range of the second byte (narrower after some first
-// bytes, which rules out overlong forms, surrogates and what lies beyond
-// U+10FFFF) and the sequence's length; every further byte is 0x80 to 0xBF.
-struct utf8_lead {
-  unsigned char first, last, second_low, second_high;
-  std::size_t length;
-};
-constexpr utf8_lead utf8_leads[] = {
-    {0xc2, 0xdf, 0x80, 0xbf, 2}, {0xe0, 0xe0, 0xa0, 0xbf, 3}, {0xe1, 0xec, 0x80, 0xbf, 3}, {0xed, 0xed, 0x80, 0x9f, 3},
-    {0xee, 0xef, 0x80, 0xbf, 3}, {0xf0, 0xf0, 0x90, 0xbf, 4}, {0xf1, 0xf3, 0x80, 0xbf, 4}, {0xf4, 0xf4, 0x80, 0x8f, 4},
-};
-
-// The length of the well-formed UTF-8 sequence at `at`, or 0.
-std::size_t sequence_length(std::string_view text, std::size_t at) {
-  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[at + i]); };
-  if (byte(0) < 0x80) return 1;
-  for (const utf8_lead& lead : utf8_leads) {
-    if (byte(0) < lead.first || byte(0) > lead.last) continue;
-    if (at + lead.length > text.size() || byte(1) < lead.second_low || byte(1) > lead.second_high) return 0;
-    for (std::size_t i = 2; i < lead.length; ++i) {
-      if ((byte(i) & 0xc0) != 0x80) return 0;
-    }
-    return lead.length;
-  }
-  return 0;
-}
-
-bool is_utf8(std::string_view text) {
-  for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = sequence_length(text, at);
-    if (length == 0) return false;
-    at += length;
-  }
-  return true;
-}
-
 // The words of a list as its lines come, within the bounds of a list. The
 // set of words seen holds their places in the list, so each word is kept once.
 class list_words {
@@ -102,11 +69,13 @@ class list_words {
   void take(std::string_view line, std::size_t number) {
     const std::string_view word = trimmed(line);
     if (word.empty()) return;
-    if (!is_utf8(word)) throw line_refusal(file_name_, number, word_file_not_utf8());
-    for (char byte : word) {
-      if (is_blank_or_control(byte)) throw line_refusal(file_name_, number, word_file_inner_blank());
+    if (!decode_utf8(word, characters_)) throw refusal(file_name_, word_file_not_utf8(), number);
+    for (const char32_t character : characters_) {
+      if (is_unprintable(character)) throw unprintable_refusal(file_name_, number, character);
     }
-    words_.emplace_back(word);
+    // Two spellings of one word are one word, in its composed form.
+    const std::u32string composed = nfc(characters_);
+    words_.push_back(composed == characters_ ? std::string(word) : utf8_of(composed));
     if (!seen_.insert(words_.size() - 1).second) {
       words_.pop_back();
     } else if (words_.size() > word_list_words_max) {
@@ -131,6 +100,7 @@ class list_words {
   };
 
   const std::string& file_name_;
+  std::u32string characters_;  // of the word being taken
   std::vector<std::string> words_;
   std::unordered_set<std::size_t, by_word, same_word> seen_;
 };

@@ -4,6 +4,8 @@ Environment:
   VELTRANE                     the program to run
   VELTRANE_RUNNER              optional command line that runs it (for instance "wine")
   VELTRANE_SCRIPTED_GETRANDOM  preload library that scripts the OS random source
+  VELTRANE_FAILING_FILES       preload library that fails the private writer's file calls
+                               (failing_files.cpp)
   VELTRANE_SANITIZED           set when the program is built with a sanitizer (its runtime's
                                memory then counts in the program's own)
   VELTRANE_TIME_FACTOR         optional factor for every time limit (see time_limits.py)
@@ -12,6 +14,7 @@ The program writes its texts in the character set of the user's locale. The
 suite runs it with LC_ALL=C, so that it sees the code page 932 bytes whatever
 the machine's own locale; run(locale=...) sets the locale of one run.
 """
+import contextlib
 import math
 import os
 import shlex
@@ -19,6 +22,8 @@ import struct
 import subprocess
 import sys
 import tempfile
+import threading
+import unicodedata
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from time_limits import time_limit  # noqa: E402
@@ -49,7 +54,96 @@ def lines(*pieces):
     return b"".join(p + NEWLINE for p in pieces)
 
 
-def run(args=(), stdin=b"", cwd=None, env=None, timeout=120, stdout=subprocess.PIPE, locale=None):
+def columns(line):
+    """The columns a terminal gives `line`: two for a full-width character."""
+    return sum(2 if unicodedata.east_asian_width(c) in "WF" else 1 for c in line)
+
+
+# Where a long line of Japanese may not break between two full-width characters.
+NO_BREAK_BEFORE = "、。，．）」』】〕〉》ー々ぁぃぅぇぉっゃゅょゎァィゥェォッャュョヮヵヶ・：；？！"
+NO_BREAK_AFTER = "（「『【〔〈《"
+
+
+def wrapped(line, width=80):
+    """A line of the program's messages as it writes it, broken into lines of
+    at most `width` columns: each run between spaces outside double quotes
+    that does not fit begins a line, the spaces before it dropped; a run wider
+    than a line breaks between two full-width characters where Japanese may."""
+    if columns(line) <= width:
+        return [line]
+    runs, quoted, previous, at = [["", [""]]], False, "", 0
+    while at < len(line):
+        c, at = line[at], at + 1
+        pieces = runs[-1][1]
+        if c == " " and not quoted and pieces[-1]:
+            spaces = " "
+            while at < len(line) and line[at] == " ":
+                spaces, at = spaces + " ", at + 1
+            runs.append([spaces, [""]])
+            previous = ""
+            continue
+        if (not quoted and pieces[-1] and columns(previous) == 2 and columns(c) == 2 and c not in NO_BREAK_BEFORE
+                and previous not in NO_BREAK_AFTER):
+            pieces.append("")
+        quoted ^= c == '"'
+        pieces[-1] += c
+        previous = c
+    shown, current = [], runs[0][0]
+    for k, (spaces, pieces) in enumerate(runs):
+        text, spaces = "".join(pieces), spaces if k else ""
+        if columns(current + spaces + text) <= width:
+            current += spaces + text
+        elif columns(text) <= width:
+            shown.append(current)
+            current = text
+        else:
+            for piece in pieces:
+                if current and columns(current + spaces + piece) > width:
+                    shown.append(current)
+                    current, spaces = "", ""
+                current, spaces = current + spaces + piece, ""
+    return shown + [current]
+
+
+def unwrapped(data, codec=CODEC):
+    """Standard error with each message on one line again: a line after a
+    message's first goes on from the one before it, after a space, or without
+    one between two full-width characters, unless it begins the usage (which
+    is no part of a message) or another message."""
+    shown, in_message = [], False
+    for line in data.decode(codec, errors="surrogateescape").split(NEWLINE.decode()):
+        starts_usage = line.startswith(("Usage: ", "使い方: ", " "))
+        if in_message and line and not line.startswith("veltrane: ") and not starts_usage:
+            between = "" if columns(shown[-1][-1:]) == 2 and columns(line[:1]) == 2 else " "
+            shown[-1] += between + line
+        else:
+            shown.append(line)
+            in_message = line.startswith("veltrane: ")
+    return NEWLINE.join(line.encode(codec, errors="surrogateescape") for line in shown)
+
+
+def dialogue_message(sentence, codec=CODEC):
+    """A message that stands in the dialogue in place of the passwords, as the
+    program writes it: `sentence` (bytes in `codec`) wrapped."""
+    return lines(*(line.encode(codec, errors="surrogateescape")
+                   for line in wrapped(sentence.decode(codec, errors="surrogateescape"))))
+
+
+def message(sentence, codec=CODEC):
+    """A message of the program's on standard error, as it writes it: the
+    program's name, then `sentence` (text, or bytes in `codec`), wrapped."""
+    if isinstance(sentence, bytes):
+        sentence = sentence.decode(codec, errors="surrogateescape")
+    shown = [line for k, text_line in enumerate(sentence.split("\n"))
+             for line in wrapped(("veltrane: " if k == 0 else "") + text_line)]
+    return lines(*(line.encode(codec, errors="surrogateescape") for line in shown))
+
+
+# The limit of a run that takes a second or less on a quiet machine.
+RUN_SECONDS = 20
+
+
+def run(args=(), stdin=b"", cwd=None, env=None, timeout=RUN_SECONDS, stdout=subprocess.PIPE, locale=None):
     """Runs the program in `cwd`, or else in a fresh folder of its own, which
     it must leave empty. `locale` maps LC_ALL, LC_CTYPE, LC_MESSAGES, LANG and
     LANGUAGE to the values of this run; those it leaves out are unset.
@@ -67,8 +161,93 @@ def run(args=(), stdin=b"", cwd=None, env=None, timeout=120, stdout=subprocess.P
             full_env.pop(name, None)
         full_env.update(locale)
     full_env.update(env or {})
-    return subprocess.run(command, input=stdin, stdout=stdout, stderr=subprocess.PIPE,
-                          cwd=cwd, env=full_env, timeout=time_limit(timeout))
+    return run_within(command, timeout, input=stdin, stdout=stdout, stderr=subprocess.PIPE, cwd=cwd, env=full_env)
+
+
+def run_within(command, seconds, **options):
+    """subprocess.run(command, **options) within `seconds` of a quiet machine
+    (time_limit): past that the run is killed and reaped, and the test fails
+    with run_hung."""
+    limit = run_limit(seconds)
+    try:
+        return subprocess.run(command, timeout=limit, **options)
+    except subprocess.TimeoutExpired:
+        raise run_hung(command, limit) from None
+
+
+def described(command):
+    """A command as a shell would show it, for the message of a run that hung."""
+    return shlex.join(os.fsdecode(a) for a in command)
+
+
+# Once a run has hung the suite has failed: every later run of it is given
+# AFTER_A_HANG_SECONDS at most, so that the suite reports all its failures
+# within its own time, not at ctest's.
+AFTER_A_HANG_SECONDS = 1
+runs_hung = []
+
+
+def run_limit(seconds):
+    """The limit of a run of `seconds` on a quiet machine, in seconds of this one (time_limit)."""
+    limit = time_limit(seconds)
+    return min(limit, time_limit(AFTER_A_HANG_SECONDS)) if runs_hung else limit
+
+
+class run_hung(AssertionError):
+    """A run that was still running when its limit passed, killed and reaped."""
+
+    def __init__(self, command, limit):
+        cut = " (cut short, as an earlier run hung)" if runs_hung else ""
+        super().__init__("this run hung: still running after its limit of %.1f s%s, killed: %s"
+                         % (limit, cut, described(command)))
+        runs_hung.append(command)
+
+
+@contextlib.contextmanager
+def started(command, seconds, **options):
+    """subprocess.Popen(command, **options) for the body of a with statement.
+    It is killed once `seconds` of a quiet machine (time_limit) have passed,
+    and at the end of the body if it still runs; then reaped, its pipes
+    closed. A run its limit ended fails the test with run_hung, whatever
+    the body saw of it (a read that met the end of its output)."""
+    limit = run_limit(seconds)
+    process = subprocess.Popen(command, **options)
+    hung = threading.Event()
+
+    def end_hung():
+        if process.poll() is None:
+            hung.set()
+            with contextlib.suppress(ProcessLookupError):
+                process.kill()
+
+    timer = threading.Timer(limit, end_hung)
+    timer.daemon = True
+    timer.start()
+    try:
+        yield process
+    finally:
+        timer.cancel()
+        if process.poll() is None:
+            process.kill()
+        process.wait()
+        for stream in (process.stdin, process.stdout, process.stderr):
+            if stream is not None:
+                stream.close()
+        if hung.is_set():
+            raise run_hung(command, limit)
+
+
+def finished(process, seconds):
+    """The exit status of a started `process` within `seconds` of a quiet
+    machine (time_limit); past that it is killed and reaped and the test
+    fails with run_hung."""
+    limit = run_limit(seconds)
+    try:
+        return process.wait(timeout=limit)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+        raise run_hung(process.args, limit) from None
 
 
 def output_lines(output):

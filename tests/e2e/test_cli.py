@@ -6,14 +6,14 @@ import time
 import unittest
 
 from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SANITIZED, SYMBOLS, assert_same_lines, can_script_random,
-                     command_line_pool, expected_passwords, lines, password_lines, run, scripted_env, text, time_limit,
-                     workdir)
+                     command_line_pool, expected_passwords, finished, lines, message, password_lines, run, run_within,
+                     scripted_env, started, text, time_limit, workdir)
 
 # The help: its text, the examples for the platform's shells, the exit statuses.
 HELP_JA_HEAD = [
     "使い方: veltrane [オプション...] [パスワード桁数 [生成パスワード数 [記号]]]",
     "        veltrane --words [オプション...] [単語数 [生成パスフレーズ数]]",
-    "        veltrane [オプション...] --help | -h | --version | -V",
+    "        veltrane [オプション...] --help | -h%s | --version | -V" % (" | /?" if ON_WINDOWS else ""),
     "数字と英字と選んだ記号から、ランダムなパスワードを生成します.",
     "--words を付けると、単語を並べたパスフレーズを生成します.",
     "",
@@ -77,12 +77,31 @@ HELP_JA_HEAD = [
     "                    --all-symbols、--no-symbols、--min-digits などとは",
     "                    一緒に使えません",
     "  --word-list=名前, --word-list 名前",
-    "                    単語リスト (既定は ja):",
-    "                      ja  BIP-39 の日本語リスト 2048 語 (MIT) のヘボン式ローマ字",
-    "                      en  EFF の長いリスト 7776 語 (CC BY 3.0 US)",
-    "                    ほかの名前は 1 行に 1 語の UTF-8 のファイル (CR LF も読み、",
-    "                    前後の空白と空行は除き、繰り返した単語は最初の 1 つだけ.",
-    "                    先頭の BOM は除きます. 16 MiB、異なる単語 100 万語まで)",
+    "                    単語リスト (語数、出典とライセンス):",
+    "                      ja        2048 語、BIP-39 の日本語、ヘボン式ローマ字 (MIT)",
+    "                      ja-kana   2048 語、BIP-39 の日本語、かな (MIT)",
+    "                      en        7776 語、EFF の長いリスト、英語 (CC BY 3.0 US)",
+    "                      en-short  1296 語、EFF の短いリスト、英語 (CC BY 3.0 US)",
+    "                      de        8192 語、diceware のドイツ語 (CC BY 3.0)",
+    "                      es        2048 語、BIP-39 のスペイン語 (MIT)",
+    "                      fr        2048 語、BIP-39 のフランス語 (MIT)",
+    "                      it        2048 語、BIP-39 のイタリア語 (MIT)",
+    "                      ko        2048 語、BIP-39 の韓国語 (MIT)",
+    "                      pt-br     7776 語、diceware のブラジルポルトガル語",
+    "                                (CC BY 3.0)",
+    "                      zh-hans   2048 語、BIP-39 の中国語 (簡体字) (MIT)",
+    "                      zh-hant   2048 語、BIP-39 の中国語 (繁体字) (MIT)",
+    "                    ないときはロケールの言語のリスト: es_* は es、fr_* は fr、",
+    "                    it_* は it、ko_* は ko、de_* は de、pt_BR は pt-br、zh_CN と",
+    "                    zh_SG は zh-hans、zh_TW と zh_HK は zh-hant、ja_*、C、POSIX",
+    "                    は ja、ほかは英語の表示なら en、日本語なら ja (--lang=ja",
+    "                    なら ja、--lang=en なら en. この説明の最後に名前があります).",
+    "                    ほかの名前は 1 行に 1 語の UTF-8 のファイル (de という名前の",
+    "                    ファイルは ./de. CR LF も読み、前後の空白と空行は除き、",
+    "                    繰り返した単語は最初の 1 つだけ. 単語は合成した形 (NFC) で",
+    "                    比べます. 先頭の BOM は除きます. 空白、制御文字、書式文字、",
+    "                    私用文字を含む単語は受け付けません. 16 MiB、異なる単語",
+    "                    100 万語まで)",
     "                    ローマ字: し shi、ち chi、つ tsu、ふ fu、じ ぢ ji、",
     "                    ず づ zu、を o、ん n、しゃ sha、ちゅ chu、じょ jo、",
     "                    きゃ kya、いっち itchi、あっしゅく asshuku、",
@@ -95,10 +114,16 @@ HELP_JA_HEAD = [
     "                    単語の間の区切りを 1 つずつ、その文字 (スペースから ~ までの",
     "                    ASCII 文字) から単語と同じように引きます. --separator とは",
     "                    一緒に使えません",
-    "  --capitalize      どの単語も最初の英字を大文字にします",
+    "  --capitalize      どの単語も最初の文字を大文字にします (かな、ハングル、",
+    "                    漢字のように大文字のない文字はそのまま)",
     "  --lang=ja|en, --lang ja|en",
     "                    表示の言語 (ja は日本語、en は英語). ないときは",
+] + ([
+    "                    Windows の表示言語で決まり、LC_ALL、LC_MESSAGES、LANG、",
+    "                    LANGUAGE があればそれが優先します",
+] if ON_WINDOWS else [
     "                    LC_ALL、LC_MESSAGES、LANG、LANGUAGE で決まります",
+]) + [
     "  --help, -h        この説明を表示します",
     "  --version, -V     バージョンとライセンスを表示します",
     "  --completion=シェル, --completion シェル",
@@ -146,8 +171,10 @@ HELP_JA_STATUSES = [
     "     単語リストのファイルを読めない、単語リストになっていない、",
     "     または --output のファイルと同じ",
 ]
+# The help names the list a run without --word-list uses: in the C locale, ja.
 HELP = lines(*(text(line) for line in HELP_JA_HEAD + (HELP_JA_WINDOWS_EXAMPLES if ON_WINDOWS else
-                                                    HELP_JA_POSIX_EXAMPLES) + HELP_JA_WORD_EXAMPLES + HELP_JA_STATUSES))
+                                                    HELP_JA_POSIX_EXAMPLES) + HELP_JA_WORD_EXAMPLES +
+               ["--word-list がないときの単語リストは、ここでは ja です.", ""] + HELP_JA_STATUSES))
 VERSION = lines(b"veltrane 1.0.0", text("ライセンス: MIT (Copyright (c) 2026 the Veltrane authors)"))
 
 
@@ -165,14 +192,11 @@ class command_line_run(unittest.TestCase):
     def test_never_reads_standard_input(self):
         # The input pipe stays open and empty: a read would block until the timeout.
         command = RUNNER + [PROGRAM, "3", "2", ""]
-        with workdir() as wd, subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                               stderr=subprocess.PIPE, cwd=wd) as process:
-            try:
-                process.wait(timeout=time_limit(60))
-            finally:
-                out = process.stdout.read()
-                process.stdin.close()
-        self.assertEqual(process.returncode, 0)
+        with workdir() as wd, started(command, 30, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, cwd=wd) as process:
+            out = process.stdout.read()
+            status = finished(process, 30)
+        self.assertEqual(status, 0)
         self.assertEqual(len(password_lines(out)), 2)
 
     def test_redirected_output_file_holds_banner_and_passwords(self):
@@ -208,9 +232,7 @@ class command_line_run(unittest.TestCase):
 
     def test_text_after_the_digits_is_ignored_with_a_warning_once(self):
         def warning(name, argument, value, rest):
-            return lines(text("veltrane: %s " % name) + b'"' + argument.encode() + b'"' +
-                         text(" は %d と読みます (数字の後の " % value) + b'"' + rest.encode() + b'"' +
-                         text(" は無視します)."))
+            return message('%s "%s" は %d と読みます (数字の後の "%s" は無視します).' % (name, argument, value, rest))
         length_1, count_2 = "引数1 (パスワード桁数)", "引数2 (生成パスワード数)"
         for args, stdin, lengths, shown in [
                 (["1O", "5", ""], b"", [1] * 5, warning(length_1, "1O", 1, "O")),
@@ -262,15 +284,15 @@ class command_line_run(unittest.TestCase):
             self.assertIn(b"veltrane [", result.stderr, args)
 
     def test_an_option_after_the_first_argument_is_a_symbol_text(self):
-        read_as_symbols = text(" は記号として読みました (オプションは最初の引数より前に書きます).")
-        ignored = text("veltrane: 使われない引数です (無視します): 引数4 ")
+        read_as_symbols = " は記号として読みました (オプションは最初の引数より前に書きます)."
+        ignored = '使われない引数です (無視します): 引数4 "--version"'
         for args, pool, warning in [
-                (["12", "5", "--help"], BASE + b"-ehlp", text("veltrane: 引数3 ") + b'"--help"' + read_as_symbols),
-                (["12", "5", "-V"], BASE + b"-V", text("veltrane: 引数3 ") + b'"-V"' + read_as_symbols),
-                (["12", "5", "", "--version"], BASE, ignored + b'"--version"')]:
+                (["12", "5", "--help"], BASE + b"-ehlp", '引数3 "--help"' + read_as_symbols),
+                (["12", "5", "-V"], BASE + b"-V", '引数3 "-V"' + read_as_symbols),
+                (["12", "5", "", "--version"], BASE, ignored)]:
             result = run(args)
             self.assertEqual(result.returncode, 0, args)
-            self.assertEqual(result.stderr, lines(warning), args)
+            self.assertEqual(result.stderr, message(warning), args)
             passwords = password_lines(result.stdout)
             self.assertEqual(len(passwords), 5, args)
             for password in passwords:
@@ -293,7 +315,7 @@ class command_line_run(unittest.TestCase):
 def peak_kib(command):
     """The largest resident size seen while `command` runs; it must succeed."""
     peak = 0
-    with workdir() as wd, subprocess.Popen(command, stdout=subprocess.DEVNULL, cwd=wd) as process:
+    with workdir() as wd, started(command, 60, stdout=subprocess.DEVNULL, cwd=wd) as process:
         while process.poll() is None:
             peak = max(peak, high_water_kib(process.pid))
             time.sleep(0.005)
@@ -383,10 +405,9 @@ class large_jobs_with_scripted_random(unittest.TestCase):
             with workdir() as wd:
                 env = scripted_env(values, wd)
                 with open(env["VELTRANE_RANDOM_FILE"], "rb") as script:
-                    reference = subprocess.run([os.environ["VELTRANE_REFERENCE"], str(length), str(count),
-                                                pool.hex()], stdin=script, stdout=subprocess.PIPE, check=True,
-                                               timeout=time_limit(300))
-                result = run([str(length), str(count), symbols], env=env, timeout=300)
+                    reference = run_within([os.environ["VELTRANE_REFERENCE"], str(length), str(count), pool.hex()],
+                                           60, stdin=script, stdout=subprocess.PIPE, check=True)
+                result = run([str(length), str(count), symbols], env=env, timeout=30)
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertEqual(len(pool), len(set(symbols) - {ord(" ")}) + 62)
             expected = lines(BANNER) + reference.stdout

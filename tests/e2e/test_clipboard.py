@@ -41,7 +41,7 @@ AS_ROOT = not ON_WINDOWS and os.geteuid() == 0 and shutil.which("setpriv") is no
 WORDS_JA = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "words", "ja-romaji.txt")
 
 COPIED_EN = b"Copied to the clipboard; it is cleared in %d s."
-COPIED_JA = "クリップボードにコピーしました. %d秒後に消去します."
+COPIED_JA = "クリップボードにコピーしました. %d 秒後に消去します."
 KEPT_EN = b"Copied to the clipboard; it is not cleared."
 
 

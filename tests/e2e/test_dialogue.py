@@ -9,7 +9,7 @@ import unittest
 from harness import (BANNER, BASE, COMPLETION, DESTINATION_MENU, DIGITS_MESSAGE, NEWLINE,
                      ON_WINDOWS, OPEN_FAILURE, PROGRAM, RUNNER, SYMBOLS, can_script_random, echo_settings,
                      expected_passwords, lines, question, run, scripted_env, symbols_dialogue, text,
-                     assert_same_lines, time_limit, workdir)
+                     assert_same_lines, finished, started, time_limit, workdir)
 
 
 def random_values(count, seed):
@@ -137,27 +137,25 @@ class dialogue_shape(unittest.TestCase):
 
     def test_the_end_of_input_at_a_question_ends_with_status_1(self):
         for stdin in [b"", b"12\n", b"12 5\n", b"12 5 0 0\n", b"12 5 1\n", b"12 5 0\n"]:
-            result = run([], stdin=stdin, timeout=60)
+            result = run([], stdin=stdin)
             self.assertEqual(result.returncode, 1, stdin)
             self.assertNotEqual(result.stderr, b"", stdin)
 
     def test_each_question_is_shown_before_its_answer_is_read(self):
         command = RUNNER + [PROGRAM]
-        with workdir() as wd, subprocess.Popen(command, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                               stderr=subprocess.PIPE, cwd=wd) as process:
-            try:
-                expected = lines(BANNER) + question("length")
-                shown = b""
-                while len(shown) < len(expected):
-                    ready, _, _ = select.select([process.stdout], [], [], time_limit(60))
-                    self.assertTrue(ready, "the length question did not appear before the answer")
-                    chunk = os.read(process.stdout.fileno(), 4096)
-                    self.assertTrue(chunk)
-                    shown += chunk
-                self.assertEqual(shown, expected)
-            finally:
-                process.stdin.close()
-                process.wait(timeout=time_limit(60))
+        with workdir() as wd, started(command, 30, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, cwd=wd) as process:
+            expected = lines(BANNER) + question("length")
+            shown = b""
+            while len(shown) < len(expected):
+                ready, _, _ = select.select([process.stdout], [], [], time_limit(10))
+                self.assertTrue(ready, "the length question did not appear before the answer")
+                chunk = os.read(process.stdout.fileno(), 4096)
+                self.assertTrue(chunk)
+                shown += chunk
+            self.assertEqual(shown, expected)
+            process.stdin.close()
+            finished(process, 10)
 
 
 @unittest.skipUnless(can_script_random(), "needs the scripted random source")

@@ -8,7 +8,7 @@ import time
 import unittest
 
 from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, PROGRAM, RUNNER, SANITIZED, SYMBOLS, can_script_random,
-                     lines, run, scripted_env, text, time_limit, workdir)
+                     finished, lines, message, run, run_within, scripted_env, started, text, workdir)
 
 LENGTH_QUESTION = text("パスワード桁数を入力して下さい(100桁以下)")
 COUNT_QUESTION = text("生成パスワード数を入力して下さい(1000個以下)")
@@ -23,9 +23,21 @@ LENGTH_TOO_LARGE = lines(text("桁数が大きすぎます(100桁以下)"))
 OPEN_FAILURE = text("ファイルをオープンできません！")
 WRITE_FAILURE = text("ファイルに書き込めません！")
 COMPLETION = text("passwordファイルを作成しました.")
-END_OF_INPUT = text("veltrane: 入力が終わりました.")
 OUTPUT_FAILURE = text("veltrane: 標準出力に書き込めません.")
-RANDOM_FAILURE = text("veltrane: OSの乱数源から値を読めません.")
+RANDOM_FAILURE = text("veltrane: OS の乱数源から値を読めません.")
+# The end of the input at each question, which the message names with how the command line gives the answer.
+INPUT_ENDED = {
+    LENGTH_QUESTION + NEWLINE: message("パスワード桁数の質問で入力が終わりました. 桁数は 1 つ目の引数で与えられます."),
+    COUNT_QUESTION + NEWLINE: message("生成パスワード数の質問で入力が終わりました. 個数は 2 つ目の引数で与えられます."),
+    MODE_QUESTION: message("記号の質問で入力が終わりました. 記号は 3 つ目の引数%s、--no-symbols か --all-symbols "
+                           "で与えられます." % ("" if ON_WINDOWS else " (記号なしは '')")),
+    FINISH_QUESTION: message("終了または再実行の質問で入力が終わりました. 終えるには 0 を入力します."),
+}
+
+
+def input_ended(ending):
+    """The message for the end of the input at the question `ending` ends with."""
+    return next(shown for question, shown in INPUT_ENDED.items() if ending.endswith(question))
 
 
 def symbols_echo(symbols):
@@ -107,7 +119,7 @@ class failing_outputs(unittest.TestCase):
             self.assertEqual(os.listdir(wd), [])
         self.assertEqual(result.returncode, 1)
         self.assertTrue(result.stdout.endswith(DESTINATION_MENU + OPEN_FAILURE + FINISH_QUESTION))
-        self.assertIn(END_OF_INPUT, result.stderr)
+        self.assertTrue(result.stderr.endswith(input_ended(FINISH_QUESTION)), result.stderr)
 
     def test_files_written_are_for_the_owner_only(self):
         with workdir() as wd:
@@ -147,22 +159,15 @@ class reader_goes_away(unittest.TestCase):
         def ignore():
             signal.signal(signal.SIGPIPE, signal.SIG_IGN)
 
-        with workdir() as wd:
-            process = subprocess.Popen(command(args), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                       stderr=subprocess.PIPE, preexec_fn=ignore if ignore_sigpipe else None,
-                                       cwd=wd)
+        with workdir() as wd, started(command(args), 60, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                      stderr=subprocess.PIPE, preexec_fn=ignore if ignore_sigpipe else None,
+                                      cwd=wd) as process:
             first = process.stdout.readline()
             process.stdout.close()
-            started = time.monotonic()
-            try:
-                process.wait(timeout=time_limit(20))
-            except subprocess.TimeoutExpired:
-                process.kill()
-                process.wait()
-                self.fail("%s kept running after its reader left" % args)
+            left = time.monotonic()
+            status = finished(process, 20)
             stderr = process.stderr.read()
-            process.stderr.close()
-        return first, process.returncode, stderr, time.monotonic() - started
+        return first, status, stderr, time.monotonic() - left
 
     def test_stops_when_the_reader_leaves(self):
         for args in [["10", "1000000", ""], ["10", "2147483647", ""], ["100", "2147483647", "#$"]]:
@@ -210,21 +215,21 @@ class end_of_input(unittest.TestCase):
             self.assertEqual(result.returncode, 1, (args, stdin))
             self.assertTrue(result.stdout.startswith(lines(BANNER)), (args, stdin))
             self.assertTrue(result.stdout.endswith(ending), (args, stdin, result.stdout[-300:]))
-            self.assertTrue(result.stderr.rstrip(b"\r\n").endswith(END_OF_INPUT), (args, stdin, result.stderr))
+            self.assertTrue(result.stderr.endswith(input_ended(ending)), (args, stdin, result.stderr))
 
     def test_closed_standard_input(self):
         with workdir() as wd:
-            result = subprocess.run(command([]), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                    stderr=subprocess.PIPE, timeout=time_limit(30), cwd=wd)
+            result = run_within(command([]), 30, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                stderr=subprocess.PIPE, cwd=wd)
         self.assertEqual(result.returncode, 1)
         self.assertEqual(result.stdout, lines(BANNER, LENGTH_QUESTION))
-        self.assertIn(END_OF_INPUT, result.stderr)
+        self.assertEqual(result.stderr, input_ended(LENGTH_QUESTION + NEWLINE))
 
 
 class odd_input(unittest.TestCase):
     """Answers with odd bytes, line ends and sizes are read as tokens like any other."""
 
-    def screen_run(self, stdin, length, count, pool, before_menu=b"", timeout=120):
+    def screen_run(self, stdin, length, count, pool, before_menu=b"", timeout=30):
         with workdir() as wd:
             result = run(stdin=stdin, cwd=wd, timeout=timeout)
         self.assertEqual(result.returncode, 0, result.stderr[-300:])
@@ -287,30 +292,23 @@ class extreme_numbers(unittest.TestCase):
     def test_largest_numbers_stream_in_constant_memory_until_interrupted(self):
         for args, stop in [(["2147483647", "1", ""], signal.SIGINT),
                            (["1", "2147483647", "#"], signal.SIGTERM)]:
-            with workdir() as wd:
-                process = subprocess.Popen(command(args), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                           stderr=subprocess.DEVNULL, cwd=wd)
-                try:
-                    self.assertEqual(process.stdout.readline(), BANNER + NEWLINE)
-                    self.assertEqual(len(process.stdout.read(1 << 17)), 1 << 17)
-                    early = rss_kib(process.pid)
-                    # Whatever a few seconds bring, up to 16 MiB.
-                    read = b""
-                    started = time.monotonic()
-                    while time.monotonic() - started < 3 and len(read) < (16 << 20):
-                        read += os.read(process.stdout.fileno(), 1 << 16)
-                    late = rss_kib(process.pid)
-                    self.assertTrue(read and set(read) <= set(BASE + b"#\n"))
-                    # The program holds an output chunk and its pool, never what it wrote.
-                    self.assertLess(late - early, 2048, (args, len(read), early, late))
-                    self.assertLess(late, 256 << 10, args)
-                    process.send_signal(stop)
-                    self.assertEqual(process.wait(timeout=time_limit(10)), -stop, args)
-                finally:
-                    if process.poll() is None:
-                        process.kill()
-                    process.wait()
-                    process.stdout.close()
+            with workdir() as wd, started(command(args), 60, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                          stderr=subprocess.DEVNULL, cwd=wd) as process:
+                self.assertEqual(process.stdout.readline(), BANNER + NEWLINE)
+                self.assertEqual(len(process.stdout.read(1 << 17)), 1 << 17)
+                early = rss_kib(process.pid)
+                # Whatever a few seconds bring, up to 16 MiB.
+                read = b""
+                begun = time.monotonic()
+                while time.monotonic() - begun < 3 and len(read) < (16 << 20):
+                    read += os.read(process.stdout.fileno(), 1 << 16)
+                late = rss_kib(process.pid)
+                self.assertTrue(read and set(read) <= set(BASE + b"#\n"))
+                # The program holds an output chunk and its pool, never what it wrote.
+                self.assertLess(late - early, 2048, (args, len(read), early, late))
+                self.assertLess(late, 256 << 10, args)
+                process.send_signal(stop)
+                self.assertEqual(finished(process, 10), -stop, args)
 
 @unittest.skipIf(ON_WINDOWS or not hasattr(os, "sched_setaffinity"), "reads /proc and sets the affinity")
 class processors_allowed(unittest.TestCase):
@@ -318,17 +316,11 @@ class processors_allowed(unittest.TestCase):
 
     def threads_while_writing(self, args, cpus):
         """The threads of the program once it has written 128 KiB, on `cpus` alone."""
-        with workdir() as wd:
-            process = subprocess.Popen(command(args), stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                                       stderr=subprocess.DEVNULL, preexec_fn=lambda: os.sched_setaffinity(0, cpus),
-                                       cwd=wd)
-            try:
-                self.assertEqual(len(process.stdout.read(1 << 17)), 1 << 17)
-                return len(os.listdir("/proc/%d/task" % process.pid))
-            finally:
-                process.kill()
-                process.wait()
-                process.stdout.close()
+        with workdir() as wd, started(command(args), 60, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                                      stderr=subprocess.DEVNULL, preexec_fn=lambda: os.sched_setaffinity(0, cpus),
+                                      cwd=wd) as process:
+            self.assertEqual(len(process.stdout.read(1 << 17)), 1 << 17)
+            return len(os.listdir("/proc/%d/task" % process.pid))
 
     def test_a_large_job_on_one_processor_starts_no_thread(self):
         allowed = sorted(os.sched_getaffinity(0))
@@ -421,9 +413,8 @@ class secrets_in_memory(unittest.TestCase):
             def unlimited_core():
                 resource.setrlimit(resource.RLIMIT_CORE, (resource.RLIM_INFINITY, resource.RLIM_INFINITY))
 
-            process = subprocess.Popen(runner + [PROGRAM] + args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                       stderr=subprocess.PIPE, cwd=d, preexec_fn=unlimited_core)
-            try:
+            with started(runner + [PROGRAM] + args, 120, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE, cwd=d, preexec_fn=unlimited_core) as process:
                 process.stdin.write(answers)
                 process.stdin.flush()
                 shown = read_until(process.stdout, FINISH_QUESTION)
@@ -448,15 +439,8 @@ class secrets_in_memory(unittest.TestCase):
                     left = len(found - {control})
                     self.assertEqual(left, 0, "%d of %d passwords in memory" % (left, len(passwords)))
                 process.send_signal(signal.SIGABRT)
-                process.wait(timeout=time_limit(60))
-            finally:
-                if process.poll() is None:
-                    process.kill()
-                    process.wait()
-                process.stdin.close()
-                process.stdout.close()
-                process.stderr.close()
-            self.assertEqual(process.returncode, -signal.SIGABRT)
+                status = finished(process, 60)
+            self.assertEqual(status, -signal.SIGABRT)
             with open("/proc/sys/kernel/core_pattern") as pattern:
                 writes_here = not pattern.read().startswith("|")
             if not writes_here:

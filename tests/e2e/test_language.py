@@ -7,12 +7,12 @@ import re
 import unicodedata
 import unittest
 
-from harness import BANNER, BASE, NEWLINE, ON_WINDOWS, run, workdir
+from harness import BANNER, BASE, NEWLINE, ON_WINDOWS, SYMBOLS, run, workdir, wrapped
 
 HELP_EN_HEAD = [
     "Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]",
     "       veltrane --words [OPTION...] [WORDS [COUNT]]",
-    "       veltrane [OPTION...] --help | -h | --version | -V",
+    "       veltrane [OPTION...] --help | -h%s | --version | -V" % (" | /?" if ON_WINDOWS else ""),
     "Generates random passwords from digits, letters and the symbols you choose.",
     "With --words it generates passphrases: words joined by a separator.",
     "",
@@ -79,14 +79,32 @@ HELP_EN_HEAD = [
     "                    --no-upper, --no-lower, --exclude, --all-symbols,",
     "                    --no-symbols or the --min- options",
     "  --word-list=NAME, --word-list NAME",
-    "                    the word list (ja by default):",
-    "                      ja  the Japanese BIP-39 list, 2048 words (MIT), in",
-    "                          Hepburn romaji",
-    "                      en  the EFF long list, 7776 words (CC BY 3.0 US)",
-    "                    any other NAME is a UTF-8 file of one word a line (CR LF",
-    "                    read too; white space around words and blank lines",
-    "                    dropped; a repeated word counts once; a byte order mark",
-    "                    at the start dropped; at most 16 MiB and 1000000 words)",
+    "                    the word list (its size, source and licence):",
+    "                      ja        2048 words, BIP-39 Japanese in romaji (MIT)",
+    "                      ja-kana   2048 words, BIP-39 Japanese in kana (MIT)",
+    "                      en        7776 words, EFF long list (CC BY 3.0 US)",
+    "                      en-short  1296 words, EFF short list (CC BY 3.0 US)",
+    "                      de        8192 words, diceware German (CC BY 3.0)",
+    "                      es        2048 words, BIP-39 Spanish (MIT)",
+    "                      fr        2048 words, BIP-39 French (MIT)",
+    "                      it        2048 words, BIP-39 Italian (MIT)",
+    "                      ko        2048 words, BIP-39 Korean (MIT)",
+    "                      pt-br     7776 words, diceware Brazilian Portuguese",
+    "                                (CC BY 3.0)",
+    "                      zh-hans   2048 words, BIP-39 Chinese, simplified (MIT)",
+    "                      zh-hant   2048 words, BIP-39 Chinese, traditional (MIT)",
+    "                    without it, the list of the locale's language: es_* es,",
+    "                    fr_* fr, it_* it, ko_* ko, de_* de, pt_BR pt-br, zh_CN and",
+    "                    zh_SG zh-hans, zh_TW and zh_HK zh-hant, ja_*, C and POSIX",
+    "                    ja, any other en with English texts and ja with Japanese",
+    "                    ones (--lang=ja gives ja, --lang=en en; the end of this",
+    "                    help names it). Any other NAME is a UTF-8 file of one word",
+    "                    a line (./de for a file named de; CR LF read too; white",
+    "                    space around words and blank lines dropped; a repeated",
+    "                    word counts once, compared in its composed form (NFC); a",
+    "                    byte order mark at the start dropped; a word with white",
+    "                    space, a control, format or private-use character inside",
+    "                    refused; at most 16 MiB and 1000000 words)",
     "                    Romaji: Hepburn (shi, chi, tsu, fu, ji, zu, o, n, sha,",
     "                    chu, jo, kya, itchi, asshuku, harowin, jiyuu, happyou);",
     "                    the manual page has the rules. The licences are in the",
@@ -98,10 +116,16 @@ HELP_EN_HEAD = [
     "                    draw each separator between words from CHARS (ASCII",
     "                    characters from space to ~), as the words are drawn; not",
     "                    with --separator",
-    "  --capitalize      make the first letter of every word upper-case",
+    "  --capitalize      make the first letter of every word upper-case (a letter",
+    "                    without case, as in kana, Hangul or Chinese, stays)",
     "  --lang=ja|en, --lang ja|en",
     "                    the language of the texts (ja Japanese, en English);",
+] + ([
+    "                    without it the Windows display language decides; LC_ALL,",
+    "                    LC_MESSAGES, LANG or LANGUAGE, when set, override it",
+] if ON_WINDOWS else [
     "                    without it LC_ALL, LC_MESSAGES, LANG and LANGUAGE decide",
+]) + [
     "  --help, -h        show this help",
     "  --version, -V     show the version and the licence",
     "  --completion=SHELL, --completion SHELL",
@@ -151,8 +175,15 @@ HELP_EN_STATUSES = [
     "     or a word list file that cannot be read, is not a word list or is the",
     "     --output file",
 ]
-HELP_EN = (HELP_EN_HEAD + (HELP_EN_WINDOWS_EXAMPLES if ON_WINDOWS else HELP_EN_POSIX_EXAMPLES) +
-           HELP_EN_WORD_EXAMPLES + HELP_EN_STATUSES)
+
+
+def help_en(default_list):
+    """The English help, which names the list a run without --word-list uses."""
+    return (HELP_EN_HEAD + (HELP_EN_WINDOWS_EXAMPLES if ON_WINDOWS else HELP_EN_POSIX_EXAMPLES) +
+            HELP_EN_WORD_EXAMPLES + ["Without --word-list the words here are of the list %s." % default_list, ""] +
+            HELP_EN_STATUSES)
+
+
 VERSION_EN = ["veltrane 1.0.0", "Licence: MIT (Copyright (c) 2026 the Veltrane authors)"]
 USAGE_EN = ("Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
             "  In SYMBOLS, D N B Y stand for \" % & \\.\n"
@@ -163,15 +194,16 @@ USAGE_EN = ("Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
             "    --separator-from=CHARS --capitalize --lang=ja|en --help --version\n"
             "    --completion=SHELL\n")
 
-# The environments and options that ask for English, and those that ask for
-# the Japanese texts with the encoding they are then in (on Windows always
-# code page 932).
+# The environments and options that ask for English, with the word list
+# they make the default (the locale's language's, or --lang's), and those
+# that ask for the Japanese texts with the encoding they are then in (on
+# Windows always code page 932).
 ENGLISH = [
-    ({"LANG": "en_US.UTF-8"}, []),
-    ({"LANGUAGE": "en", "LANG": "ja_JP.UTF-8"}, []),
-    ({"LC_MESSAGES": "de_DE.UTF-8"}, []),
-    ({"LC_ALL": "C"}, ["--lang=en"]),
-    ({"LANG": "ja_JP.UTF-8"}, ["--lang=ja", "--lang=en"]),
+    ({"LANG": "en_US.UTF-8"}, [], "en"),
+    ({"LANGUAGE": "en", "LANG": "ja_JP.UTF-8"}, [], "ja"),
+    ({"LC_MESSAGES": "de_DE.UTF-8"}, [], "de"),
+    ({"LC_ALL": "C"}, ["--lang=en"], "en"),
+    ({"LANG": "ja_JP.UTF-8"}, ["--lang=ja", "--lang=en"], "en"),
 ]
 JAPANESE = [
     ({"LC_ALL": "C"}, [], "cp932"),
@@ -224,6 +256,7 @@ DIALOGUE_EN = [
     "[2] Type the symbols to exclude",
     "Type the symbols to use.", "Symbols used: #$",
     "-- Name of the passwords file --", "[0] Show them on the screen.", "[1] Default file name passwords.txt",
+    "Or type the name of a file.",
     "<secret>", "<secret>",
     "-- End or run again --", "[0] End", "[1] Run again", "",
 ]
@@ -240,6 +273,7 @@ PASSPHRASE_DIALOGUE_EN = [
     "The number of words is 4.", "The number of passphrases is 2.", "The word list is ja (2048 words).",
     "Strength of one passphrase: 44.0 bits.",
     "-- Name of the passwords file --", "[0] Show them on the screen.", "[1] Default file name passwords.txt",
+    "Or type the name of a file.",
     "<secret>", "<secret>",
     "-- End or run again --", "[0] End", "[1] Run again", "",
 ]
@@ -250,53 +284,75 @@ def masked(data, secret):
     return b"\n".join(b"<secret>" if secret.fullmatch(line) else line for line in data.split(NEWLINE))
 
 
+USAGE_WORDS_EN = ("Usage: veltrane --words [OPTION...] [WORDS [COUNT]]\n"
+                  "  Options: --no-look-alikes --strength --quiet --output=FILE --words\n"
+                  "    --word-list=NAME --separator=TEXT --separator-from=CHARS --capitalize\n"
+                  "    --lang=ja|en --help --version --completion=SHELL\n")
+
 # Every refusal and warning: the arguments (with the input, for the end of
-# it), the status, and the English message before the usage (None: no usage).
+# it), the status, the English message, and the usage after it (None: none).
 REFUSALS = [
-    (["x", "5", ""], b"", 2, 'veltrane: not a number: argument 1 (password length) "x"\n' + USAGE_EN),
-    (["12", "y5", ""], b"", 2, 'veltrane: not a number: argument 2 (number of passwords) "y5"\n' + USAGE_EN),
-    (["--words", "x"], b"", 2, 'veltrane: not a number: argument 1 (number of words) "x"\n' + USAGE_EN),
-    (["--words", "4", "y"], b"", 2, 'veltrane: not a number: argument 2 (number of passphrases) "y"\n' + USAGE_EN),
-    (["--bogus"], b"", 2, 'veltrane: unknown option: "--bogus"\n' + USAGE_EN),
-    (["--quiet", "--output"], b"", 2, 'veltrane: option needs a value: "--output"\n' + USAGE_EN),
-    (["--capitalize", "6", "2"], b"", 2, 'veltrane: option works only with --words: "--capitalize"\n' + USAGE_EN),
-    (["--words", "--no-digits", "6"], b"", 2,
-     'veltrane: option does not work with --words: "--no-digits"\n' + USAGE_EN),
-    (["--words", "6", "2", "x"], b"", 2, 'veltrane: at most 2 arguments with --words: argument 3 "x"\n' + USAGE_EN),
-    (["--no-symbols", "--all-symbols"], b"", 2,
-     'veltrane: option does not work with --all-symbols: "--no-symbols"\n' + USAGE_EN),
+    (["x", "5", ""], b"", 2, 'not a number: argument 1 (password length) "x"', USAGE_EN),
+    (["12", "y5", ""], b"", 2, 'not a number: argument 2 (number of passwords) "y5"', USAGE_EN),
+    (["--words", "x"], b"", 2, 'not a number: argument 1 (number of words) "x"', USAGE_WORDS_EN),
+    (["--words", "4", "y"], b"", 2, 'not a number: argument 2 (number of passphrases) "y"', USAGE_WORDS_EN),
+    (["--bogus"], b"", 2, 'unknown option: "--bogus" (see --help)', None),
+    (["--every-clas", "12", "5", ""], b"", 2,
+     'unknown option: "--every-clas"; did you mean --every-class?\nSee --help for the options.', None),
+    (["--no-lookalikes"], b"", 2, 'unknown option: "--no-lookalikes"; did you mean --no-look-alikes?\n'
+     'See --help for the options.',
+     None),
+    (["--min-digit=2", "12", "5", ""], b"", 2,
+     'unknown option: "--min-digit=2"; did you mean --min-digits=2?\nSee --help for the options.', None),
+    (["--quiet", "--output"], b"", 2, 'option needs a value: "--output"', USAGE_EN),
+    (["--capitalize", "6", "2"], b"", 2, 'option works only with --words: "--capitalize"', USAGE_EN),
+    (["--words", "--no-digits", "6"], b"", 2, 'option does not work with --words: "--no-digits"', USAGE_WORDS_EN),
+    (["--words", "6", "2", "x"], b"", 2, 'at most 2 arguments with --words: argument 3 "x"', USAGE_WORDS_EN),
+    (["--no-symbols", "--all-symbols"], b"", 2, 'option does not work with --all-symbols: "--no-symbols"', USAGE_EN),
     (["--every-class", "2", "5", ""], b"", 2,
-     "veltrane: --every-class needs a password length of at least 3 (for one digit, one upper-case letter,"
-     " one lower-case letter).\n"),
+     "--every-class needs a password length of at least 3 (for one digit, one upper-case letter, one lower-case"
+     " letter).", None),
     (["--every-class", "3", "5", "#"], b"", 2,
-     "veltrane: --every-class needs a password length of at least 4 (for one digit, one upper-case letter,"
-     " one lower-case letter, one symbol).\n"),
+     "--every-class needs a password length of at least 4 (for one digit, one upper-case letter, one lower-case"
+     " letter, one symbol).", None),
     (["--no-digits", "--no-upper", "--no-lower", "5", "5", ""], b"", 2,
-     "veltrane: No characters are left for the passwords.\n"),
+     "no characters are left for the passwords.", None),
     (["--words", "--word-list=no-such-list.txt", "3", "1"], b"", 2,
-     'veltrane: word list file "no-such-list.txt" cannot be read (No such file or directory).\n'),
-    (["--min-digits=101", "12", "5", ""], b"", 2,
-     'veltrane: option needs a number from 0 to 100: "--min-digits=101"\n' + USAGE_EN),
+     'word list file "no-such-list.txt" cannot be read (No such file or directory).', None),
+    (["--min-digits=101", "12", "5", ""], b"", 2, 'option needs a number from 0 to 100: "--min-digits=101"', USAGE_EN),
     (["--no-digits", "--min-digits=1", "12", "5", ""], b"", 2,
-     "veltrane: --min-digits cannot be met: the pool holds no digits.\n"),
+     "--min-digits cannot be met: the pool holds no digits.", None),
     (["--min-digits=3", "--min-symbols=2", "4", "5", "#"], b"", 2,
-     "veltrane: The class rules need a password length of at least 5 (at least: digits 3, symbols 2).\n"),
+     "the class rules need a password length of at least 5 (at least: digits 3, symbols 2).", None),
     (["--words", "--separator=-", "--separator-from=01", "3", "1"], b"", 2,
-     'veltrane: option does not work with --separator: "--separator-from"\n' + USAGE_EN),
-    (["--clear-after=5", "12", "5", ""], b"", 2, 'veltrane: option works only with --copy: "--clear-after"\n' + USAGE_EN),
+     'option does not work with --separator: "--separator-from"', USAGE_WORDS_EN),
+    (["--clear-after=5", "12", "5", ""], b"", 2, 'option works only with --copy: "--clear-after"', USAGE_EN),
     (["--copy", "--clear-after=9000", "12", "5", ""], b"", 2,
-     'veltrane: option needs a number of seconds from 0 to 3600: "--clear-after=9000"\n' + USAGE_EN),
-    (["--copy", "1", "600000", ""], b"", 2,
-     "veltrane: --copy copies at most 1 MiB, and this job may come to more.\n"),
-    ([], b"12\n", 1, "veltrane: the input ended.\n"),
+     'option needs a number of seconds from 0 to 3600: "--clear-after=9000"', USAGE_EN),
+    (["--copy", "1", "600000", ""], b"", 2, "--copy copies at most 1 MiB, and this job may come to more.", None),
+    ([], b"12\n", 1,
+     "the input ended at the question of the number of passwords: give the number as the second argument.", None),
+    (["12", "5"], b"x y\n", 1, "the input ended at the symbol question: give the symbols as the third argument%s, "
+     "or --no-symbols or --all-symbols." % ("" if ON_WINDOWS else " ('' for none)"), None),
+    (["--words"], b"", 1,
+     "the input ended at the question of the number of words: give the number as the first argument.", None),
+    ([], b"3 0 0 0\n", 1,
+     "the input ended at the finish question: answer 0 to end the run.", None),
     (["--quiet", "12x", "0", ""], b"", 0,
-     'veltrane: argument 1 (password length) "12x" is read as 12 (the text after the digits, "x", is ignored).\n'),
+     'argument 1 (password length) "12x" is read as 12 (the text after the digits, "x", is ignored).', None),
     (["--quiet", "--words", "3", "0y"], b"", 0,
-     'veltrane: argument 2 (number of passphrases) "0y" is read as 0 (the text after the digits, "y", is ignored).\n'),
-    (["--quiet", "1", "0", "", "extra"], b"", 0, 'veltrane: unused argument (ignored): argument 4 "extra"\n'),
+     'argument 2 (number of passphrases) "0y" is read as 0 (the text after the digits, "y", is ignored).', None),
+    (["--quiet", "1", "0", "", "extra"], b"", 0, 'unused argument (ignored): argument 4 "extra"', None),
     (["--quiet", "1", "0", "--strength"], b"", 0,
-     'veltrane: argument 3 "--strength" was read as symbols (options go before the first argument).\n'),
+     'argument 3 "--strength" was read as symbols (options go before the first argument).', None),
 ]
+
+
+def shown_message(text, usage):
+    """What standard error shows of an English message and the usage after it."""
+    shown = [line for k, text_line in enumerate(text.split("\n"))
+             for line in wrapped(("veltrane: " if k == 0 else "") + text_line)]
+    return ("\n".join(shown) + "\n" + (usage or "")).replace("\n", NEWLINE.decode())
 
 def run_with(options, args, stdin=b"", environment=None):
     with workdir() as wd:
@@ -305,32 +361,63 @@ def run_with(options, args, stdin=b"", environment=None):
 
 class english_texts(unittest.TestCase):
     def test_a_dialogue_pass_is_in_english(self):
-        for environment, options in ENGLISH:
+        for environment, options, default_list in ENGLISH:
             with self.subTest(environment=environment, options=options):
                 result = run_with(options, [], TYPED, environment)
                 self.assertEqual((result.returncode, result.stderr), (0, b""))
                 self.assertTrue(result.stdout.isascii())
                 self.assertEqual(text_lines(masked(result.stdout, PASSWORD).replace(b"\n", NEWLINE)), DIALOGUE_EN)
 
+    def test_the_dialogues_own_english_names_the_file_and_no_symbols_and_wraps_what_the_pass_cannot(self):
+        name = "a-file-name-of-forty-characters-1234.txt"
+        menu = ["-- Symbols to use or to exclude --", "[0] Use all symbols", "[1] Type the symbols to use",
+                "[2] Type the symbols to exclude"]
+        destination = ["-- Name of the passwords file --", "[0] Show them on the screen.",
+                       "[1] Default file name passwords.txt", "Or type the name of a file."]
+        finish = ["-- End or run again --", "[0] End", "[1] Run again"]
+        all_used = "Symbols used: " + SYMBOLS.decode()
+        for options, typed, shown in [
+                ([], b"4 1 1 abc " + name.encode() + b" 0\n",
+                 [BANNER.decode(), "Enter the password length (at most 100)",
+                  "Enter the number of passwords (at most 1000)", "The password length is 4.",
+                  "The number of passwords is 1."] + menu + ["Type the symbols to use.", "Symbols used: (none)"] +
+                 destination + ['The file "%s" is written.' % name] + finish),
+                # What a pass of the dialogue cannot give stands on lines of at most 80 columns, a sentence.
+                (["--every-class", "2", "1"], b"0 0 0\n",
+                 [BANNER.decode()] + menu + [all_used] + destination +
+                  wrapped("--every-class needs a password length of at least 4 (for one digit, one upper-case "
+                          "letter, one lower-case letter, one symbol).") + finish),
+                (["--min-digits=9", "9", "1"], b"0 0 0\n",
+                 [BANNER.decode()] + menu + [all_used] + destination +
+                  wrapped("Only about 1 in 572994802 of the passwords drawn would meet the rules, so none are "
+                          "generated (make the length longer or the rules looser).") + finish)]:
+            with self.subTest(options=options), workdir() as wd:
+                result = run(options, stdin=typed, cwd=wd, locale={"LANG": "en_US.UTF-8"})
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(text_lines(result.stdout), shown + [""])
+                self.assertEqual([line for line in shown if len(line) > 80], [])
+
     def test_the_passphrase_dialogue_is_in_english(self):
-        for environment, options in ENGLISH:
+        for environment, options, default_list in ENGLISH:
             with self.subTest(environment=environment, options=options):
-                result = run_with(options, ["--words", "--strength"], PASSPHRASE_TYPED, environment)
+                result = run_with(options, ["--words", "--word-list=ja", "--strength"], PASSPHRASE_TYPED,
+                                  environment)
                 self.assertEqual((result.returncode, result.stderr), (0, b""))
                 self.assertEqual(text_lines(masked(result.stdout, PASSPHRASE).replace(b"\n", NEWLINE)),
                                  PASSPHRASE_DIALOGUE_EN)
 
     def test_every_refusal_and_warning_is_in_english(self):
-        for environment, options in ENGLISH:
-            for args, stdin, status, message in REFUSALS:
+        for environment, options, default_list in ENGLISH:
+            for args, stdin, status, message, usage in REFUSALS:
                 with self.subTest(environment=environment, options=options, args=args):
                     result = run_with(options, args, stdin, environment)
                     self.assertEqual(result.returncode, status, result.stderr)
-                    self.assertEqual(result.stderr, message.replace("\n", NEWLINE.decode()).encode("ascii"))
+                    self.assertEqual(result.stderr, shown_message(message, usage).encode("ascii"))
+                    self.assertEqual([line for line in text_lines(result.stderr) if len(line) > 80], [])
 
     @unittest.skipIf(ON_WINDOWS, "makes a symbolic link and a FIFO")
     def test_the_files_refused_are_named_in_english(self):
-        for environment, options in ENGLISH:
+        for environment, options, default_list in ENGLISH:
             for target, args, status, reason in [
                     ("link", ["3", "1", ""], 1, "a symbolic link; neither followed nor replaced"),
                     ("folder", ["3", "1", ""], 1, "a directory"),
@@ -345,12 +432,13 @@ class english_texts(unittest.TestCase):
                         f.write("kiwi\nlime\n")
                     result = run(options + ["--quiet", "--output=" + target] + args, cwd=wd, locale=environment)
                     self.assertEqual(result.returncode, status)
-                    self.assertEqual(result.stderr, ('veltrane: cannot open the file: "%s" (%s)\n'
-                                                     % (target, reason)).encode("ascii"))
+                    self.assertEqual(result.stderr, shown_message('cannot open the file: "%s" (%s)' % (target, reason),
+                                                                  None).encode("ascii"))
 
     def test_the_help_and_the_version_are_in_english_within_80_columns(self):
-        for environment, options in ENGLISH:
-            for args, expected in [(["--help"], HELP_EN), (["-h", "-z"], HELP_EN), (["--version"], VERSION_EN)]:
+        for environment, options, default_list in ENGLISH:
+            for args, expected in [(["--help"], help_en(default_list)), (["-h", "-z"], help_en(default_list)),
+                                   (["--version"], VERSION_EN)]:
                 with self.subTest(environment=environment, options=options, args=args):
                     result = run_with(options, args, environment=environment)
                     self.assertEqual((result.returncode, result.stderr), (0, b""))
@@ -362,7 +450,7 @@ class english_texts(unittest.TestCase):
         for args in [["--help", "--lang=en"], ["-h", "--bogus", "--lang=en"], ["--every-class", "--help", "--lang=en"]]:
             with self.subTest(args=args):
                 result = run_with([], args, environment={"LC_ALL": "C"})
-                self.assertEqual(text_lines(result.stdout), HELP_EN + [""])
+                self.assertEqual(text_lines(result.stdout), help_en("en") + [""])
         result = run_with([], ["--version", "--lang=en"], environment={"LANG": "ja_JP.UTF-8"})
         self.assertEqual(text_lines(result.stdout), VERSION_EN + [""])
         # After the first positional argument it is an argument like any other.
@@ -380,8 +468,8 @@ class code_page_refusals(unittest.TestCase):
                 with self.subTest(environment=environment, args=args):
                     result = run_with(options, args, environment=environment)
                     self.assertEqual((result.returncode, result.stdout), (2, b""))
-                    self.assertEqual(result.stderr, ("veltrane: a character the ANSI code page does not hold, in %s: "
-                                                     "U+D55C\r\n" % named).encode("ascii"))
+                    self.assertEqual(result.stderr, shown_message("a character the ANSI code page does not hold, in %s: "
+                                                                  "U+D55C" % named, None).encode("ascii"))
 
 
 class japanese_texts(unittest.TestCase):
@@ -414,7 +502,7 @@ class japanese_texts(unittest.TestCase):
         self.check_same_as_reference(["--words", "--strength"], PASSPHRASE_TYPED, PASSPHRASE)
 
     def test_every_refusal_and_warning_is_todays(self):
-        for args, stdin, _, _ in REFUSALS:
+        for args, stdin, _, _, _ in REFUSALS:
             self.check_same_as_reference(args, stdin)
 
     def test_the_help_and_the_version_are_todays_within_80_columns(self):
@@ -441,6 +529,27 @@ class language_option(unittest.TestCase):
     def test_the_last_one_decides(self):
         result = run_with([], ["--lang=en", "--lang=ja", "--version"], environment={"LANG": "en_US.UTF-8"})
         self.assertFalse(result.stdout.isascii())
+
+    def test_the_last_one_decides_where_the_reading_stops_early(self):
+        # Each stop ends the reading of the options; the --lang options after
+        # it still count, and the last one, before or after it, decides.
+        stops = [(["--no-such"], 2, "stderr", ['veltrane: unknown option: "--no-such" (see --help)']),
+                 (["--help"], 0, "stdout", help_en("en")), (["-h"], 0, "stdout", help_en("en")),
+                 (["--version"], 0, "stdout", VERSION_EN),
+                 (["--completion=nope"], 2, "stderr", ['veltrane: no completion script for the shell: "nope"'])]
+        for stop, status, stream, english in stops:
+            for before, after, in_english in [([], ["--lang=ja", "--lang=en"], True),
+                                              (["--lang=ja"], ["--lang=en"], True),
+                                              (["--lang=en"], ["--lang=ja"], False),
+                                              ([], ["--lang=en", "--lang=ja"], False)]:
+                with self.subTest(args=before + stop + after):
+                    result = run_with([], before + stop + after, environment={"LC_ALL": "C"})
+                    self.assertEqual(result.returncode, status, result.stderr)
+                    shown = getattr(result, stream)
+                    if in_english:
+                        self.assertEqual(shown.split(NEWLINE)[:len(english)], [line.encode() for line in english])
+                    else:
+                        self.assertFalse(shown.isascii(), shown[:80])
 
 
 if __name__ == "__main__":

@@ -7,7 +7,7 @@ import unittest
 
 from harness import (BANNER, BASE, NEWLINE, ON_WINDOWS, SYMBOLS, assert_same_lines, can_script_random, completion,
                      destination_menu, digits_message, echo_settings, expected_passwords,
-                     limit_message, lines, open_failure, question, run, scripted_env,
+                     limit_message, lines, message, open_failure, question, run, scripted_env,
                      symbols_dialogue, text, workdir)
 
 # The locale variables of a run (the ones not named are unset), and the
@@ -64,8 +64,8 @@ class texts_follow_the_locale(unittest.TestCase):
                 result = run([], stdin=TYPED, cwd=wd, env=env, locale=locale)
                 # The file that failed ends the run with 1, named with the reason.
                 self.assertEqual(result.returncode, 1, result.stderr)
-                self.assertEqual(result.stderr, lines(text("veltrane: ファイルをオープンできません: ", codec) +
-                                                      b'"no/such/file" (No such file or directory)'))
+                self.assertEqual(result.stderr, message('ファイルをオープンできません: "no/such/file" (No such file or '
+                                                        'directory)', codec))
                 if can_script_random():
                     passwords = expected_passwords(BASE + b"#$", 3, 2, values[:6])
                 else:
@@ -82,12 +82,13 @@ class texts_follow_the_locale(unittest.TestCase):
             with self.subTest(locale=locale):
                 bad = run(["x", "5", ""], locale=locale)
                 self.assertEqual(bad.returncode, 2)
-                message = bad.stderr.decode(codec)
-                self.assertIn("数値に変換できない引数です", message)
-                self.assertIn("使い方: veltrane", message)
+                shown = bad.stderr.decode(codec)
+                self.assertIn("数値に変換できない引数です", shown)
+                self.assertIn("使い方: veltrane", shown)
                 ended = run([], stdin=b"12\n", locale=locale)
                 self.assertEqual(ended.returncode, 1)
-                self.assertEqual(ended.stderr, lines(text("veltrane: 入力が終わりました.", codec)))
+                self.assertEqual(ended.stderr, message("生成パスワード数の質問で入力が終わりました. 個数は 2 つ目の引数で"
+                                                       "与えられます.", codec))
                 for option, shown in [("--help", "使い方: veltrane"), ("--version", "ライセンス: MIT")]:
                     informed = run([option], locale=locale)
                     self.assertEqual(informed.returncode, 0, option)

@@ -9,9 +9,12 @@ import unittest
 from harness import (BANNER, BASE, COMPLETION, DESTINATION_MENU, LOOK_ALIKES, NEWLINE, OPEN_FAILURE, ON_WINDOWS,
                      SYMBOLS, assert_same_lines, can_script_random, command_line_pool, echo_settings, expected_every_class_passwords,
                      expected_passwords, kinds, lines, password_lines, question, run, scripted_env, symbols_dialogue,
-                     text, workdir)
+                     text, unwrapped, workdir)
+from harness import message as message_of
 
 USAGE_START = text("使い方: veltrane [オプション...]")
+# The usage after a refusal of a command line with --words.
+WORDS_USAGE_START = text("使い方: veltrane --words [オプション...]")
 DIGITS, UPPER, LOWER = BASE[:10], BASE[10:36], BASE[36:]
 CLASS_OPTIONS = {"--no-digits": DIGITS, "--no-upper": UPPER, "--no-lower": LOWER}
 EMPTY_POOL = text("パスワードに使える文字が残っていません.")
@@ -99,10 +102,10 @@ class output_file(unittest.TestCase):
                     result = run(["--output=" + path, "100", "1000", "#"], cwd=wd)
                     self.assertEqual(result.returncode, 1)
                     self.assertEqual(result.stdout, lines(BANNER), "no completion message")
-                    message = result.stderr.split(NEWLINE)
-                    self.assertEqual(len(message), 2, result.stderr)
-                    self.assertTrue(message[0].startswith(text("veltrane: " + head) + b'"' + os.fsencode(path) +
-                                                          b'" ('), message[0])
+                    self.assertEqual(result.stderr.count(b"veltrane: "), 1, result.stderr)
+                    self.assertTrue(result.stderr.endswith(NEWLINE), result.stderr)
+                    self.assertTrue(unwrapped(result.stderr).startswith(text("veltrane: " + head) + b'"' +
+                                                                        os.fsencode(path) + b'" ('), result.stderr)
             self.assertEqual(os.listdir(wd), [], "nothing is written")
 
     def test_the_dialogue_asks_no_destination_and_every_pass_writes_the_file(self):
@@ -120,9 +123,9 @@ class output_file(unittest.TestCase):
             result = run(["--output", path], stdin=b"6 2 0 0\n", cwd=wd)
             self.assertEqual(result.returncode, 1, result.stderr)
             self.assertIn(OPEN_FAILURE + question("finish"), result.stdout)
-            self.assertTrue(result.stderr.startswith(text("veltrane: ファイルをオープンできません: ") + b'"' +
-                                                     os.fsencode(path) + b'" ('), result.stderr)
-            self.assertEqual(result.stderr.count(NEWLINE), 1, result.stderr)
+            self.assertEqual(result.stderr.count(b"veltrane: "), 1, result.stderr)
+            self.assertTrue(unwrapped(result.stderr).startswith(text("veltrane: ファイルをオープンできません: ") + b'"' +
+                                                                os.fsencode(path) + b'" ('), result.stderr)
 
 
 class quiet(unittest.TestCase):
@@ -264,14 +267,24 @@ class no_symbols(unittest.TestCase):
 
 
 class windows_help_request(unittest.TestCase):
-    def test_a_first_argument_of_slash_question_mark_is_the_help_on_windows_alone(self):
+    def test_the_windows_ways_to_ask_for_the_help_among_the_options_are_the_help_on_windows_alone(self):
         help_text = run(["--help"]).stdout
-        asked = run(["/?"])
-        if ON_WINDOWS:
-            self.assertEqual((asked.returncode, asked.stdout, asked.stderr), (0, help_text, b""))
-        else:
-            self.assertEqual(asked.returncode, 2)
-            self.assertTrue(asked.stderr.startswith(text("veltrane: 数値に変換できない引数です: ")), asked.stderr)
+        for args in [["/?"], ["-?"], ["/h"], ["/help"], ["/H"], ["/HELP"], ["--words", "/?"], ["--quiet", "-?"],
+                     ["--every-class", "--strength", "/h", "12", "5"],
+                     # Options after it are not read, as after --help.
+                     ["/?", "--bogus"], ["-?", "--all-symbols", "--no-symbols"]]:
+            with self.subTest(args=args):
+                asked = run(args, stdin=b"12 5 0 0 0\n")
+                if ON_WINDOWS:
+                    self.assertEqual((asked.returncode, asked.stdout, asked.stderr), (0, help_text, b""))
+                else:
+                    # An argument like any other there: the first, which is no number.
+                    self.assertEqual(asked.returncode, 2)
+                    self.assertIn(text("veltrane: 数値に変換できない引数です: "), asked.stderr)
+        # An option the program does not know before it is told as before --help.
+        bogus = run(["--bogus", "/?"])
+        self.assertEqual(bogus.returncode, 2)
+        self.assertTrue(bogus.stderr.startswith(text('veltrane: 知らないオプションです: "--bogus"')), bogus.stderr)
 
     def test_later_it_is_symbols_as_before(self):
         result = run(["12", "200", "/?"])
@@ -364,7 +377,8 @@ class refused_command_lines(unittest.TestCase):
                 self.assertEqual(os.listdir(wd), [])
             self.assertEqual(result.returncode, 2)
             self.assertEqual(result.stdout, b"")
-            self.assertTrue(result.stderr.startswith(text(message) + NEWLINE + USAGE_START), result.stderr)
+            usage = WORDS_USAGE_START if "--words" in args else USAGE_START
+            self.assertTrue(result.stderr.startswith(message_of(message[len("veltrane: "):]) + usage), result.stderr)
 
 
 if __name__ == "__main__":

@@ -12,13 +12,15 @@ from harness import (BANNER, BASE, DESTINATION_MENU, KIND_ORDER, LOOK_ALIKES, NE
                      drawn_passwords, echo_settings, entropy, expected_counted_passwords,
                      expected_every_class_passwords, expected_passwords, kind_counts, kinds, lines, password_lines,
                      question, run, scripted_env, shortfall_message, strength_line, symbols_dialogue, text,
-                     time_limit, wanted_counts, workdir)
+                     run_within, wanted_counts, workdir)
+from harness import dialogue_message, message
+from harness import message as message_of
 
 USAGE_START = text("使い方: veltrane [オプション...]")
 
 
 class options_that_are_not_known(unittest.TestCase):
-    def test_get_the_usage_and_status_2_and_nothing_else(self):
+    def test_get_a_message_that_points_to_the_help_and_status_2_and_nothing_else(self):
         for args in [["--every-clas", "12", "5", ""], ["--strength=1"], ["--Every-Class", "3"], ["-x"],
                      ["--"], ["-H"], ["--version=1"], ["-help", "5", ""], ["--strength", "--bogus", "12", "5", ""],
                      ["--no-look-alike", "--help"],
@@ -30,8 +32,9 @@ class options_that_are_not_known(unittest.TestCase):
             self.assertEqual(result.returncode, 2)
             self.assertEqual(result.stdout, b"")
             bad = next(a for a in args if a not in ("--strength",))
-            self.assertIn(text('veltrane: 知らないオプションです: "%s"' % bad), result.stderr)
-            self.assertIn(USAGE_START, result.stderr)
+            self.assertTrue(result.stderr.startswith(text('veltrane: 知らないオプションです: "%s"' % bad)), result.stderr)
+            self.assertIn(b"--help", result.stderr)
+            self.assertNotIn(USAGE_START, result.stderr)
 
     def test_a_length_that_cannot_hold_every_class_is_refused_on_the_command_line(self):
         for args, pool in [(["--every-class", "3", "5", "#"], BASE + b"#"), (["--every-class", "2", "5", ""], BASE),
@@ -41,7 +44,7 @@ class options_that_are_not_known(unittest.TestCase):
                 result = run(args)
                 self.assertEqual(result.returncode, 2)
                 self.assertEqual(result.stdout, lines(BANNER))
-                self.assertEqual(result.stderr, lines(b"veltrane: " + shortfall_message(pool)))
+                self.assertEqual(result.stderr, message(shortfall_message(pool)))
 
 
 class command_line_policies(unittest.TestCase):
@@ -134,10 +137,10 @@ class command_line_policies_with_scripted_random(unittest.TestCase):
                 with workdir() as wd:
                     env = scripted_env(values, wd)
                     with open(env["VELTRANE_RANDOM_FILE"], "rb") as script:
-                        reference = subprocess.run(
-                            [os.environ["VELTRANE_REFERENCE"], str(length), str(count), pool.hex(), "every-class"],
-                            stdin=script, stdout=subprocess.PIPE, check=True, timeout=time_limit(300))
-                    result = run(options + [str(length), str(count), symbols], env=env, timeout=300)
+                        reference = run_within(
+                            [os.environ["VELTRANE_REFERENCE"], str(length), str(count), pool.hex(), "every-class"], 60,
+                            stdin=script, stdout=subprocess.PIPE, check=True)
+                    result = run(options + [str(length), str(count), symbols], env=env, timeout=30)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 assert_same_lines(self, result.stdout, lines(BANNER) + reference.stdout)
 
@@ -177,7 +180,7 @@ class dialogue_policies(unittest.TestCase):
         # leaves the file alone; the second writes it.
         first = (lines(BANNER) + question("length") + question("count") + echo_settings(3, 5) +
                  question("symbol_mode") + symbols_dialogue(0, SYMBOLS) + DESTINATION_MENU +
-                 lines(shortfall_message(BASE + SYMBOLS)) + question("finish"))
+                 dialogue_message(shortfall_message(BASE + SYMBOLS)) + question("finish"))
         self.assertTrue(result.stdout.startswith(first), result.stdout)
         self.assertEqual(saved[-1], b"")
         self.assertEqual([len(p) for p in saved[:-1]], [4] * 6)
@@ -198,7 +201,7 @@ class dialogue_policies(unittest.TestCase):
             count = int(first_answers.split()[1])
             first = (lines(BANNER) + question("length") + question("count") + echo_settings(length, count) +
                      question("symbol_mode") + symbols_dialogue(mode, chosen) + DESTINATION_MENU +
-                     lines(shortfall_message(pool)) + question("finish"))
+                     dialogue_message(shortfall_message(pool)) + question("finish"))
             second = (lines(BANNER) + question("length") + question("count") + echo_settings(5, 2) +
                       question("symbol_mode") + symbols_dialogue(1, b"#%") +
                       lines(strength_line(entropy(BASE + b"#%", 5, True))) + DESTINATION_MENU)
@@ -308,11 +311,10 @@ class minimum_counts_with_scripted_random(unittest.TestCase):
                 with workdir() as wd:
                     env = scripted_env(values, wd)
                     with open(env["VELTRANE_RANDOM_FILE"], "rb") as script:
-                        reference = subprocess.run(
+                        reference = run_within(
                             [os.environ["VELTRANE_REFERENCE"], str(length), str(count), pool.hex()] + extra +
-                            ["at-least=" + at_least], stdin=script, stdout=subprocess.PIPE, check=True,
-                            timeout=time_limit(300))
-                    result = run(options + [str(length), str(count)], env=env, timeout=300)
+                            ["at-least=" + at_least], 60, stdin=script, stdout=subprocess.PIPE, check=True)
+                    result = run(options + [str(length), str(count)], env=env, timeout=30)
                 self.assertEqual(result.returncode, 0, result.stderr)
                 self.assertEqual(len(reference.stdout.split(b"\n")), count + 1)
                 self.assertTrue(result.stdout == lines(BANNER) + reference.stdout, "the passwords differ")
@@ -405,7 +407,7 @@ class minimum_counts(unittest.TestCase):
                 result = run(args)
                 self.assertEqual(result.returncode, 2, result.stderr)
                 self.assertEqual(result.stdout, lines(BANNER))
-                self.assertEqual(result.stderr, lines(b"veltrane: " + message))
+                self.assertEqual(result.stderr, message_of(message))
 
     def test_every_class_over_a_lopsided_pool_is_refused_below_one_in_ten_thousand(self):
         # 9, Z and z and the 32 symbols: about 1 in 1,950 passwords of 4 hold every class, drawn as always.
@@ -429,7 +431,7 @@ class minimum_counts(unittest.TestCase):
                 result = run(args)
                 self.assertEqual(result.returncode, 2, result.stderr)
                 self.assertEqual(result.stdout, lines(BANNER))
-                self.assertEqual(result.stderr, lines(b"veltrane: " + seldom_message(pool, length, wanted)))
+                self.assertEqual(result.stderr, message(seldom_message(pool, length, wanted)))
 
     def test_the_dialogue_shows_each_refusal_in_place_of_the_passwords_and_goes_on(self):
         # The second pass of each can be met, and draws its passwords.
@@ -442,7 +444,7 @@ class minimum_counts(unittest.TestCase):
                 self.assertEqual(os.listdir(wd), [])
             self.assertEqual(result.returncode, 0, result.stderr)
             self.assertEqual(result.stderr, b"")
-            self.assertIn(DESTINATION_MENU + lines(message) + question("finish") + lines(BANNER), result.stdout)
+            self.assertIn(DESTINATION_MENU + dialogue_message(message) + question("finish") + lines(BANNER), result.stdout)
             self.assertTrue(result.stdout.endswith(question("finish")))
             passwords = result.stdout.split(NEWLINE)[-7:-4]
             wanted = wanted_counts(BASE + b"#$", minimums_of(options), False)

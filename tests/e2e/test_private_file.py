@@ -22,7 +22,7 @@ import time
 import unittest
 
 from fresh_wine_prefix import fresh_wine_prefix
-from harness import BANNER, ON_WINDOWS, PROGRAM, RUNNER, run, text, workdir
+from harness import BANNER, ON_WINDOWS, PROGRAM, RUNNER, message, run, started, text, time_limit, unwrapped, workdir
 from test_terminal import shows_in_order, terminal_session
 
 FILE_CREATE = 2  # the NT disposition of CreateFileW's CREATE_NEW
@@ -35,7 +35,8 @@ CREATION = re.compile(r"create_file\( .*?create=(\d+),.*?,sd=(.*?),name=L\".*?fi
 CREATED = re.compile(r"^(\w+): create_file\(\) = 0 \{ handle=(\w+) \}")
 DISPOSITION = re.compile(r"^(\w+): set_fd_disp_info\( handle=(\w+), unlink=(\d) \)")
 MOVE = re.compile(r"set_fd_name_info\( .*?replace=(\d), .*?filename=\"(.*)\" \)")
-DEVICE_NAME = "Windowsのデバイス名です"
+DEVICE_NAME = "Windows のデバイス名です"
+STREAM_NAME = "コロンを含む名前で、Windows はファイルのストリームの名前と見なします"
 ACE = re.compile(r"\{type=(\w+),flags=([0-9a-f]+),mask=([0-9a-f]+),sid=([^}]+)\}")
 SDDL_ACE = re.compile(r"\((\w*);(\w*);(\w*);;;([\w-]+)\)")
 
@@ -80,9 +81,10 @@ def new_file_steps(trace, path):
     return found
 
 
-def wait_until(condition, seconds=120):
-    """Whether `condition` holds within `seconds` (a file that vanishes meanwhile counts as not yet)."""
-    deadline = time.monotonic() + seconds
+def wait_until(condition, seconds=60):
+    """Whether `condition` holds within `seconds` of a quiet machine (time_limit; a file that vanishes
+    meanwhile counts as not yet)."""
+    deadline = time.monotonic() + time_limit(seconds)
     while time.monotonic() < deadline:
         try:
             if condition():
@@ -209,13 +211,15 @@ class private_file(unittest.TestCase):
                 self.assertEqual([len(line) for line in f.read().split(b"\r\n")], [8, 8, 0])
 
     def test_device_names_are_refused(self):
-        for name in ["NUL", "con", "Aux.txt", "PRN", "COM1", "com9.log", "LPT1", "lpt9.txt.bak", "nul "]:
+        # With a colon, trailing dots and spaces as Windows drops them, and
+        # after a drive's colon.
+        for name in ["NUL", "con", "Aux.txt", "PRN", "COM1", "com9.log", "LPT1", "lpt9.txt.bak", "nul ", "CON:",
+                     "con:stream", "CON . .", "NUL..", "aux :x", "Z:prn"]:
             with self.subTest(name=name), workdir() as wd:
                 result = run(["--output=" + name, "8", "2", ""], cwd=wd)
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertEqual(result.stdout, BANNER + b"\r\n", "no password anywhere")
-                self.assertEqual(result.stderr, b"veltrane: " + text("ファイルをオープンできません: ") + b'"' +
-                                 name.encode() + b'" (' + text(DEVICE_NAME) + b")\r\n")
+                self.assertEqual(result.stderr, message('ファイルをオープンできません: "%s" (%s)' % (name, DEVICE_NAME)))
                 self.assertEqual(os.listdir(wd), [])
                 # In the dialogue: the failure message, the finish question, status 1.
                 result = run([], stdin=b"8 2 0 " + name.encode() + b" 0\n", cwd=wd)
@@ -223,25 +227,29 @@ class private_file(unittest.TestCase):
                 self.assertIn(text("ファイルをオープンできません！") + text("-- 終了または再実行 --"), result.stdout)
                 self.assertEqual(os.listdir(wd), [])
 
+    def test_a_name_with_a_colon_is_refused_as_a_stream(self):
+        for name in ["out.txt:hidden", "out.txt::$DATA"]:
+            with self.subTest(name=name), workdir() as wd:
+                result = run(["--output=" + name, "8", "2", ""], cwd=wd)
+                self.assertEqual(result.returncode, 1, result.stderr)
+                self.assertEqual(result.stderr, message('ファイルをオープンできません: "%s" (%s)' % (name, STREAM_NAME)))
+                self.assertEqual(os.listdir(wd), [])
+
     def test_a_target_another_program_holds_open_is_left_as_it_is(self):
         with workdir() as wd:
             path = os.path.join(wd, "old.txt")
             with open(path, "wb") as f:
                 f.write(b"old contents\r\n")
-            holder = subprocess.Popen([os.environ["VELTRANE_WINE"], os.environ["VELTRANE_FILE_FACTS"], "hold",
-                                       "Z:" + path.replace("/", "\\"), "600000"], env=self.prefix.env(),
-                                      stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
-            try:
+            # The holder holds the file until it is killed, at the latest at its limit.
+            with started([os.environ["VELTRANE_WINE"], os.environ["VELTRANE_FILE_FACTS"], "hold",
+                          "Z:" + path.replace("/", "\\"), "600000"], 120, env=self.prefix.env(),
+                         stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as holder:
                 self.assertEqual(holder.stdout.readline().strip(), b"held")
                 result = run(["--output=old.txt", "8", "2", ""], cwd=wd)
-            finally:
-                holder.kill()
-                holder.wait()
-                holder.stdout.close()
             # Tried again for about a second, then given up.
             self.assertEqual(result.returncode, 1, result.stderr)
-            self.assertTrue(result.stderr.startswith(b"veltrane: " + text("ファイルを置き換えられません: ") +
-                                                     b'"old.txt" ('), result.stderr)
+            self.assertTrue(unwrapped(result.stderr).startswith(b"veltrane: " + text("ファイルを置き換えられません: ") +
+                                                                b'"old.txt" ('), result.stderr)
             self.assertEqual(os.listdir(wd), ["old.txt"])
             with open(path, "rb") as f:
                 self.assertEqual(f.read(), b"old contents\r\n")
@@ -251,15 +259,13 @@ class private_file(unittest.TestCase):
             path = os.path.join(wd, "old.txt")
             with open(path, "wb") as f:
                 f.write(b"old contents\r\n")
-            process = subprocess.Popen(RUNNER + [PROGRAM, "--output=old.txt", "100", "2147483647", ""], cwd=wd,
-                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            try:
+            # An endless job: it is killed once it has written 1 MiB, at the latest at its limit.
+            with started(RUNNER + [PROGRAM, "--output=old.txt", "100", "2147483647", ""], 120, cwd=wd,
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL) as process:
                 self.assertTrue(wait_until(lambda: any(os.path.getsize(os.path.join(wd, n)) >= (1 << 20)
                                                        for n in os.listdir(wd) if ".veltrane-" in n)),
                                 os.listdir(wd))
-            finally:
                 process.kill()
-                process.wait()
             # The server closes the new file's handle, which deletes it.
             self.assertTrue(wait_until(lambda: os.listdir(wd) == ["old.txt"]), os.listdir(wd))
             with open(path, "rb") as f:

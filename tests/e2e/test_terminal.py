@@ -17,10 +17,11 @@ import time
 import unittest
 
 from harness import (BANNER, BASE, LOCALE_VARIABLES, LOOK_ALIKES, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, entropy,
-                     kinds, time_limit, workdir)
+                     kinds, run_hung, run_limit, time_limit, workdir)
 
-# How long a quiet machine takes at most to show what a step shows, and to end.
-STEP_SECONDS = 60
+# How long a quiet machine takes at most for a whole session, and to end
+# once its last answer is typed.
+SESSION_SECONDS = 30
 END_SECONDS = 10
 
 # What the user types after each prompt, and the screen lines up to the next one.
@@ -46,8 +47,8 @@ DIALOGUE_EN = [
            "[2] Type the symbols to exclude"]),
     ("1", ["Type the symbols to use."]),
     ("#$%", ["Symbols used: #$%", "-- Name of the passwords file --", "[0] Show them on the screen.",
-             "[1] Default file name passwords.txt"]),
-    ("1", ["The passwords file is written.", "-- End or run again --", "[0] End", "[1] Run again"]),
+             "[1] Default file name passwords.txt", "Or type the name of a file."]),
+    ("1", ['The file "passwords.txt" is written.', "-- End or run again --", "[0] End", "[1] Run again"]),
     ("0", []),
 ]
 
@@ -56,9 +57,12 @@ ESCAPES = re.compile(r"\x1b\[[0-9;?]*[ -/]*[@-~]|\x1b\][^\x07\x1b]*(\x07|\x1b\\)
 
 class terminal_session:
     """The program (or another build of it) on a fresh pseudo-terminal;
-    collects what the screen receives."""
+    collects what the screen receives. The session has one limit,
+    `seconds` of a quiet machine (time_limit), for all its steps: past it
+    every wait gives up at once, and finish() kills the program and fails
+    with run_hung."""
 
-    def __init__(self, cwd, args=(), lang="C.UTF-8", program=None):
+    def __init__(self, cwd, args=(), lang="C.UTF-8", program=None, seconds=SESSION_SECONDS):
         self.master, slave = os.openpty()
         if ON_WINDOWS:
             # Wine's console reads the terminal raw once it asks for input;
@@ -68,6 +72,8 @@ class terminal_session:
             termios.tcsetattr(slave, termios.TCSANOW, attributes)
         env = {k: v for k, v in os.environ.items() if k not in LOCALE_VARIABLES}
         env.update(LANG=lang, TERM="xterm" if ON_WINDOWS else "dumb")
+        self.limit = run_limit(seconds)
+        self.deadline = time.monotonic() + self.limit
         self.process = subprocess.Popen(RUNNER + [program or PROGRAM] + list(args), stdin=slave, stdout=slave, stderr=slave,
                                         cwd=cwd, env=env, start_new_session=True)
         os.close(slave)
@@ -89,29 +95,30 @@ class terminal_session:
         return self.screen.decode("utf-8", "replace").replace("\r\n", "\n")
 
     def wait_until(self, shown):
-        """Reads until shown(screen text) holds; False on timeout or close."""
-        deadline = time.monotonic() + time_limit(STEP_SECONDS)
+        """Reads until shown(screen text) holds; False once the session's limit has passed or the screen closed."""
         while not shown(self.text()):
-            if self.closed or time.monotonic() > deadline:
+            if self.closed or time.monotonic() > self.deadline:
                 return False
-            self._read(deadline)
+            self._read(self.deadline)
         return True
 
     def type(self, answer):
         os.write(self.master, answer.encode() + b"\r")
 
     def finish(self):
-        """Waits a little for the program to end, else kills it; its exit status or None."""
-        deadline = time.monotonic() + time_limit(END_SECONDS)
+        """Waits a little for the program to end, within the session's limit;
+        its exit status. A program that has not ended is killed and reaped,
+        and the test fails with run_hung."""
+        deadline = min(self.deadline, time.monotonic() + time_limit(END_SECONDS))
         while not self.closed and time.monotonic() < deadline:
             self._read(deadline)
         os.close(self.master)
         try:
-            return self.process.wait(timeout=time_limit(END_SECONDS))
+            return self.process.wait(timeout=max(0.1, deadline - time.monotonic()))
         except subprocess.TimeoutExpired:
             self.process.kill()
             self.process.wait()
-            return None
+            raise run_hung(self.process.args, self.limit) from None
 
 
 def without_drawing(screen):

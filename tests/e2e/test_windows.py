@@ -14,7 +14,8 @@ import subprocess
 import tempfile
 import unittest
 
-from harness import BASE, BANNER, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, run, text, time_limit, workdir
+from harness import (BASE, BANNER, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, finished, message, run, started, text,
+                     time_limit, unwrapped, workdir)
 
 CRLF = b"\r\n"
 OBJDUMP = os.environ.get("VELTRANE_OBJDUMP", "")
@@ -30,7 +31,18 @@ DESTINATION_MENU = ["-- パスワードファイル名の入力 --", "[0] 画面
 COMPLETION = ["passwordファイルを作成しました."]
 FINISH_MENU = ["-- 終了または再実行 --", "[0] 終了", "[1] 再実行"]
 OPEN_FAILURE = "ファイルをオープンできません！"
-END_OF_INPUT = "veltrane: 入力が終わりました."
+# The end of the input at each question, which names it and how the command line gives its answer; in cmd and
+# PowerShell, where '' is no empty argument, the symbols' without it.
+INPUT_ENDED = {
+    "length": message("パスワード桁数の質問で入力が終わりました. 桁数は 1 つ目の引数で与えられます."),
+    "count": message("生成パスワード数の質問で入力が終わりました. 個数は 2 つ目の引数で与えられます."),
+    "symbols": message("記号の質問で入力が終わりました. 記号は 3 つ目の引数、--no-symbols か --all-symbols "
+                       "で与えられます."),
+    "finish": message("終了または再実行の質問で入力が終わりました. 終えるには 0 を入力します."),
+}
+# The same at the symbol question in a POSIX shell, as the Linux build says it.
+POSIX_SYMBOLS_ENDED = message("記号の質問で入力が終わりました. 記号は 3 つ目の引数 (記号なしは '')、--no-symbols か "
+                              "--all-symbols で与えられます.").replace(CRLF, b"\n")
 OUTPUT_FAILURE = "veltrane: 標準出力に書き込めません."
 # What the system says of a file that failed, at the end of a line.
 SYSTEM_REASON = re.compile(rb'" \([^\n]*\)$', re.M)
@@ -132,10 +144,10 @@ class whole_passes(unittest.TestCase):
                 result = run([], stdin=b"12 5 0 " + name + b" 0\r\n", cwd=wd, locale=locale)
                 self.assertEqual(os.listdir(wd), [])
             self.assertEqual(result.returncode, 1, result.stderr)
-            self.assertTrue(result.stderr.startswith(b"veltrane: " + text("ファイルをオープンできません: ") + b'"' + name +
-                                                     b'" ('), result.stderr)
+            self.assertTrue(unwrapped(result.stderr).startswith(b"veltrane: " + text("ファイルをオープンできません: ") +
+                                                                b'"' + name + b'" ('), result.stderr)
             self.assertTrue(result.stderr.endswith(b")" + CRLF), result.stderr)
-            self.assertEqual(result.stderr.count(CRLF), 1, result.stderr)
+            self.assertEqual(result.stderr.count(b"veltrane: "), 1, result.stderr)
             self.assertTrue(result.stdout.endswith(
                 crlf_lines(*DESTINATION_MENU) + text(OPEN_FAILURE) + crlf_lines(*FINISH_MENU)),
                 result.stdout)
@@ -158,43 +170,69 @@ class whole_passes(unittest.TestCase):
                             result.stdout)
 
     def test_a_quote_the_line_does_not_close_is_a_file_that_does_not_open(self):
-        for typed in [b'4 3 0 "My Passwords.txt\r\n0\r\n', b'4 3 0 "no end\n0 0"\n', b'4 3 0 "no end']:
+        for typed, name in [(b'4 3 0 "My Passwords.txt\r\n0\r\n', "My Passwords.txt"),
+                            (b'4 3 0 "no end\n0 0"\n', "no end"), (b'4 3 0 "no end', "no end"),
+                            (b'4 3 0 "\x83\x65\x83\x58\x83\x67 file\n0\n', "テスト file")]:
             with self.subTest(typed=typed), workdir() as wd:
                 result = run([], stdin=typed, cwd=wd)
                 self.assertEqual(os.listdir(wd), [])
             tail = crlf_lines(*DESTINATION_MENU) + text(OPEN_FAILURE) + crlf_lines(*FINISH_MENU)
-            # The empty name is named with the reason; the failed pass ends the run with 1.
+            # What was typed is named, and why it opens nothing; the failed pass ends the run with 1.
             self.assertEqual(result.returncode, 1, result.stderr)
             self.assertTrue(result.stdout.endswith(tail), result.stdout)
-            failure = result.stderr.split(CRLF)[0]
-            self.assertTrue(failure.startswith(b"veltrane: " + text("ファイルをオープンできません: ") + b'"" ('), failure)
+            failure = message('ファイルをオープンできません: "%s" (名前の前の二重引用符が閉じていません)' % name)
+            self.assertTrue(result.stderr.startswith(failure), result.stderr)
             if not typed.endswith(b"\n"):  # the input ended there, so the finish question meets its end
-                self.assertEqual(result.stderr, failure + CRLF + crlf_lines(END_OF_INPUT))
+                self.assertEqual(result.stderr, failure + INPUT_ENDED["finish"])
+            else:
+                self.assertEqual(result.stderr, failure)
+
+    def test_a_symbol_argument_in_apostrophes_is_warned_of_and_kept_as_given(self):
+        # As cmd hands them over: '' is two apostrophes, '#$' four characters.
+        warning = ("引数3 \"%s\" はアポストロフィで囲まれています. cmd ではアポストロフィも引数の一部で、' も記号に"
+                   "なります. 記号なしは --no-symbols で、cmd でも PowerShell でも同じです.")
+        for symbols, pool, warned in [("''", BASE + b"'", True), ("'#$'", BASE + b"#$'", True),
+                                      ("#$", BASE + b"#$", False), ("'", BASE + b"'", False),
+                                      ("a'b", BASE + b"'ab", False)]:
+            with self.subTest(symbols=symbols):
+                result = run(["12", "200", symbols])
+                self.assertEqual(result.returncode, 0, result.stderr)
+                self.assertEqual(result.stderr, message(warning % symbols) if warned else b"")
+                passwords = password_lines(result.stdout.split(CRLF, 1)[1], 12, 200, pool)
+                self.assertEqual(set(b"".join(passwords)), set(pool))
+        # In cmd itself, and in English.
+        with workdir() as wd:
+            typed = subprocess.run(RUNNER + ["cmd", "/c", windows_path(PROGRAM) + " --lang=en 12 3 ''"], cwd=wd,
+                                   stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=time_limit(120))
+        self.assertEqual(typed.returncode, 0, typed.stderr)
+        self.assertEqual(unwrapped(typed.stderr), b"veltrane: argument 3 \"''\" is in apostrophes: in cmd they are part "
+                         b"of the argument, so ' is one of the symbols; --no-symbols gives no symbols in cmd and "
+                         b"PowerShell alike.\r\n")
+        self.assertEqual([line for line in typed.stderr.split(CRLF) if len(line) > 80], [])
 
     def test_end_of_input_at_a_question(self):
-        for typed, last_question in [(b"", LENGTH_QUESTION),
-                                     (b"12\r\n", COUNT_QUESTION),
-                                     (b"12 5\r\n", SYMBOL_MENU),
-                                     (b"12 5 0 0\r\n", FINISH_MENU),
-                                     (b"12 5 0 0 abc\r\n", FINISH_MENU),
-                                     # Ctrl-Z, the console's end of input, ends it
-                                     # whatever follows.
-                                     (b"12\r\n\x1a\r\n5 0 0 0\r\n", COUNT_QUESTION),
-                                     (b"12 5 0 0\x1a0\r\n", FINISH_MENU)]:
+        for typed, last_question, ended in [(b"", LENGTH_QUESTION, "length"),
+                                            (b"12\r\n", COUNT_QUESTION, "count"),
+                                            (b"12 5\r\n", SYMBOL_MENU, "symbols"),
+                                            (b"12 5 0 0\r\n", FINISH_MENU, "finish"),
+                                            (b"12 5 0 0 abc\r\n", FINISH_MENU, "finish"),
+                                            # Ctrl-Z, the console's end of input, ends it
+                                            # whatever follows.
+                                            (b"12\r\n\x1a\r\n5 0 0 0\r\n", COUNT_QUESTION, "count"),
+                                            (b"12 5 0 0\x1a0\r\n", FINISH_MENU, "finish")]:
             result = run([], stdin=typed)
             self.assertEqual(result.returncode, 1, typed)
-            self.assertEqual(result.stderr, crlf_lines(END_OF_INPUT), typed)
+            self.assertEqual(result.stderr, INPUT_ENDED[ended], typed)
             self.assertTrue(result.stdout.endswith(crlf_lines(*last_question)), typed)
 
     def test_a_closed_standard_output_ends_the_run_with_status_1(self):
         # Windows has no SIGPIPE: the write fails and the program says so.
-        with workdir() as wd:
-            program = subprocess.Popen(RUNNER + [PROGRAM, "100", "1000", "x"], stdin=subprocess.DEVNULL,
-                                       stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=wd)
+        with workdir() as wd, started(RUNNER + [PROGRAM, "100", "1000", "x"], 60, stdin=subprocess.DEVNULL,
+                                      stdout=subprocess.PIPE, stderr=subprocess.PIPE, cwd=wd) as program:
             self.assertEqual(program.stdout.read(len(BANNER) + 2), BANNER + CRLF)
             program.stdout.close()
             error = program.stderr.read()
-            self.assertEqual(program.wait(timeout=time_limit(60)), 1)
+            self.assertEqual(finished(program, 30), 1)
         self.assertEqual(error, crlf_lines(OUTPUT_FAILURE))
 
 
@@ -222,13 +260,20 @@ class same_bytes_as_linux(unittest.TestCase):
                 linux = subprocess.run([LINUX_PROGRAM] + args, input=typed, capture_output=True,
                                        cwd=wd, timeout=time_limit(60))
             self.assertEqual(windows.returncode, linux.returncode, typed)
-            for ours, theirs in [(windows.stdout, linux.stdout), (windows.stderr, linux.stderr)]:
+            for ours, theirs, messages in [(windows.stdout, linux.stdout, False), (windows.stderr, linux.stderr, True)]:
                 self.assertFalse(has_bare_line_feed(ours), typed)
+                ours, theirs = ours.replace(CRLF, b"\n"), theirs
+                if messages:
+                    # The end of the input at the symbol question names each platform's shells' ways.
+                    theirs = theirs.replace(POSIX_SYMBOLS_ENDED, INPUT_ENDED["symbols"].replace(CRLF, b"\n"))
+                    # A message whose reason is the system's breaks its lines where that reason does.
+                    ours = unwrapped(ours.replace(b"\n", CRLF)).replace(CRLF, b"\n")
+                    theirs = unwrapped(theirs.replace(b"\n", CRLF)).replace(CRLF, b"\n")
                 # The reason of a file that failed is each system's own.
-                ours, theirs = SYSTEM_REASON.sub(b'" (', ours.replace(CRLF, b"\n")), SYSTEM_REASON.sub(b'" (', theirs)
+                ours, theirs = SYSTEM_REASON.sub(b'" (', ours), SYSTEM_REASON.sub(b'" (', theirs)
                 if "--help" in args and theirs:
-                    # The help's examples are the ones for each platform's shells.
-                    ours, theirs = without_examples(ours), without_examples(theirs)
+                    # The help's examples, its synopsis's /? and the choice of the language are each platform's.
+                    ours, theirs = posix_forms(without_examples(ours)), without_examples(theirs)
                 self.assertEqual(ours, theirs, (args, typed))
             # Japanese texts were part of what was compared, or else English ones.
             if "--lang=en" in args:
@@ -254,6 +299,28 @@ def end_waiters_of_the_prefix():
                 os.kill(int(entry), 9)
             except ProcessLookupError:
                 pass
+# The lines of the help that Windows writes in its own words, with those a
+# POSIX shell's help has in their place.
+WINDOWS_HELP_FORMS = [
+    (b" | /? | --version", b" | --version"),
+    (text("Windows の表示言語で決まり、LC_ALL、LC_MESSAGES、LANG、\n"
+          "                    LANGUAGE があればそれが優先します"),
+     text("LC_ALL、LC_MESSAGES、LANG、LANGUAGE で決まります")),
+    (b"without it the Windows display language decides; LC_ALL,\n"
+     b"                    LC_MESSAGES, LANG or LANGUAGE, when set, override it",
+     b"without it LC_ALL, LC_MESSAGES, LANG and LANGUAGE decide"),
+]
+
+
+def posix_forms(help_text):
+    """The Windows help with the lines a POSIX shell's has in place of its own
+    (the synopsis, and the language's choice in the language it is in)."""
+    replaced = 0
+    for windows, posix in WINDOWS_HELP_FORMS:
+        replaced += windows in help_text
+        help_text = help_text.replace(windows, posix)
+    assert replaced == 2, help_text
+    return help_text
 
 
 def without_examples(help_text):
@@ -359,6 +426,28 @@ class texts_language(unittest.TestCase):
                 self.assertNotIn(licence, forced.stdout)
                 self.assertIn(b"veltrane 1.0.0", forced.stdout)
 
+    def test_without_the_variables_the_display_language_picks_the_word_list(self):
+        # Wine's display language is the host's locale, which must be installed.
+        installed = subprocess.run(["locale", "-a"], stdout=subprocess.PIPE).stdout.decode().lower().split()
+        data = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "data", "words")
+        for host, listed in [("es_ES.UTF-8", "bip39-spanish.txt"), ("zh_TW.UTF-8", "bip39-chinese-traditional.txt"),
+                             ("ja_JP.UTF-8", "ja-romaji.txt"), ("en_US.UTF-8", "eff_large_wordlist.txt")]:
+            with self.subTest(host=host):
+                if host.lower().replace("utf-8", "utf8") not in installed:
+                    self.skipTest("the locale %s is not installed (localedef makes it)" % host)
+                env = {k: v for k, v in os.environ.items() if k not in ("LC_ALL", "LC_MESSAGES", "LANG", "LANGUAGE")}
+                env["LANG"] = host
+                done = subprocess.run(RUNNER + ["cmd", "/c", "set LANG=&& set LC_ALL=&& set LC_MESSAGES=&& %s --words "
+                                                "--separator=+ 6 3" % windows_path(PROGRAM)],
+                                      env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=time_limit(120))
+                self.assertEqual(done.returncode, 0, done.stderr)
+                with open(os.path.join(data, listed), encoding="utf-8") as f:
+                    words = set(f.read().split("\n"))
+                phrases = done.stdout.split(CRLF)
+                self.assertEqual((phrases[0], phrases[-1], len(phrases)), (BANNER, b"", 5), done.stdout)
+                for phrase in phrases[1:-1]:
+                    self.assertLessEqual(set(phrase.decode("utf-8").split("+")), words, phrase)
+
     def test_the_readmes_windows_examples_run_in_cmd(self):
         source = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
         commands = set()
@@ -424,6 +513,19 @@ class arguments_as_typed(unittest.TestCase):
                         self.assertEqual(os.listdir(wd), [name])
                         with open(os.path.join(wd, name), "rb") as f:
                             password_lines(f.read(), 4, 3, BASE + SYMBOLS)
+
+    def test_every_name_length_windows_takes_is_written(self):
+        # The new file's name beside the target is cut to Windows's 255
+        # characters; a folder and name longer than the 260 of a plain path
+        # take the long form (\\?\).
+        for length in [238, 239, 250, 255]:
+            name = "n" * length
+            with self.subTest(length=length), workdir() as wd:
+                result = run(["--quiet", "--output=" + name, "4", "3", ""], cwd=wd)
+                self.assertEqual((result.returncode, result.stderr), (0, b""))
+                self.assertEqual(os.listdir(wd), [name])
+                with open(os.path.join(wd, name), "rb") as f:
+                    password_lines(f.read(), 4, 3, BASE + SYMBOLS)
 
     def test_a_word_list_named_in_any_script_is_read(self):
         words = ["りんご", "みかん", "ぶどう"]

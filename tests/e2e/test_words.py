@@ -1,9 +1,13 @@
 """Passphrases (--words) through the built program: every word against a
 step-by-step reference on scripted random values, the built-in lists
-against their sources, file lists good and bad, the uniformity of the
-words, and the dialogue through a pipe and in a pseudo-terminal."""
+against their files at every place, with their sizes, strengths and echoes,
+the default list of each locale, file lists good and bad (characters that
+do not show what they are, two spellings of a word), the warning for a small
+list, the uniformity of the words, and the dialogue through a pipe and in a
+pseudo-terminal."""
 import math
 import os
+import re
 import stat
 import subprocess
 import sys
@@ -12,15 +16,22 @@ import unittest
 
 from harness import (BANNER, COMPLETION, DESTINATION_MENU, NEWLINE, ON_WINDOWS, OPEN_FAILURE, PROGRAM, RUNNER,
                      SANITIZED, assert_same_lines, can_script_random, expected_passphrases, lines, password_lines,
-                     question, rejected_value, run, scripted_env, text, time_limit, uniform_draws, workdir)
-from test_options import USAGE_START, umask_of
+                     question, rejected_value, run, scripted_env, started, text, uniform_draws, unwrapped,
+                     workdir)
+from harness import message as harness_message
+from test_options import USAGE_START, WORDS_USAGE_START, umask_of
 from test_terminal import ESCAPES, shows_in_order, terminal_session
 
-sys.path.insert(0, os.path.join(os.path.dirname(__file__), "..", "words"))
+SOURCE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+sys.path.insert(0, os.path.join(SOURCE, "tests", "words"))
+sys.path.insert(0, os.path.join(SOURCE, "cmake"))
 import romaji  # noqa: E402
+import unicode_data  # noqa: E402
 
-DATA = os.path.join(os.path.dirname(__file__), "..", "..", "data", "words")
+DATA = os.path.join(SOURCE, "data", "words")
 LOOK_ALIKES = set("0Oo1Il|")
+# The Unicode Character Database the build read its tables from.
+UNICODE = unicode_data.database(os.environ.get("VELTRANE_UNICODE_DATA", "/usr/share/unicode"))
 
 
 def data_words(name):
@@ -31,19 +42,55 @@ def data_words(name):
 JA = romaji.romaji_list(os.path.join(DATA, "bip39-japanese.txt"))
 EN = data_words("eff_large_wordlist.txt")
 JA_BYTES = [w.encode() for w in JA]
+# Every built-in list: its words from its file, and the strength of six of them.
+BUILT_IN = {
+    "ja": (JA, "66.0"),
+    "ja-kana": (data_words("bip39-japanese.txt"), "66.0"),
+    "en": (EN, "77.5"),
+    "en-short": (data_words("eff_short_wordlist_1.txt"), "62.0"),
+    "de": (data_words("wordlist_de_8k.txt"), "78.0"),
+    "es": (data_words("bip39-spanish.txt"), "66.0"),
+    "fr": (data_words("bip39-french.txt"), "66.0"),
+    "it": (data_words("bip39-italian.txt"), "66.0"),
+    "ko": (data_words("bip39-korean.txt"), "66.0"),
+    "pt-br": (data_words("wordlist_pt-br.txt"), "77.5"),
+    "zh-hans": (data_words("bip39-chinese-simplified.txt"), "66.0"),
+    "zh-hant": (data_words("bip39-chinese-traditional.txt"), "66.0"),
+}
 
 
 def printed(words, capitalize=False, no_look_alikes=False):
-    """The words as passphrases print them, worked out here on their own."""
+    """The words as passphrases print them, worked out here on their own:
+    the first character upper-cased by the database's simple mapping."""
     out = []
     for word in words:
-        if capitalize and "a" <= word[:1] <= "z":
-            word = word[0].upper() + word[1:]
+        if capitalize:
+            word = UNICODE.upper_first(word)
         if no_look_alikes and LOOK_ALIKES & set(word):
             continue
         if word not in out:
             out.append(word)
     return out
+
+
+def small_list_sentence(name, count):
+    """What the warning for a list of `count` distinct words in use says."""
+    return ('注意: 単語リスト "%s" で使う異なる単語は %d 語だけで、1 語あたり %.1f ビットです '
+            "(1000 語以上を勧めます). パスフレーズは指定どおりに作ります." % (name, count, math.log2(count)))
+
+
+def small_list_warning(name, count, codec="cp932"):
+    """The lines of that warning, in the C locale's texts, without the last line end."""
+    return harness_message(small_list_sentence(name, count), codec)[:-len(NEWLINE)]
+
+
+def list_warning(options, words):
+    """Standard error of a run with these options over these words in use:
+    the warning for a list of fewer than 1000 words, or nothing."""
+    if len(words) >= 1000:
+        return b""
+    name = next((option.split("=", 1)[1] for option in options if option.startswith("--word-list=")), "ja")
+    return lines(small_list_warning(name, len(words)))
 
 
 def bare_lines(data):
@@ -122,7 +169,7 @@ class drawn_separators(unittest.TestCase):
             for seed, (options, words, characters, length, count) in enumerate(cases, 40):
                 with self.subTest(options=options):
                     done, got = self.check(options, words, characters, length, count, seed)
-                    self.assertEqual(done.stderr, b"")
+                    self.assertEqual(done.stderr, list_warning(options, words))
                     for line in got:
                         separators = [line[i:i + 1] for i in range(len(line)) if line[i:i + 1] in characters]
                         self.assertGreaterEqual(len(separators), length - 1, line)
@@ -175,7 +222,7 @@ class exactness(unittest.TestCase):
         with workdir() as d:
             done = run(list(options) + [str(length), str(count)], env=scripted_env(values, d))
             self.assertEqual(done.returncode, 0, done.stderr)
-            self.assertEqual(done.stderr, b"")
+            self.assertEqual(done.stderr, list_warning(options, words))
             got = password_lines(done.stdout)
             draws = uniform_draws(values)
             assert_same_lines(self, got, expected_passphrases(as_bytes(words), separator, length, count, draws))
@@ -201,7 +248,21 @@ class exactness(unittest.TestCase):
                 (["--words", "--no-look-alikes"], printed(JA, no_look_alikes=True), 6, 4, b"-"),
                 (["--words", "--no-look-alikes", "--capitalize", "--word-list=en"], printed(EN, True, True), 5, 4,
                  b"-"),
+                # Capitals by Unicode's simple mapping (ábaco Ábaco); a script without case as it is.
+                (["--words", "--word-list=es", "--capitalize"], printed(BUILT_IN["es"][0], True), 6, 4, b"-"),
+                (["--words", "--word-list=fr", "--capitalize", "--separator="], printed(BUILT_IN["fr"][0], True), 5,
+                 4, b""),
+                (["--words", "--word-list=ko", "--capitalize"], BUILT_IN["ko"][0], 6, 4, b"-"),
+                (["--words", "--word-list=ja-kana", "--capitalize", "--separator=\u30fb"], BUILT_IN["ja-kana"][0],
+                 6, 4, "\u30fb".encode()),
+                # Fewer than 1000 words left: warned of, and drawn as asked.
+                (["--words", "--word-list=it", "--no-look-alikes"], printed(BUILT_IN["it"][0], no_look_alikes=True),
+                 6, 4, b"-"),
+                (["--words", "--word-list=en-short", "--no-look-alikes"],
+                 printed(BUILT_IN["en-short"][0], no_look_alikes=True), 6, 4, b"-"),
             ]
+            # Six words of every built-in list, three passphrases.
+            cases += [(["--words", "--word-list=" + name], words, 6, 3, b"-") for name, (words, _) in BUILT_IN.items()]
             for seed, (options, words, length, count, separator) in enumerate(cases, 1):
                 with self.subTest(options=options):
                     self.check(options, words, length, count, separator, seed)
@@ -211,18 +272,18 @@ class exactness(unittest.TestCase):
             with self.subTest(options=options):
                 self.check(options, words, 6, 1000, seed=99)
 
-    def test_the_built_in_lists_are_the_romaji_conversion_and_the_eff_list_at_every_place(self):
+    def test_every_built_in_list_is_its_file_at_every_place(self):
         # Passphrases of numbered words show which place of the list each
         # word of the program's own list comes from.
         with open(os.path.join(DATA, "ja-romaji.txt"), encoding="ascii") as f:
             self.assertEqual(f.read().split("\n")[:-1], JA)
-        self.assertEqual(len(JA), 2048)
         self.assertEqual(len(set(JA)), 2048)
         self.assertEqual(JA[:3] + JA[-3:], ["aikokushin", "aisatsu", "aida", "wasuremono", "warau", "wareru"])
-        self.assertEqual(len(EN), 7776)
-        for name, words in (("ja", JA), ("en", EN)):
+        for name, (words, _) in BUILT_IN.items():
             with self.subTest(list=name):
-                length, count = 100, 1000
+                # Enough draws that every place comes up: about 16 for each word of the list.
+                length = 100
+                count = len(words) * 16 // length
                 values = values_for(length * count, 7)
                 with workdir() as d:
                     done = run(["--words", "--word-list=" + name, "--separator= ", str(length), str(count)],
@@ -231,7 +292,7 @@ class exactness(unittest.TestCase):
                 built_in = {}
                 for line, numbered in zip(password_lines(done.stdout), places):
                     for word, place in zip(line.split(b" "), numbered.split(b" ")):
-                        built_in.setdefault(int(place), word.decode())
+                        built_in.setdefault(int(place), word.decode("utf-8"))
                 self.assertEqual(sorted(built_in), list(range(len(words))))
                 self.assertEqual([built_in[p] for p in range(len(words))], words)
 
@@ -243,6 +304,118 @@ class exactness(unittest.TestCase):
                 done = run(options + ["--strength", str(length), "1"], env=scripted_env(values_for(length, 3), d))
             self.assertEqual(done.stderr, lines(text("パスフレーズ 1 個の強さは %s ビットです." % bits)))
             self.assertEqual(len(password_lines(done.stdout)), 1)
+
+
+class built_in_lists(unittest.TestCase):
+    """Every built-in list by its name: its size in the dialogue's echo in
+    both languages, its strength, and passphrases of its words alone."""
+
+    SIZES = {"ja": 2048, "ja-kana": 2048, "en": 7776, "en-short": 1296, "de": 8192, "es": 2048, "fr": 2048,
+             "it": 2048, "ko": 2048, "pt-br": 7776, "zh-hans": 2048, "zh-hant": 2048}
+
+    def test_each_list_has_its_size_and_its_words_alone(self):
+        self.assertEqual(list(BUILT_IN), list(self.SIZES))
+        for name, (words, _) in BUILT_IN.items():
+            with self.subTest(list=name):
+                self.assertEqual(len(words), self.SIZES[name])
+                self.assertEqual(len(set(words)), len(words))
+                # As the build took them: composed, and nothing in them that does not show what it is.
+                for word in words:
+                    self.assertEqual(UNICODE.nfc(word), word)
+                    self.assertFalse([c for c in word if UNICODE.is_refused(ord(c))], word)
+
+    def test_each_list_gives_its_words_and_its_strength(self):
+        for name, (words, bits) in BUILT_IN.items():
+            with self.subTest(list=name):
+                done = run(["--words", "--word-list=" + name, "--strength", "--separator= ", "6", "20"])
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(done.stderr, lines(text("パスフレーズ 1 個の強さは %s ビットです." % bits)))
+                self.assertEqual("%.1f" % (6 * math.log2(len(words))), bits)
+                phrases = password_lines(done.stdout)
+                self.assertEqual(len(phrases), 20)
+                listed = set(words)
+                for phrase in phrases:
+                    drawn = phrase.decode("utf-8").split(" ")
+                    self.assertEqual(len(drawn), 6, phrase)
+                    self.assertLessEqual(set(drawn), listed, phrase)
+
+    def test_the_dialogue_names_each_list_and_its_size_in_both_languages(self):
+        for name, size in self.SIZES.items():
+            for lang, echo in [("ja", "単語リストは %s (%d 語) です." % (name, size)),
+                               ("en", "The word list is %s (%d words)." % (name, size))]:
+                with self.subTest(list=name, lang=lang):
+                    done = run(["--lang=" + lang, "--words", "--word-list=" + name], stdin=b"2 1 0 0\n")
+                    self.assertEqual(done.returncode, 0, done.stderr)
+                    self.assertIn(NEWLINE + text(echo) + NEWLINE, done.stdout)
+
+
+# The list a run without --word-list takes, by the locale variables (the first
+# of LC_ALL, LC_MESSAGES and LANG that is set) and --lang.
+DEFAULT_LISTS = [
+    ({"LANG": "es_ES.UTF-8"}, [], "es"), ({"LANG": "es_MX.UTF-8"}, [], "es"),
+    ({"LANG": "fr_FR.UTF-8"}, [], "fr"), ({"LANG": "fr_CA.UTF-8"}, [], "fr"),
+    ({"LANG": "it_IT.UTF-8"}, [], "it"), ({"LANG": "ko_KR.UTF-8"}, [], "ko"),
+    ({"LANG": "zh_CN.UTF-8"}, [], "zh-hans"), ({"LANG": "zh_SG.UTF-8"}, [], "zh-hans"),
+    ({"LANG": "zh_TW.UTF-8"}, [], "zh-hant"), ({"LANG": "zh_HK.UTF-8"}, [], "zh-hant"),
+    ({"LANG": "de_DE.UTF-8"}, [], "de"), ({"LANG": "de_CH.UTF-8"}, [], "de"),
+    ({"LANG": "pt_BR.UTF-8"}, [], "pt-br"), ({"LANG": "pt_PT.UTF-8"}, [], "en"),
+    ({"LANG": "ja_JP.UTF-8"}, [], "ja"), ({"LANG": "ja_JP.eucJP"}, [], "ja"),
+    ({"LC_ALL": "C"}, [], "ja"), ({"LC_ALL": "POSIX"}, [], "ja"), ({"LANG": "C.UTF-8"}, [], "ja"),
+    ({"LANG": "en_US.UTF-8"}, [], "en"), ({"LANG": "en_GB.UTF-8"}, [], "en"), ({"LANG": "ru_RU.UTF-8"}, [], "en"),
+    # A language without a list of its own takes the texts' language's.
+    ({"LANG": "en_US.UTF-8", "LANGUAGE": "ja"}, [], "ja"), ({"LANG": "ru_RU.UTF-8", "LANGUAGE": "ja"}, [], "ja"),
+    # LC_ALL before LC_MESSAGES before LANG, as for the texts.
+    ({"LC_ALL": "ko_KR.UTF-8", "LANG": "de_DE.UTF-8"}, [], "ko"),
+    ({"LC_MESSAGES": "fr_FR.UTF-8", "LANG": "de_DE.UTF-8"}, [], "fr"),
+    ({"LC_ALL": "", "LANG": "it_IT.UTF-8"}, [], "it"),
+    # --lang names the list too.
+    ({"LANG": "es_ES.UTF-8"}, ["--lang=ja"], "ja"), ({"LANG": "ko_KR.UTF-8"}, ["--lang=en"], "en"),
+    ({"LC_ALL": "C"}, ["--lang=en"], "en"), ({"LANG": "en_US.UTF-8"}, ["--lang=ja"], "ja"),
+]
+if not ON_WINDOWS:
+    # No variable at all: the C locale's.
+    DEFAULT_LISTS.append(({}, [], "ja"))
+# The list's name in the dialogue's echo and in the help's line of the default,
+# in either language and in either encoding of the Japanese texts.
+ECHOED_LIST = re.compile(b"(?:%s|%s|The word list is) ([a-z-]+) [(]" % (
+    re.escape(text("単語リストは", "utf-8")), re.escape(text("単語リストは"))))
+HELPED_LIST = re.compile(b"^(?:%s|%s|Without --word-list the words here are of the list) ([a-z-]+)(?: .*)?[.]$" % (
+    re.escape(text("--word-list がないときの単語リストは、ここでは", "utf-8")),
+    re.escape(text("--word-list がないときの単語リストは、ここでは"))))
+
+
+class default_list(unittest.TestCase):
+    def test_each_locale_and_lang_gives_its_list_in_the_dialogue_and_the_help(self):
+        for environment, options, expected in DEFAULT_LISTS:
+            with self.subTest(environment=environment, options=options):
+                done = run(options + ["--words"], stdin=b"2 1 0 0\n", locale=environment)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(ECHOED_LIST.findall(done.stdout), [expected.encode()], done.stdout)
+                helped = run(options + ["--help"], locale=environment)
+                named = [m.group(1) for m in map(HELPED_LIST.match, helped.stdout.split(NEWLINE)) if m]
+                self.assertEqual(named, [expected.encode()], helped.stdout[-800:])
+
+    def test_a_command_line_run_gives_words_of_the_locales_list(self):
+        for lang, name in [("en_US.UTF-8", "en"), ("es_ES.UTF-8", "es"), ("ko_KR.UTF-8", "ko")]:
+            with self.subTest(lang=lang):
+                done = run(["--words", "--separator= ", "6", "3"], locale={"LANG": lang})
+                self.assertEqual((done.returncode, done.stderr), (0, b""))
+                phrases = password_lines(done.stdout)
+                self.assertEqual(len(phrases), 3)
+                listed = set(BUILT_IN[name][0])
+                for phrase in phrases:
+                    self.assertLessEqual(set(phrase.decode("utf-8").split(" ")), listed, phrase)
+
+    def test_a_file_named_like_a_list_is_read_by_a_path(self):
+        with workdir() as wd:
+            with open(os.path.join(wd, "de"), "w", encoding="utf-8") as f:
+                f.write("".join("wort%d\n" % i for i in range(1000)))
+            for name, words in [("de", set(BUILT_IN["de"][0])), ("./de", {"wort%d" % i for i in range(1000)})]:
+                with self.subTest(name=name):
+                    done = run(["--words", "--word-list=" + name, "--separator= ", "5", "4"], cwd=wd)
+                    self.assertEqual((done.returncode, done.stderr), (0, b""))
+                    for phrase in password_lines(done.stdout):
+                        self.assertLessEqual(set(phrase.decode().split(" ")), words, phrase)
 
 
 class uniformity(unittest.TestCase):
@@ -293,12 +466,50 @@ class bad_input(unittest.TestCase):
                                  (d, "Permission denied" if ON_WINDOWS else "Is a directory")):
                 with self.subTest(file=path):
                     message = self.refused(["--words", "--word-list=" + path, "4", "2"])
-                    self.assertEqual(message, lines(text('veltrane: 単語リストのファイル "%s" を読めません (%s).'
-                                                         % (path, reason))))
+                    self.assertEqual(message, harness_message('単語リストのファイル "%s" を読めません (%s).'
+                                                              % (path, reason)))
+
+    def test_words_with_characters_that_do_not_show_what_they_are_are_refused_with_their_line(self):
+        refusal = ('単語リストのファイル "%s" の %d 行目: 単語の中に見た目で分からない文字 %s (空白、区切り、'
+                   "制御文字、書式文字、私用文字、割り当てのない文字) があります.")
+        # Each kind: a control beyond ASCII, white space, the separators of lines and paragraphs, format
+        # characters (zero width, a direction override, a byte order mark inside), private use, unassigned.
+        cases = [("\u0085", "U+0085"), ("\u00a0", "U+00A0"), ("\u3000", "U+3000"), ("\u2028", "U+2028"),
+                 ("\u2029", "U+2029"), ("\u200b", "U+200B"), ("\u202e", "U+202E"), ("\ufeff", "U+FEFF"),
+                 ("\ue000", "U+E000"), ("\U000f0000", "U+F0000"), ("\u0378", "U+0378"), ("\U0010ffff", "U+10FFFF"),
+                 ("\t", "U+0009"), ("\x7f", "U+007F")]
+        with workdir() as d:
+            path = os.path.join(d, "hidden.txt")
+            for character, named in cases:
+                with self.subTest(character=named):
+                    with open(path, "w", encoding="utf-8", newline="\n") as f:
+                        f.write("\ufeffkiwi\nlime\nman%sgo\npear\n" % character)
+                    for args, stdin in ((["--words", "--word-list=" + path, "4", "2"], b""),
+                                        (["--words", "--word-list=" + path], b"4\n2\n0\n0\n")):
+                        self.assertEqual(self.refused(args, stdin), harness_message(refusal % (path, 3, named)))
+            # The same in English.
+            done = run(["--lang=en", "--words", "--word-list=" + path, "4", "2"])
+            self.assertEqual(done.stderr, harness_message(
+                'word list file "%s", line 3: a word holds U+007F, a character that does not show what it'
+                " is (white space, a separator, a control, format or private-use character, or an unassigned code "
+                "point)." % path))
+
+    def test_two_spellings_of_a_word_count_once_in_their_composed_form(self):
+        with workdir() as d:
+            path = os.path.join(d, "accents.txt")
+            with open(path, "wb") as f:
+                # café composed and decomposed, Korean in jamo and in syllables, kana with the voiced mark apart.
+                f.write("caf\u00e9\ncafe\u0301\n\u1100\u1161\n\uac00\n\u304b\u3099\n\u304c\n".encode())
+            done = run(["--words", "--word-list=" + path, "--strength", "--separator= ", "2", "200"])
+            self.assertEqual(done.returncode, 0, done.stderr)
+            self.assertEqual(done.stderr, lines(small_list_warning(path, 3),
+                                                text("パスフレーズ 1 個の強さは %.1f ビットです." % (2 * math.log2(3)))))
+            drawn = set(b" ".join(password_lines(done.stdout)).decode("utf-8").split(" "))
+            self.assertEqual(drawn, {"caf\u00e9", "\uac00", "\u304c"})
 
     def test_lists_in_utf16_or_not_in_utf8_are_refused_before_any_question(self):
-        utf16 = 'veltrane: 単語リストのファイル "%s" は UTF-16 で書かれています. UTF-8 で保存し直してください.'
-        not_utf8 = 'veltrane: 単語リストのファイル "%s" の %d 行目: UTF-8 として正しくないバイトがあります.'
+        utf16 = '単語リストのファイル "%s" は UTF-16 で書かれています. UTF-8 で保存し直してください.'
+        not_utf8 = '単語リストのファイル "%s" の %d 行目: UTF-8 として正しくないバイトがあります.'
         cases = [
             ("le.txt", "\ufeffkiwi\r\nlime\r\n".encode("utf-16-le"), utf16, None),
             ("be.txt", "\ufeffkiwi\nlime\n".encode("utf-16-be"), utf16, None),
@@ -310,15 +521,15 @@ class bad_input(unittest.TestCase):
                 path = os.path.join(d, name)
                 with open(path, "wb") as f:
                     f.write(content)
-                expected = lines(text(message % ((path, line) if line else path)))
+                expected = harness_message(message % ((path, line) if line else path))
                 for args, stdin in ((["--words", "--word-list=" + path, "4", "2"], b""),
                                     (["--words", "--word-list=" + path], b"4\n2\n0\n0\n")):
                     with self.subTest(file=name, args=len(args)):
                         self.assertEqual(self.refused(args, stdin), expected)
 
     def test_lists_beyond_the_bounds_are_refused_naming_the_limit(self):
-        too_many = 'veltrane: 単語リストのファイル "%s" は単語が多すぎます: 単語リストは異なる単語 1000000 語までです.'
-        too_large = 'veltrane: 単語リストのファイル "%s" は大きすぎます: 単語リストは 16 MiB (16777216 バイト) までです.'
+        too_many = '単語リストのファイル "%s" は単語が多すぎます: 単語リストは異なる単語 1000000 語までです.'
+        too_large = '単語リストのファイル "%s" は大きすぎます: 単語リストは 16 MiB (16777216 バイト) までです.'
         with workdir() as d:
             many = os.path.join(d, "many.txt")
             with open(many, "w") as f:
@@ -329,7 +540,7 @@ class bad_input(unittest.TestCase):
             for path, message in ((many, too_many), (large, too_large)):
                 with self.subTest(file=path):
                     self.assertEqual(self.refused(["--words", "--word-list=" + path, "4", "2"]),
-                                     lines(text(message % path)))
+                                     harness_message(message % path))
 
     @unittest.skipIf(ON_WINDOWS, "a FIFO is POSIX's")
     def test_a_list_through_a_fifo_is_read_whole_without_its_byte_order_mark(self):
@@ -346,16 +557,16 @@ class bad_input(unittest.TestCase):
             done = run(["--words", "--word-list=" + fifo, "--strength", "--separator= ", "3", "200"])
             writer.join()
             self.assertEqual(done.returncode, 0, done.stderr)
-            self.assertEqual(done.stderr, text("パスフレーズ 1 個の強さは 4.8 ビットです.") + NEWLINE)
+            self.assertEqual(done.stderr, lines(small_list_warning(fifo, 3), text("パスフレーズ 1 個の強さは 4.8 ビットです.")))
             drawn = b" ".join(password_lines(done.stdout)).split(b" ")
             self.assertEqual(set(drawn), {b"kiwi", b"lime", b"mango"})
 
     @unittest.skipIf(ON_WINDOWS or not os.path.exists("/dev/zero"), "needs /dev/zero")
     def test_an_endless_list_is_refused_within_the_bounds_memory(self):
-        message = 'veltrane: 単語リストのファイル "/dev/zero" は大きすぎます: 単語リストは 16 MiB (16777216 バイト) までです.'
+        message = '単語リストのファイル "/dev/zero" は大きすぎます: 単語リストは 16 MiB (16777216 バイト) までです.'
         peak, status, err = peak_kib_of([PROGRAM, "--words", "--word-list=/dev/zero", "4", "2"])
         self.assertEqual(status, 2, err)
-        self.assertEqual(err, lines(text(message)))
+        self.assertEqual(err, harness_message(message))
         # Read no further than the bound (a sanitizer's runtime adds its own memory).
         self.assertLess(peak, (256 if SANITIZED else 48) * 1024, peak)
 
@@ -388,25 +599,75 @@ class bad_input(unittest.TestCase):
             ([missing, "8", "2", "x"], 'veltrane: --words と一緒にだけ使えるオプションです: "--word-list"'),
         ]:
             with self.subTest(args=args):
-                self.assertTrue(self.refused(args).startswith(text(message) + NEWLINE + USAGE_START))
+                usage = WORDS_USAGE_START if "--words" in args else USAGE_START
+                shown = harness_message(message[len("veltrane: "):]) + usage
+                self.assertTrue(self.refused(args).startswith(shown), self.refused(args))
+
+
+def plain_words(count):
+    """`count` distinct words of three letters, none of them a look-alike."""
+    letters = "abcdefghijkmnpqrstuvwxyz"
+    return [a + b + c for a in letters for b in letters for c in letters][:count]
+
+
+class small_lists(unittest.TestCase):
+    """A list of fewer than 1000 distinct words in use is named, once a run,
+    on standard error; the passphrases are made all the same."""
+
+    def run_list(self, words, args=(), stdin=b""):
+        with workdir() as d:
+            path = os.path.join(d, "list.txt")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("".join(word + "\n" for word in words))
+            return path, run(["--words", "--word-list=" + path] + list(args), stdin=stdin)
+
+    def test_999_words_are_warned_of_and_1000_are_not(self):
+        for count, warned in [(999, True), (1000, False), (2, True)]:
+            with self.subTest(count=count):
+                path, done = self.run_list(plain_words(count), ["--strength", "4", "3"])
+                self.assertEqual(done.returncode, 0, done.stderr)
+                strength = text("パスフレーズ 1 個の強さは %.1f ビットです." % (4 * math.log2(count)))
+                self.assertEqual(done.stderr, lines(*([small_list_warning(path, count)] if warned else []), strength))
+                self.assertEqual(len(password_lines(done.stdout)), 3)
+        self.assertEqual(small_list_sentence("x", 999),
+                         '注意: 単語リスト "x" で使う異なる単語は 999 語だけで、1 語あたり 10.0 ビットです '
+                         "(1000 語以上を勧めます). パスフレーズは指定どおりに作ります.")
+
+    def test_the_words_left_are_counted_and_the_dialogue_warns_once(self):
+        # 1000 words, of which one holds a look-alike; two passes of the dialogue.
+        words = plain_words(999) + ["lamp"]
+        path, done = self.run_list(words, ["--no-look-alikes"], b"2 1 0 1 2 1 0 0\n")
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stderr, lines(small_list_warning(path, 999)))
+        path, done = self.run_list(words, [], b"2 1 0 0\n")
+        self.assertEqual(done.stderr, b"")
+
+    def test_a_built_in_list_without_its_look_alikes_is_warned_of(self):
+        for name, args, left in [("it", ["--no-look-alikes"], 451), ("es", ["--no-look-alikes"], 707),
+                                 ("en-short", ["--no-look-alikes", "--capitalize"], None)]:
+            with self.subTest(list=name, args=args):
+                left = left or len(printed(BUILT_IN[name][0], "--capitalize" in args, True))
+                self.assertLess(left, 1000)
+                done = run(["--words", "--word-list=" + name] + args + ["--strength", "6", "2"])
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(done.stderr, lines(small_list_warning(name, left),
+                                                    text("パスフレーズ 1 個の強さは %.1f ビットです."
+                                                         % (6 * math.log2(left)))))
+                self.assertEqual(len(password_lines(done.stdout)), 2)
+        for name in ["en-short", "ja", "de"]:
+            with self.subTest(list=name):
+                self.assertEqual(run(["--words", "--word-list=" + name, "6", "2"]).stderr, b"")
 
 
 def peak_kib_of(command, seconds=60):
     """Runs `command`: its largest resident set in KiB, as the system counted it
     for that child alone, its exit status and its standard error. A run past
-    its time limit is killed and fails the test."""
-    process = subprocess.Popen(RUNNER + command, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
-                               stderr=subprocess.PIPE)
-    timer = threading.Timer(time_limit(seconds), process.kill)
-    timer.start()
-    try:
+    its time limit is killed and fails the test (started)."""
+    with started(RUNNER + command, seconds, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                 stderr=subprocess.PIPE) as process:
         err = process.stderr.read()
-        process.stderr.close()
         _, status, usage = os.wait4(process.pid, 0)
-    finally:
-        timer.cancel()
-    process.returncode = os.waitstatus_to_exitcode(status)
-    assert process.returncode != -9, "%s ran past its time limit" % command
+        process.returncode = os.waitstatus_to_exitcode(status)
     return usage.ru_maxrss, process.returncode, err
 
 
@@ -477,10 +738,9 @@ class scripts(unittest.TestCase):
             done = run(["--words", "--output=" + path, "6", "2"], cwd=wd)
             self.assertEqual(done.returncode, 1)
             self.assertEqual(done.stdout, lines(BANNER), "no completion message")
-            message = done.stderr.split(NEWLINE)
-            self.assertEqual(len(message), 2, done.stderr)
-            self.assertTrue(message[0].startswith(text("veltrane: ファイルをオープンできません: ") + b'"' +
-                                                  os.fsencode(path) + b'" ('), message[0])
+            self.assertEqual(done.stderr.count(b"veltrane: "), 1, done.stderr)
+            self.assertTrue(unwrapped(done.stderr).startswith(text("veltrane: ファイルをオープンできません: ") + b'"' +
+                                                              os.fsencode(path) + b'" ('), done.stderr)
             self.assertEqual(os.listdir(wd), [])
 
 
@@ -502,6 +762,17 @@ def dialogue_screen(passphrases, strength=None):
 
 
 KANA = ["りんご", "みかん", "ぶどう", "もも"]
+
+
+def terminal_lines(directory, args, lang):
+    """The exit status of a run on a UTF-8 terminal, and the lines the screen
+    shows once it ends (under Wine, without the console's drawing)."""
+    session = terminal_session(directory, args, lang=lang)
+    try:
+        session.wait_until(lambda screen: False)  # reads until the program closes it
+    finally:
+        status = session.finish()
+    return status, [line.strip() for line in ESCAPES.sub("", session.text()).split("\n") if line.strip()]
 
 
 def kana_list(directory):
@@ -541,16 +812,44 @@ class words_as_they_are(unittest.TestCase):
         for lang in ["en_US.UTF-8", "ja_JP.UTF-8"]:
             with self.subTest(lang=lang), workdir() as d:
                 name = kana_list(d)
-                session = terminal_session(d, ["--words", "--word-list=" + name, "--separator=・", "3", "4"],
-                                           lang=lang)
-                try:
-                    session.wait_until(lambda screen: False)  # reads until the program closes it
-                finally:
-                    status = session.finish()
+                status, shown = terminal_lines(d, ["--words", "--word-list=" + name, "--separator=・", "3", "4"], lang)
                 self.assertEqual(status, 0)
-                shown = [line.strip() for line in ESCAPES.sub("", session.text()).split("\n") if line.strip()]
+                # The warning for a list of four words comes first, naming it.
+                self.assertIn(BANNER.decode(), shown)
+                banner = shown.index(BANNER.decode())
+                self.assertIn(name, "".join(shown[:banner]))
+                self.assert_kana_phrases(shown[banner + 1:], "・", 4)
+
+
+class built_in_scripts(unittest.TestCase):
+    """The built-in kana and Korean lists as their characters: on a UTF-8
+    terminal (under Wine, the Windows console) and in a file as UTF-8."""
+
+    def assert_phrases(self, phrases, name, count):
+        self.assertEqual(len(phrases), count, phrases)
+        listed = set(BUILT_IN[name][0])
+        for phrase in phrases:
+            words = phrase.split("-")
+            self.assertEqual(len(words), 4, phrase)
+            self.assertLessEqual(set(words), listed, phrase)
+
+    def test_kana_and_korean_show_as_their_characters_on_a_terminal(self):
+        for name, lang in [("ja-kana", "ja_JP.UTF-8"), ("ko", "en_US.UTF-8"), ("ko", "C.UTF-8")]:
+            with self.subTest(list=name, lang=lang), workdir() as d:
+                status, shown = terminal_lines(d, ["--words", "--word-list=" + name, "4", "3"], lang)
+                self.assertEqual(status, 0)
                 self.assertEqual(shown[0], BANNER.decode(), shown)
-                self.assert_kana_phrases(shown[1:], "・", 4)
+                self.assert_phrases(shown[1:], name, 3)
+
+    def test_kana_and_korean_reach_a_file_and_a_pipe_as_utf8(self):
+        for name in ["ja-kana", "ko"]:
+            with self.subTest(list=name), workdir() as d:
+                done = run(["--quiet", "--words", "--word-list=" + name, "--output=out.txt", "4", "5"], cwd=d)
+                self.assertEqual((done.returncode, done.stdout, done.stderr), (0, b"", b""))
+                with open(os.path.join(d, "out.txt"), "rb") as f:
+                    self.assert_phrases([line.decode("utf-8") for line in bare_lines(f.read())], name, 5)
+                piped = run(["--words", "--word-list=" + name, "4", "5"], locale={"LC_ALL": "C"})
+                self.assert_phrases([line.decode("utf-8") for line in password_lines(piped.stdout)], name, 5)
 
 
 class dialogue(unittest.TestCase):
@@ -593,8 +892,8 @@ class dialogue(unittest.TestCase):
 
 def same_file_refusal(output, word_list):
     """The message that refuses `output` for being the file of `word_list`."""
-    return lines(text("veltrane: ファイルをオープンできません: ") + b'"' + output + b'" (' + text("単語リスト ") +
-                 b'"' + word_list + b'"' + text(" と同じファイルです") + b")")
+    return harness_message(text("ファイルをオープンできません: ") + b'"' + output + b'" (' + text("単語リスト ") +
+                           b'"' + word_list + b'"' + text(" と同じファイルです") + b")")
 
 
 class word_list_as_destination(unittest.TestCase):
@@ -628,7 +927,9 @@ class word_list_as_destination(unittest.TestCase):
                 self.assertEqual(result.returncode, 1, result.stderr)
                 self.assertTrue(result.stdout.endswith(DESTINATION_MENU + OPEN_FAILURE + question("finish")),
                                 result.stdout[-200:])
-                self.assertEqual(result.stderr, same_file_refusal(b"passwords.txt", b"passwords.txt"))
+                # The list of four words is named as small before the dialogue.
+                self.assertEqual(result.stderr, lines(small_list_warning("passwords.txt", 4)) +
+                                 same_file_refusal(b"passwords.txt", b"passwords.txt"))
                 with open(os.path.join(wd, "passwords.txt"), "rb") as f:
                     self.assertEqual(f.read(), self.LIST)
                 self.assertEqual(os.listdir(wd), ["passwords.txt"])

@@ -25,7 +25,7 @@ def source_commit():
     if not GIT:
         return None
     result = subprocess.run([GIT, "-C", os.environ["VELTRANE_SOURCE_DIR"], "rev-parse", "--verify", "HEAD"],
-                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL)
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, timeout=time_limit(60))
     return result.stdout.decode().strip() if result.returncode == 0 else None
 
 

@@ -4,9 +4,11 @@ completion machinery: bash as bash-completion's own tests drive a completion
 COMP_WORDS, COMP_CWORD, COMP_LINE and COMP_POINT as bash does for a command
 line, calls the completion function and reads COMPREPLY); zsh at an
 interactive prompt in a pseudo-terminal of its own (zpty), its compadd
-recording what it is given; fish by `complete -C`. The PowerShell script,
-which no shell here runs, is the committed copy the Windows packages carry,
-and names every option."""
+recording what it is given, in a terminal wide and tall enough that its
+listing shows every option with its description whole; fish by `complete
+-C`. The PowerShell script, which no shell here runs, is the committed copy
+the Windows packages carry, and names every option. Every script is the
+same bytes in every locale and language."""
 import os
 import re
 import shutil
@@ -14,7 +16,7 @@ import subprocess
 import tempfile
 import unittest
 
-from common import SOURCE_DIR, completion_script, program_options, read, time_limit
+from common import SOURCE_DIR, completion_script, program_options, read, run, time_limit
 
 PROGRAM = os.environ["VELTRANE"]
 BASH = shutil.which("bash")
@@ -33,6 +35,8 @@ CHARACTER_OPTIONS = ["--every-class", "--no-digits", "--no-upper", "--no-lower",
 WORD_OPTIONS = ["--words", "--word-list=", "--separator=", "--separator-from=", "--capitalize"]
 # The files of the folder the completions run in.
 FILES = ["en-words.txt", "notes.txt", "sub"]
+# The built-in word lists, which --word-list completes beside the files.
+LISTS = ["ja", "ja-kana", "en", "en-short", "de", "es", "fr", "it", "ko", "pt-br", "zh-hans", "zh-hant"]
 
 # Driver: compopt outside a completion bash runs is recorded instead; the
 # words come one an argument, the last the one being completed.
@@ -49,23 +53,68 @@ _veltrane veltrane "${COMP_WORDS[COMP_CWORD]}" "${COMP_WORDS[COMP_CWORD - 1]}"
 if [ "${#COMPREPLY[@]}" -gt 0 ]; then printf '%s\n' "${COMPREPLY[@]}"; fi
 """
 
-# Driver: an interactive zsh without start-up files, in a pseudo-terminal,
-# loads the script from its folder ($1) through compinit; its compadd also
-# writes each candidate it adds to $2. The line ($3) is typed, then Tab, then
-# a key whose widget prints a mark that ends the reading.
+# Driver: an interactive zsh without start-up files, in a pseudo-terminal of
+# 250 columns and 200 lines, loads the script from its folder ($1) through
+# compinit; its compadd also writes each candidate it adds to $2. The line
+# ($3) is typed, then Tab, then a key whose widget prints the line as it
+# then stands and a mark that ends the reading; what the terminal showed
+# goes to standard output. The listing names one match a line
+# (list-grouped no), with its description.
 ZSH_DRIVER = r"""
 zmodload zsh/zpty || exit 3
 zpty -b shell zsh -f -i
-zpty -w shell "PS1=''; fpath=(${(q)1} \$fpath); autoload -Uz compinit; compinit -u -D"
+zpty -w shell "stty columns 250 rows 200; PS1=''; fpath=(${(q)1} \$fpath); autoload -Uz compinit; compinit -u -D"
 zpty -w shell "compadd() { if (( \${@[(I)-[OAD]*]} )); then builtin compadd \"\$@\"; return; fi;
   local -a added; builtin compadd -O added \"\$@\"; (( \$#added )) && print -rl -- \$added >> ${(q)2};
   builtin compadd \"\$@\"; }"
-zpty -w shell "zstyle ':completion:*' menu no; zstyle ':completion:*' list-prompt ''"
-zpty -w shell "mark() { print -r -- '<end of''completion>'; }; zle -N mark; bindkey '^X' mark"
+zpty -w shell "zstyle ':completion:*' menu no; zstyle ':completion:*' list-prompt ''; zstyle ':completion:*' list-grouped no"
+zpty -w shell "mark() { printf '<%s>%s</%s>\\n' line \"\$BUFFER\" line; print -r -- '<end of''completion>'; }; zle -N mark; bindkey '^X' mark"
 zpty -w -n shell "$3"$'\t\x18'
 zpty -r shell shown '*<end ofcompletion>*'
 zpty -d shell
+print -r -- "$shown"
 """
+
+
+def english_help():
+    """Each option's paragraph of the English --help on one line, by every
+    name and alias its label gives."""
+    result = run([PROGRAM, "--help", "--lang=en"])
+    assert result.returncode == 0, result.stderr
+    paragraphs = {}
+    names = []
+    for line in result.stdout.decode().split("\n"):
+        label = re.match(r"  (-\S.*?)(?:  +(\S.*))?$", line)
+        if label:
+            names = re.findall(r"(?<![\w-])--?[A-Za-z][\w-]*", label.group(1))
+            text = label.group(2) or ""
+        elif names and line.startswith(" " * 20):
+            text += " " + line.strip()
+        else:
+            names = []
+            continue
+        for name in names:
+            paragraphs[name] = text.strip()
+    return paragraphs
+
+
+def words_of(text):
+    return [word.strip(",.;:()") for word in text.split()]
+
+
+def check_descriptions(test, descriptions):
+    """`descriptions` gives every option of the table one, which begins its
+    English help and says nothing the help does not, in the help's order."""
+    help_of = english_help()
+    for name, alias, valued in TABLE:
+        for option in [name] + ([alias] if alias else []):
+            with test.subTest(option=option):
+                test.assertIn(option, descriptions)
+                shown, helped = words_of(descriptions[option]), words_of(help_of[option])
+                test.assertTrue(shown, option)
+                test.assertEqual(shown[0], helped[0], descriptions[option])
+                rest = iter(helped)
+                test.assertTrue(all(word in rest for word in shown), (descriptions[option], help_of[option]))
 
 
 def bash_words(line):
@@ -109,9 +158,9 @@ class folder_of_files(unittest.TestCase):
 SHARED_CASES = [
     ("veltrane --ev", ["--every-class"]),
     ("veltrane --no-look-alikes --str", ["--strength"]),
-    ("veltrane --word-list=", ["ja", "en"] + FILES),
-    ("veltrane --words --word-list=e", ["en", "en-words.txt"]),
-    ("veltrane --words --word-list ", ["ja", "en"] + FILES),
+    ("veltrane --word-list=", LISTS + FILES),
+    ("veltrane --words --word-list=e", ["en", "en-short", "en-words.txt", "es"]),
+    ("veltrane --words --word-list ", LISTS + FILES),
     ("veltrane --output=no", ["notes.txt"]),
     ("veltrane --output ", FILES),
     ("veltrane --completion=", ["bash", "zsh", "fish", "powershell"]),
@@ -132,6 +181,19 @@ SHARED_CASES = [
     # --copy and --output refuse each other.
     ("veltrane --output=a.txt --c", ["--capitalize", "--clear-after=", "--completion="]),
     ("veltrane --copy --o", []),
+    # No option already given, in either form or by its alias, nor one of
+    # its mode or one it refuses; the values of those given still complete.
+    ("veltrane --quiet --q", []),
+    ("veltrane --strength --quiet --s", ["--separator=", "--separator-from="]),
+    ("veltrane --output=x.txt --ou", []),
+    ("veltrane --output x.txt --ou", []),
+    ("veltrane -h --he", []),
+    ("veltrane --no-digits --no-", ["--no-look-alikes", "--no-upper", "--no-lower", "--no-symbols"]),
+    ("veltrane --all-symbols --no-", ["--no-look-alikes", "--no-digits", "--no-upper", "--no-lower"]),
+    ("veltrane --words --word-list=en --w", []),
+    ("veltrane --words --separator - --s", ["--strength"]),
+    ("veltrane --lang=en --words --word-list=e", ["en", "en-short", "en-words.txt", "es"]),
+    ("veltrane --lang en --completion=f", ["fish"]),
 ]
 
 
@@ -185,16 +247,17 @@ class bash_completion(folder_of_files):
             # Every valued option takes the next word as its value, whatever
             # it is: this --words is a file's name (and --output refuses
             # --copy).
-            ("veltrane --output --words --", [o for o in long_options if o != "--copy"]),
+            ("veltrane --output --words --", [o for o in long_options if o not in ("--output=", "--copy")]),
             # File names after --output, in either form.
             ("veltrane --output=", FILES),
             ("veltrane --output=no", ["notes.txt"]),
             ("veltrane --output ", FILES),
             # The built-in lists and file names after --word-list, in either form.
-            ("veltrane --words --word-list=", ["ja", "en"] + FILES),
-            ("veltrane --words --word-list=e", ["en", "en-words.txt"]),
-            ("veltrane --words --word-list=j", ["ja"]),
-            ("veltrane --words --word-list e", ["en", "en-words.txt"]),
+            ("veltrane --words --word-list=", LISTS + FILES),
+            ("veltrane --words --word-list=e", ["en", "en-short", "en-words.txt", "es"]),
+            ("veltrane --words --word-list=j", ["ja", "ja-kana"]),
+            ("veltrane --words --word-list=zh-h", ["zh-hans", "zh-hant"]),
+            ("veltrane --words --word-list e", ["en", "en-short", "en-words.txt", "es"]),
             # The languages after --lang=.
             ("veltrane --lang=", ["ja", "en"]),
             # Free text: nothing to offer.
@@ -211,11 +274,13 @@ class bash_completion(folder_of_files):
             ("veltrane --output x.txt 16 5 --", []),
             # After --words or an option of its mode, no option for characters;
             # after one for characters, no option for words.
-            ("veltrane --words ", [o for o in OPTIONS if o not in CHARACTER_OPTIONS]),
-            ("veltrane --capitalize --", [o for o in long_options if o not in CHARACTER_OPTIONS]),
+            ("veltrane --words ", [o for o in OPTIONS if o not in CHARACTER_OPTIONS + ["--words"]]),
+            ("veltrane --capitalize --", [o for o in long_options if o not in CHARACTER_OPTIONS + ["--capitalize"]]),
             # and after --all-symbols not --no-symbols, which it refuses.
-            ("veltrane --all-symbols ", [o for o in OPTIONS if o not in WORD_OPTIONS + ["--no-symbols"]]),
-            ("veltrane --exclude x --", [o for o in long_options if o not in WORD_OPTIONS]),
+            ("veltrane --all-symbols ", [o for o in OPTIONS if o not in WORD_OPTIONS + ["--no-symbols", "--all-symbols"]]),
+            ("veltrane --exclude x --", [o for o in long_options if o not in WORD_OPTIONS + ["--exclude="]]),
+            # and after --help neither --help nor -h.
+            ("veltrane --help ", [o for o in OPTIONS if o not in ["--help", "-h"]]),
         ]
         for line, expected in cases:
             with self.subTest(line=line):
@@ -241,7 +306,9 @@ class zsh_completion(folder_of_files):
         with open(os.path.join(cls.zsh_folder, "_veltrane"), "wb") as f:
             f.write(completion_script(PROGRAM, "zsh"))
 
-    def complete(self, line):
+    def tab(self, line):
+        """One Tab after `line`: the candidates added, the line then, and
+        the lines of the terminal without their control sequences."""
         added = os.path.join(self._dir.name, "added")
         if os.path.exists(added):
             os.remove(added)
@@ -250,9 +317,14 @@ class zsh_completion(folder_of_files):
         self.assertEqual((result.returncode, result.stderr), (0, b""), line)
         # The shell's own complaints (a faulty _arguments line) show on its terminal.
         self.assertNotRegex(result.stdout, rb"\(eval\)|_arguments:|command not found", line)
-        if not os.path.exists(added):
-            return []
-        return read(added).decode().split("\n")[:-1]
+        shown = re.sub(r"\x1b\[[0-9;?]*[A-Za-z]", "", result.stdout.decode())
+        after = re.findall(r"<line>(.*)</line>", shown)
+        self.assertEqual(len(after), 1, shown)
+        candidates = read(added).decode().split("\n")[:-1] if os.path.exists(added) else []
+        return candidates, after[0], re.split(r"[\r\n]+", shown)
+
+    def complete(self, line):
+        return self.tab(line)[0]
 
     def test_the_cases_every_shell_completes(self):
         for line, expected in SHARED_CASES:
@@ -265,16 +337,41 @@ class zsh_completion(folder_of_files):
         self.assertEqual(after_words, expected_words(o for o in OPTIONS if o.startswith("--") and
                                                      o not in CHARACTER_OPTIONS and o != "--words"))
 
+    def test_the_first_tab_inserts_a_match_of_its_own(self):
+        for line, after in [("veltrane --ev", "veltrane --every-class "),
+                            ("veltrane --no-look-alikes --str", "veltrane --no-look-alikes --strength "),
+                            ("veltrane --words --cap", "veltrane --words --capitalize "),
+                            ("veltrane --out", "veltrane --output="),
+                            ("veltrane --output=no", "veltrane --output=notes.txt "),
+                            ("veltrane --lang=e", "veltrane --lang=en "),
+                            ("veltrane --completion f", "veltrane --completion fish "),
+                            # Several matches: their common start, and the list.
+                            ("veltrane --no-l", "veltrane --no-lo"),
+                            # No match, nothing inserted.
+                            ("veltrane 16 --", "veltrane 16 --")]:
+            with self.subTest(line=line):
+                self.assertEqual(self.tab(line)[1], after)
+
+    def test_the_listing_describes_every_option(self):
+        _, after, shown = self.tab("veltrane -")
+        self.assertEqual(after, "veltrane -")
+        listed = dict(re.fullmatch(r"(-\S+) +-- (.*\S)\s*", line).groups() for line in shown
+                      if re.fullmatch(r"(-\S+) +-- (.*\S)\s*", line))
+        check_descriptions(self, listed)
+
 
 @unittest.skipUnless(FISH, "fish is not installed")
 class fish_completion(folder_of_files):
-    def complete(self, line):
+    def described(self, line):
+        """Each candidate for `line`, and the description fish shows after a tab."""
         script = self.script("fish", "veltrane.fish")
         result = subprocess.run([FISH, "--no-config", "-c", 'source $argv[1]; and complete -C $argv[2]', script, line],
                                 cwd=self.files, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=time_limit(60))
         self.assertEqual((result.returncode, result.stderr), (0, b""), line)
-        # Each candidate, without the description fish may put after a tab.
-        return [candidate.split("\t")[0] for candidate in result.stdout.decode().split("\n")[:-1]]
+        return [(candidate.split("\t") + [""])[:2] for candidate in result.stdout.decode().split("\n")[:-1]]
+
+    def complete(self, line):
+        return [candidate for candidate, _ in self.described(line)]
 
     def test_the_cases_every_shell_completes(self):
         for line, expected in SHARED_CASES:
@@ -284,7 +381,11 @@ class fish_completion(folder_of_files):
     def test_every_option_before_the_first_positional_argument(self):
         self.assertEqual(sorted(self.complete("veltrane -")), sorted(o.rstrip("=") for o in OPTIONS))
         self.assertEqual(sorted(self.complete("veltrane --words --")),
-                         sorted(o.rstrip("=") for o in OPTIONS if o.startswith("--") and o not in CHARACTER_OPTIONS))
+                         sorted(o.rstrip("=") for o in OPTIONS if o.startswith("--") and
+                                o not in CHARACTER_OPTIONS + ["--words"]))
+
+    def test_every_option_is_described(self):
+        check_descriptions(self, dict(self.described("veltrane -")))
 
 
 class powershell_completion(unittest.TestCase):
@@ -313,6 +414,21 @@ class every_script(unittest.TestCase):
                 named |= {"--" + name for name in re.findall(r"^complete -c veltrane .* -l ([a-z-]+)", script, re.M)}
                 names = {name for name, _, _ in TABLE}
                 self.assertEqual(named - {"--argument-names", "--name"}, names)
+
+    def test_each_script_is_the_same_ascii_in_every_locale_and_language(self):
+        settings = [({"LC_ALL": "C"}, []), ({"LC_ALL": "C.UTF-8"}, []), ({"LC_ALL": "en_US.UTF-8"}, []),
+                    ({"LC_ALL": "", "LANG": "ja_JP.UTF-8", "LANGUAGE": "ja"}, []),
+                    ({"LC_ALL": "", "LANG": "en_US.UTF-8"}, []), ({"LC_ALL": "C.UTF-8"}, ["--lang=en"]),
+                    ({"LC_ALL": "en_US.UTF-8"}, ["--lang=ja"])]
+        for shell in ["bash", "zsh", "fish", "powershell"]:
+            scripts = set()
+            for env, args in settings:
+                result = run([PROGRAM, "--completion=" + shell] + args, env=dict(os.environ, **env))
+                self.assertEqual((result.returncode, result.stderr), (0, b""), (shell, env, args))
+                scripts.add(result.stdout)
+            with self.subTest(shell=shell):
+                self.assertEqual(len(scripts), 1)
+                self.assertTrue(scripts.pop().isascii())
 
     def test_an_unknown_shell_is_refused_with_the_usage(self):
         for args in [["--completion=tcsh"], ["--completion", "Bash"], ["--completion="]]:

@@ -21,6 +21,7 @@ HARDENING_CHECK = shutil.which("hardening-check")
 README = os.path.join(SOURCE_DIR, "README.md")
 JAPANESE_README = os.path.join(SOURCE_DIR, "README.ja.md")
 NOTICE = os.path.join(SOURCE_DIR, "NOTICE")
+LINTIAN_OVERRIDES = os.path.join(SOURCE_DIR, "debian", "veltrane.lintian-overrides")
 
 # Every file of the package, its mode, and its source (gzipped in the package
 # when the name ends in .gz), or for a completion script the shell whose
@@ -37,6 +38,7 @@ PACKAGED_FILES = [
     ("./usr/share/doc/veltrane/README.md.gz", "-rw-r--r--", README),
     ("./usr/share/doc/veltrane/README.ja.md.gz", "-rw-r--r--", JAPANESE_README),
     ("./usr/share/doc/veltrane/NOTICE", "-rw-r--r--", NOTICE),
+    ("./usr/share/lintian/overrides/veltrane", "-rw-r--r--", LINTIAN_OVERRIDES),
 ]
 
 

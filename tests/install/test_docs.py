@@ -7,12 +7,20 @@ import re
 import resource
 import shlex
 import subprocess
+import sys
 import tempfile
+import unicodedata
 import unittest
 
 from common import (BANNER, BASE, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, LICENSE, MAINTAINER, MANUAL_PAGE,
                     SOURCE_DIR, VERSION, program_options, read, time_limit)
 from desktop_session import become_subreaper, end_leftovers, session, tools_missing
+
+sys.path.insert(0, os.path.join(SOURCE_DIR, "cmake"))
+import unicode_data  # noqa: E402
+
+# The Unicode Character Database the build read its tables from.
+UNICODE = unicode_data.database(os.environ.get("VELTRANE_UNICODE_DATA", "/usr/share/unicode"))
 
 PROGRAM = os.environ["VELTRANE"]
 
@@ -96,7 +104,7 @@ def mask_passwords(lines, length, alphabet):
 DIALOGUES = [
     ("./build/release/src/veltrane", ["12", "3", "1", "#$%", "0", "0"],
      lambda line: re.fullmatch("[%s]{12}" % re.escape(BASE.decode() + "#$%"), line)),
-    ("veltrane --words --strength", ["4", "3", "0", "0"],
+    ("veltrane --words --word-list=ja --strength", ["4", "3", "0", "0"],
      lambda line: re.fullmatch("[a-z]+(-[a-z]+){3}", line)),
 ]
 
@@ -177,8 +185,16 @@ def password_rule(args):
     return is_password
 
 
-WORD_LISTS = {"ja": os.path.join(SOURCE_DIR, "data", "words", "ja-romaji.txt"),
-              "en": os.path.join(SOURCE_DIR, "data", "words", "eff_large_wordlist.txt")}
+# The built-in lists and their files, in the order of the help.
+WORD_LISTS = {name: os.path.join(SOURCE_DIR, "data", "words", file) for name, file in [
+    ("ja", "ja-romaji.txt"), ("ja-kana", "bip39-japanese.txt"), ("en", "eff_large_wordlist.txt"),
+    ("en-short", "eff_short_wordlist_1.txt"), ("de", "wordlist_de_8k.txt"), ("es", "bip39-spanish.txt"),
+    ("fr", "bip39-french.txt"), ("it", "bip39-italian.txt"), ("ko", "bip39-korean.txt"),
+    ("pt-br", "wordlist_pt-br.txt"), ("zh-hans", "bip39-chinese-simplified.txt"),
+    ("zh-hant", "bip39-chinese-traditional.txt")]}
+# The list of a run without --word-list in each document locale: the help's
+# examples may leave it out; the documents' examples name theirs.
+DEFAULT_LISTS = {ENGLISH: "en", JAPANESE: "ja"}
 
 
 def option_value(options, name, default):
@@ -186,19 +202,20 @@ def option_value(options, name, default):
     return values[-1] if values else default
 
 
-def passphrase_rule(args, wd):
+def passphrase_rule(args, wd, default_list):
     """For a command line with --words: whether a line is a passphrase it may
     print (LENGTH words of its list as they are printed, joined by the
-    separator). A list file is read from `wd`, as the program reads it."""
+    separator). A list file is read from `wd`, as the program reads it, its
+    words composed (NFC)."""
     options = [a for a in args if a.startswith("--")]
     length = int(args[len(options)])
-    name = option_value(options, "--word-list=", "ja")
+    name = option_value(options, "--word-list=", default_list)
     with open(WORD_LISTS.get(name, os.path.join(wd, name)), "rb") as f:
-        listed = [line.strip().decode() for line in f.read().split(b"\n") if line.strip()]
+        listed = [UNICODE.nfc(line.strip().decode()) for line in f.read().split(b"\n") if line.strip()]
     words = set()
     for word in listed:
-        if "--capitalize" in options and "a" <= word[:1] <= "z":
-            word = word[0].upper() + word[1:]
+        if "--capitalize" in options:
+            word = UNICODE.upper_first(word)
         if "--no-look-alikes" not in options or not set(word) & set("0Oo1Il|"):
             words.add(word)
     # Longer words first, so that a word that begins another does not end the match early.
@@ -213,9 +230,9 @@ def passphrase_rule(args, wd):
     return lambda line: bool(pattern.fullmatch(line))
 
 
-def line_rule(args, wd):
+def line_rule(args, wd, locale):
     """Whether a line is one of the secrets a command line may print."""
-    return passphrase_rule(args, wd) if "--words" in args else password_rule(args)
+    return passphrase_rule(args, wd, DEFAULT_LISTS[locale]) if "--words" in args else password_rule(args)
 
 
 def manual_examples(page):
@@ -234,7 +251,15 @@ def manual_examples(page):
 
 def display_examples(lines):
     """The `$ veltrane` commands of a display, each with the lines it shows
-    and the commands before it in the display that prepare its files."""
+    and the commands before it in the display that prepare its files; a
+    command line that ends in a backslash goes on in the next."""
+    joined = []
+    for line in lines:
+        if joined and joined[-1].startswith("$ ") and joined[-1].endswith(" \\"):
+            joined[-1] = joined[-1][:-1] + line.lstrip()
+        else:
+            joined.append(line)
+    lines = joined
     examples, setup = [], []
     starts = [k for k, line in enumerate(lines) if line.startswith("$ ")] + [len(lines)]
     for start, end in zip(starts, starts[1:]):
@@ -286,6 +311,10 @@ class option_examples(unittest.TestCase):
         alone."""
         env, words = split_command(command)
         args = words[1:]
+        # Every passphrase example of the documents names its list, so that
+        # both languages' documents show the same lines.
+        if "--words" in args and where != "--help":
+            self.assertTrue([a for a in args if a.startswith("--word-list=")], (where, command))
         if "--copy" in args:
             return self.check_copy_example(where, args, env, session)
         if "--version" in args or "--help" in args:
@@ -296,7 +325,7 @@ class option_examples(unittest.TestCase):
             for step in setup:
                 subprocess.run(["bash", "-c", step], cwd=wd, check=True, timeout=time_limit(60))
             status, out = terminal_output(args, cwd=wd, locale=locale_of(where), env=env)
-            is_secret = line_rule(args, wd)
+            is_secret = line_rule(args, wd, locale_of(where))
             count = int(args[len([a for a in args if a.startswith("--")]) + 1])
             outputs = [a[len("--output="):] for a in args if a.startswith("--output=")]
             for name in outputs:
@@ -386,7 +415,7 @@ class option_examples(unittest.TestCase):
             for line in text.split("\n"):
                 if line.strip().startswith("C:\\> veltrane "):
                     found.append((where, line.strip()[len("C:\\> "):]))
-        self.assertEqual(len(found), 6, found)
+        self.assertEqual(len(found), 10, found)
         for where, command in found:
             with self.subTest(where=where, command=command):
                 self.assertIsNone(re.search(r"[\"'`$%&|<>()^;@{}]", command), command)
@@ -421,6 +450,15 @@ class provisioning_pipeline(unittest.TestCase):
                 self.assertTrue(all(len(p) == 2 and re.fullmatch("[0-9A-Za-z]{12}", p[1]) for p in pairs), pairs)
 
 
+# The lines of the English dialogue that its Japanese, whose texts keep
+# their bytes, does not have: the destination menu's last.
+ENGLISH_DIALOGUE_ALONE = ["Or type the name of a file."]
+
+
+def without_english_alone(lines):
+    return [line for line in lines if line.strip() not in ENGLISH_DIALOGUE_ALONE]
+
+
 def untranslated_differences(english, japanese):
     """The pairs of displayed lines that differ although the Japanese one holds
     no Japanese: a line of the program's texts is Japanese in the Japanese
@@ -448,7 +486,8 @@ def readme_structure(readme):
 
 class readme_translation(unittest.TestCase):
     def test_japanese_readme_has_the_english_sections_displays_and_tables(self):
-        english = readme_structure("README.md")
+        headings, displays, tables = readme_structure("README.md")
+        english = headings, without_english_alone(displays), tables
         japanese = readme_structure("README.ja.md")
         self.assertEqual(japanese[0], english[0])
         self.assertEqual(japanese[2], english[2])
@@ -624,22 +663,27 @@ def program_texts(locale=JAPANESE):
     for args, typed in [(["--strength", "12", "1", ""], b""),
                         (["--every-class", "--no-look-alikes", "--strength", "10", "1", "#$%"], b""),
                         (["--every-class"], b"3 5 0 0 0\n"),
-                        # The passphrases' dialogue with each built-in list, and their strengths.
-                        (["--words", "--strength"], b"6 1 0 0\n"),
-                        (["--words", "--word-list=en", "--strength"], b"6 1 0 0\n"),
                         # Five words joined by digits drawn.
-                        (["--words", "--separator-from=0123456789", "--strength"], b"5 1 0 0\n")]:
+                        (["--words", "--word-list=ja", "--separator-from=0123456789", "--strength"], b"5 1 0 0\n")] + [
+                        # The passphrases' dialogue with each built-in list, and their strengths.
+                        (["--words", "--word-list=" + name, "--strength"], b"6 1 0 0\n") for name in WORD_LISTS]:
         status, shown = terminal_output(args, typed, locale=locale)
         assert status == 0, args
         out += shown
-    # The strength of a list read from a file of four words.
+    # The strength of a list read from a file of four words, and its warning.
     with tempfile.TemporaryDirectory() as wd:
         with open(os.path.join(wd, "four.txt"), "w") as f:
             f.write("kiwi\nlime\nmango\npear\n")
         status, shown = terminal_output(["--words", "--word-list=four.txt", "--strength", "3", "1"], cwd=wd,
                                         locale=locale)
-    assert status == 0, shown
-    out += shown
+        assert status == 0, shown
+        out += shown
+        # A word that holds a zero width space.
+        with open(os.path.join(wd, "hidden.txt"), "w") as f:
+            f.write("kiwi\nli\u200bme\n")
+        status, shown = terminal_output(["--words", "--word-list=hidden.txt", "3", "1"], cwd=wd, locale=locale)
+        assert status == 2, shown
+        out += shown
     # A word list that cannot be read, with the system's reason.
     with tempfile.TemporaryDirectory() as wd:
         status, shown = terminal_output(["--words", "--word-list=no-such-list.txt", "3", "1"], cwd=wd,
@@ -650,10 +694,20 @@ def program_texts(locale=JAPANESE):
     return out + "\n".join(refusals(locale).values()) + "\n"
 
 
+def unwrapped_lines(text):
+    """`text` with each line break as the space a message was wrapped at, or
+    as nothing between two full-width characters: a quoted sentence that the
+    program wrapped within 80 columns is found whole."""
+    def joined(match):
+        wide = all(unicodedata.east_asian_width(c) in "WF" for c in (match.group(1), match.group(2)))
+        return "" if wide else " "
+    return re.sub(r"(?<=(.))\n(?=(.))", joined, text)
+
+
 class manual_page_quotations(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
-        cls.shown = {locale: program_texts(locale) for locale in [ENGLISH, JAPANESE]}
+        cls.shown = {locale: unwrapped_lines(program_texts(locale)) for locale in [ENGLISH, JAPANESE]}
 
     def test_every_quoted_text_is_written_by_the_program(self):
         english, japanese = read(MANUAL_PAGE).decode(), read(JAPANESE_MANUAL_PAGE).decode()
@@ -837,6 +891,7 @@ class options_of_the_table(unittest.TestCase):
 class japanese_manual_page(unittest.TestCase):
     def test_has_the_english_pages_structure_and_examples(self):
         english = requests_and_examples(read(MANUAL_PAGE).decode())
+        english = ([without_english_alone(display) for display in english[0]],) + tuple(english[1:])
         japanese = requests_and_examples(read(JAPANESE_MANUAL_PAGE).decode())
         self.assertEqual(japanese[1:], english[1:])
         self.assertEqual([len(display) for display in japanese[0]], [len(display) for display in english[0]])

@@ -94,7 +94,8 @@ class install_tree(unittest.TestCase):
                        XDG_DATA_HOME=os.path.join(home, "data"), XDG_DATA_DIRS=os.path.join(self.prefix, "share"),
                        PATH=os.path.join(self.prefix, "bin") + os.pathsep + os.environ["PATH"])
             result = run(["fish", "-c", 'complete -C "veltrane --ev"'], env=env, cwd=home)
-        self.assertEqual(result.stdout, b"--every-class\n", result.stderr)
+        # The one candidate, then its description after a tab.
+        self.assertRegex(result.stdout, rb"^--every-class\t[^\n]+\n$", result.stderr)
 
 
 # Renderers of the manual page and their lint options; each one present must

@@ -15,7 +15,7 @@ import unittest
 from email.utils import parsedate_to_datetime
 
 from checkouts import GIT, build_debian_packages, build_environment, checkout, run_checked, source_commit, two_checkouts
-from common import SOURCE_DIR, VERSION, read
+from common import SOURCE_DIR, VERSION, read, time_limit
 
 TOOLS = [GIT, shutil.which("ninja"), shutil.which("dpkg-buildpackage"), shutil.which("dh")]
 
@@ -47,7 +47,7 @@ def newest_changelog_date(commit):
     """The seconds since 1970 of the commit's newest changelog entry: its
     first trailer line, " -- Name <address>  date"."""
     changelog = subprocess.run([GIT, "-C", SOURCE_DIR, "show", commit + ":debian/changelog"],
-                               stdout=subprocess.PIPE, check=True).stdout.decode()
+                               stdout=subprocess.PIPE, check=True, timeout=time_limit(60)).stdout.decode()
     for line in changelog.splitlines():
         if line.startswith(" -- "):
             return int(parsedate_to_datetime(line.split(">  ", 1)[1].strip()).timestamp())
@@ -89,8 +89,8 @@ class reproducible_package(unittest.TestCase):
         return [read(files[name]) for name in names]
 
     def architecture(self):
-        return subprocess.run(["dpkg", "--print-architecture"], stdout=subprocess.PIPE,
-                              check=True).stdout.decode().strip()
+        return subprocess.run(["dpkg", "--print-architecture"], stdout=subprocess.PIPE, check=True,
+                              timeout=time_limit(60)).stdout.decode().strip()
 
     def test_a_checkout_and_a_tarball_give_the_same_packages_of_the_changelogs_date(self):
         base = tempfile.mkdtemp(dir=self._dir.name)

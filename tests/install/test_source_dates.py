@@ -78,7 +78,7 @@ class commit_seconds(unittest.TestCase):
             unpacked = os.path.join(folder, "unpacked-tarball")
             os.makedirs(unpacked)
             for command in [[GIT, "init", "-q"], [GIT, "commit", "-q", "--allow-empty", "-m", "outer"]]:
-                subprocess.run(command, cwd=folder, env=env, check=True)
+                subprocess.run(command, cwd=folder, env=env, check=True, timeout=time_limit(60))
             answers = cmake_answers(['veltrane_commit_seconds("%s" answer)' % path.replace("\\", "/")
                                      for path in [folder, unpacked]])
         self.assertEqual(answers, ["1800000000", ""])

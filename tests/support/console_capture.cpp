@@ -1,8 +1,11 @@
 #include "console_capture.h"
 
+#include <cstdlib>
 #include <iostream>
 #include <iterator>
 #include <sstream>
+
+#include "console/text_encoding.h"
 
 namespace veltrane_test {
 
@@ -25,6 +28,12 @@ std::string with_console(const std::string& input, const std::function<void()>& 
   std::cin.clear(saved_state);
   if (rest != nullptr) rest->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
   return out.str();
+}
+
+void choose_encoding_of(const char* locale) {
+  setenv("LC_ALL", locale, 1);
+  veltrane::settle_text_encoding();
+  veltrane::chosen_text_encoding();
 }
 
 }  // namespace veltrane_test

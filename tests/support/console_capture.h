@@ -10,4 +10,7 @@ namespace veltrane_test {
 // given.
 std::string with_console(const std::string& input, const std::function<void()>& action, std::string* rest = nullptr);
 
+// Chooses the encoding of the texts for `locale` (LC_ALL), as start-up does.
+void choose_encoding_of(const char* locale);
+
 }  // namespace veltrane_test

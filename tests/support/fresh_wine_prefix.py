@@ -56,7 +56,7 @@ class fresh_wine_prefix:
                 raise RuntimeError("%s failed:\n%s" % (command, log.read().decode(errors="replace")[-3000:]))
 
     def __enter__(self):
-        subprocess.run([WINESERVER, "-k"], env=self.env(), stderr=subprocess.DEVNULL)
+        subprocess.run([WINESERVER, "-k"], env=self.env(), stderr=subprocess.DEVNULL, timeout=time_limit(60))
         shutil.rmtree(self.path, ignore_errors=True)
         self._quiet([WINE, "wineboot", "-i"])
         self._quiet([WINESERVER, "-w"])
@@ -73,6 +73,11 @@ class fresh_wine_prefix:
         return self
 
     def __exit__(self, *exc):
-        subprocess.run([WINESERVER, "-k"], env=self.env(), stderr=subprocess.DEVNULL)
+        subprocess.run([WINESERVER, "-k"], env=self.env(), stderr=subprocess.DEVNULL, timeout=time_limit(60))
         if self._server:
-            self._server.wait(timeout=time_limit(60))
+            try:
+                self._server.wait(timeout=time_limit(60))
+            except subprocess.TimeoutExpired:
+                self._server.kill()
+                self._server.wait()
+                raise

@@ -1,0 +1,10 @@
+#include "console/console_texts.h"
+
+namespace veltrane {
+namespace VELTRANE_TEXT_SET {
+
+#define VELTRANE_TEXT(name, japanese, english) VELTRANE_TEXT_DEFINED(name, japanese, english)
+#include "console/console_texts.def"
+
+}  // namespace VELTRANE_TEXT_SET
+}  // namespace veltrane
