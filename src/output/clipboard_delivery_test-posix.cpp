@@ -155,7 +155,7 @@ TEST_F(stand_in_clipboard, a_failing_tool_ends_a_command_line_run_and_fails_a_pa
     shown_by([&] { write_passwords(to_clipboard(true), pool, 8, 2, class_rules{}); });
     ADD_FAILURE() << "a failing tool ended a command-line run as a success";
   } catch (const std::runtime_error& failure) {
-    EXPECT_STREQ(failure.what(), "veltrane: xclip failed with exit status 4; nothing was copied.");
+    EXPECT_STREQ(failure.what(), "xclip failed with exit status 4; nothing was copied.");
   }
   script_random(arbitrary_values(16, 3));
   std::int32_t result = -1;
@@ -185,11 +185,11 @@ TEST_F(stand_in_clipboard, refuses_what_it_cannot_copy_before_anything_is_drawn)
     const char* refusal;
   } cases[] = {
       {"a byte outside ASCII", [&] { write_passwords(to_clipboard(true), alphanumerics() + "\xa3", 8, 1, {}); },
-       "veltrane: --copy copies text, and the pool holds bytes outside ASCII."},
+       "--copy copies text, and the pool holds bytes outside ASCII."},
       {"1 MiB and a byte", [&] { write_passwords(to_clipboard(true), alphanumerics(), 1, 524289, {}); },
-       "veltrane: --copy copies at most 1 MiB, and this job may come to more."},
+       "--copy copies at most 1 MiB, and this job may come to more."},
       {"passphrases that may take more", [&] { write_passphrases(to_clipboard(false), words, "-", "", 105, 10); },
-       "veltrane: --copy copies at most 1 MiB, and this job may come to more."},
+       "--copy copies at most 1 MiB, and this job may come to more."},
   };
   for (const auto& each : cases) {
     script_random({});

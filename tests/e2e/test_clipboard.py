@@ -317,7 +317,7 @@ BAD_INPUTS = [
     (["--output=passwords.txt", "--copy", "8", "1", ""], b'veltrane: option does not work with --output: "--copy"'),
     (["--copy", "8", "1", "#\u00e9"], b"veltrane: --copy copies text, and the pool holds bytes outside ASCII."),
     (["--copy", "1", "524289", ""], TOO_LARGE),
-    (["--copy", "--words", "100", "1000"], TOO_LARGE),
+    (["--copy", "--words", "1000", "1000"], TOO_LARGE),
 ]
 
 
@@ -327,7 +327,8 @@ def check_bad_inputs(test, run_one):
         with test.subTest(args=args):
             done = run_one(english(args))
             test.assertEqual(done.returncode, 2, done.stderr)
-            test.assertEqual(done.stderr.split(NEWLINE)[0], first_line)
+            # The message, wrapped within 80 columns, before the usage.
+            test.assertTrue(done.stderr.replace(NEWLINE, b" ").startswith(first_line), done.stderr)
             test.assertIn(done.stdout, (b"", BANNER + NEWLINE))
 
 

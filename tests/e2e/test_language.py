@@ -165,15 +165,15 @@ HELP_EN_STATUSES = [
     "Exit status:",
     "  0  success",
     "  1  the input ended during a question, the random source failed, out of",
-    "     memory, standard output could not be written, or a file could not be",
-    "     opened, written or replaced (in the dialogue after that pass's finish",
-    "     question)",
+    "     memory, standard output could not be written, a file could not be",
+    "     opened, written or replaced, or the clipboard could not be used (in",
+    "     the dialogue after that pass's finish question)",
     "  2  LENGTH or COUNT is not a number in the range of 32 bits, an unknown",
     "     option, an option without its value, options that do not go together,",
     "     --every-class or a minimum that cannot be met (too short, a class the",
     "     pool lacks, met less than once in 10000 draws), no characters left,",
-    "     or a word list file that cannot be read, is not a word list or is the",
-    "     --output file",
+    "     a word list file that cannot be read, is not a word list or is the",
+    "     --output file, or --copy of bytes outside ASCII or of more than 1 MiB",
 ]
 
 
@@ -285,9 +285,10 @@ def masked(data, secret):
 
 
 USAGE_WORDS_EN = ("Usage: veltrane --words [OPTION...] [WORDS [COUNT]]\n"
-                  "  Options: --no-look-alikes --strength --quiet --output=FILE --words\n"
-                  "    --word-list=NAME --separator=TEXT --separator-from=CHARS --capitalize\n"
-                  "    --lang=ja|en --help --version --completion=SHELL\n")
+                  "  Options: --no-look-alikes --strength --quiet --output=FILE --copy\n"
+                  "    --clear-after=SECONDS --words --word-list=NAME --separator=TEXT\n"
+                  "    --separator-from=CHARS --capitalize --lang=ja|en --help --version\n"
+                  "    --completion=SHELL\n")
 
 # Every refusal and warning: the arguments (with the input, for the end of
 # it), the status, the English message, and the usage after it (None: none).

@@ -360,7 +360,7 @@ class option_examples(unittest.TestCase):
             copied = desktop.wait_for(lambda held: held != marker).decode("utf-8").split("\n")
         finally:
             end_leftovers(keep={desktop.server.pid})
-        is_secret = line_rule(args, None)
+        is_secret = line_rule(args, None, locale_of(where))
         count = int(args[len([a for a in args if a.startswith("--")]) + 1])
         self.assertEqual(len(copied), count, (where, args, copied))
         self.assertTrue(all(is_secret(line) for line in copied), (where, args, copied))
