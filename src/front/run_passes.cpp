@@ -23,6 +23,7 @@
 #include "front/pass_setup.h"
 #include "front/passphrase_pass.h"
 #include "front/password_pass.h"
+#include "output/deliver.h"
 
 namespace veltrane {
 
@@ -53,6 +54,9 @@ bool every_pass_delivered(run_mode mode, pass run_one) {
 // The passes of the run; a failure when a pass did not deliver its file.
 exit_status run_every_pass(const command_line& command) {
   const run_mode mode = run_mode_of(command);
+  // The dialogue finds out before its first question whether it can copy;
+  // a command-line run refuses what it cannot copy first.
+  if (command.copy && mode == run_mode::dialogue) require_clipboard();
   bool delivered = true;
   if (command.passphrase.words) {
     const std::vector<std::string> words = passphrase_words(command.passphrase, command.policy.no_look_alikes);

@@ -3,11 +3,15 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "clipboard/clipboard.h"
 #include "console/console_streams.h"
+#include "console/exit_status.h"
 #include "console/program_message.h"
 #include "console/text_places.h"
 #include "os/os_random.h"
 #include "os/secret_memory.h"
+#include "output/clipboard_messages.h"
+#include "output/clipboard_text.h"
 #include "output/destination.h"
 #include "output/output_texts.h"
 #include "output/private_file.h"
@@ -85,7 +89,62 @@ std::int32_t report_file_failure(const delivery& where, const file_failure& fail
   return 1;
 }
 
+// The job's text for the clipboard, without the last line end.
+wiped_string clipboard_text_of(const write_job& job) {
+  wiped_string text;
+  clipboard_text_buffer buffer(text, clipboard_limit + 1);
+  std::ostream sink(&buffer);
+  // Its size was checked before (refuse_what_cannot_be_copied).
+  if (!run_write_job(job, sink)) throw std::logic_error("the text outgrew the clipboard's limit");
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+// A clipboard that failed: the end of a command-line run, or the message on
+// standard error in the dialogue.
+std::int32_t report_clipboard_failure(const delivery& where, const clipboard_failure& failure) {
+  const std::string message = clipboard_failure_message(failure);
+  if (where.failure_ends_run) throw std::runtime_error(message);
+  std::cout.flush();
+  std::cerr << program_message(message) << std::endl;
+  return 1;
+}
+
+std::int32_t deliver_to_clipboard(const delivery& where, const write_job& job) {
+  try {
+    check_clipboard();
+    copy_to_clipboard(clipboard_text_of(job), where.clear_after);
+  } catch (const clipboard_failure& failure) {
+    wipe_what_the_pass_left(where);
+    return report_clipboard_failure(where, failure);
+  }
+  wipe_what_the_pass_left(where);
+  if (where.quiet) return 0;
+  // On the command line a line of its own on standard error, which holds
+  // the program's messages; in the dialogue the completion message's.
+  if (where.report_on_standard_error) {
+    std::cerr << wrapped(copied_message(where.clear_after)) << std::endl;
+  } else {
+    std::cout << dialogue_line(copied_message(where.clear_after)) << std::endl;
+  }
+  return 0;
+}
+
 }  // namespace
+
+void require_clipboard() {
+  try {
+    check_clipboard();
+  } catch (const clipboard_failure& failure) {
+    throw std::runtime_error(clipboard_failure_message(failure));
+  }
+}
+
+void refuse_what_cannot_be_copied(const delivery& where, std::uint64_t bytes, const std::string& pool) {
+  if (!where.clipboard) return;
+  if (!is_ascii(pool)) throw usage_error(not_ascii_copy_message());
+  if (bytes > clipboard_limit) throw usage_error(too_large_copy_message());
+}
 
 std::string pick_destination(const std::string& output_file, run_mode mode) {
   if (!output_file.empty()) return output_file;
@@ -99,11 +158,14 @@ delivery delivery_to(const std::string& destination) {
 }
 
 std::string kept_file_refusal(const delivery& where) {
-  if (where.console || where.kept.empty() || !same_file(where.kept, where.destination)) return std::string();
+  if (where.console || where.clipboard || where.kept.empty() || !same_file(where.kept, where.destination)) {
+    return std::string();
+  }
   return failure_message(where, kept_file_failure(where.kept));
 }
 
 std::int32_t deliver(const delivery& where, const write_job& job) {
+  if (where.clipboard) return deliver_to_clipboard(where, job);
   if (where.console) {
     const bool written = run_write_job(job, std::cout);
     wipe_what_the_pass_left(where);
