@@ -15,10 +15,10 @@ namespace veltrane {
 // dialogue.
 run_mode run_mode_of(const command_line& command);
 
-// Where a pass delivers and how: the file of --output (always a file), the
-// console for a run the command line settles, otherwise the user's answer to
-// the destination question (asked here; the console sentinel is the
-// console). A file that fails ends a run the command line settles; --quiet
+// Where a pass delivers and how: the clipboard for --copy, the file of
+// --output (always a file), the console for a run the command line settles,
+// otherwise the user's answer to the destination question (asked here; the
+// console sentinel is the console). A file that fails ends a run the command line settles; --quiet
 // drops the completion message; the word list file is never written.
 delivery pass_delivery(const command_line& command, run_mode mode);
 

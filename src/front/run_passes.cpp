@@ -24,6 +24,7 @@
 #include "front/pass_setup.h"
 #include "front/passphrase_pass.h"
 #include "front/password_pass.h"
+#include "output/deliver.h"
 #include "output/outcome.h"
 
 namespace veltrane {
@@ -54,6 +55,9 @@ outcome every_pass(run_mode mode, pass run_one) {
 // The passes of the run; a failure when a pass did not deliver.
 exit_status run_every_pass(const command_line& command) {
   const run_mode mode = run_mode_of(command);
+  // The dialogue finds out before its first question whether it can copy;
+  // a command-line run refuses what it cannot copy first.
+  if (command.copy && mode == run_mode::dialogue) require_clipboard();
   outcome result;
   if (command.passphrase.words) {
     const std::vector<std::string> words = passphrase_words(command.passphrase, command.policy.no_look_alikes);

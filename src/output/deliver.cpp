@@ -3,12 +3,16 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "clipboard/clipboard.h"
 #include "console/console_streams.h"
 #include "console/console_texts.h"
+#include "console/exit_status.h"
 #include "console/program_message.h"
 #include "console/text_places.h"
 #include "os/os_random.h"
 #include "os/secret_memory.h"
+#include "output/clipboard_messages.h"
+#include "output/clipboard_text.h"
 #include "output/destination.h"
 #include "output/output_texts.h"
 #include "output/private_file.h"
@@ -86,7 +90,62 @@ outcome report_file_failure(const delivery& where, const file_failure& failure) 
   return failed(message);
 }
 
+// The job's text for the clipboard, without the last line end.
+wiped_string clipboard_text_of(const write_job& job) {
+  wiped_string text;
+  clipboard_text_buffer buffer(text, clipboard_limit + 1);
+  std::ostream sink(&buffer);
+  // Its size was checked before (refuse_what_cannot_be_copied).
+  if (!run_write_job(job, sink)) throw std::logic_error("the text outgrew the clipboard's limit");
+  if (!text.empty() && text.back() == '\n') text.pop_back();
+  return text;
+}
+
+// A clipboard that failed, with its message; unless the caller tells it,
+// the message on standard error.
+outcome report_clipboard_failure(const delivery& where, const clipboard_failure& failure) {
+  const std::string message = clipboard_failure_message(failure);
+  if (where.run_tells_failure) return failed(message);
+  std::cout.flush();
+  std::cerr << program_message(message) << std::endl;
+  return failed(message);
+}
+
+outcome deliver_to_clipboard(const delivery& where, const write_job& job) {
+  try {
+    check_clipboard();
+    copy_to_clipboard(clipboard_text_of(job), where.clear_after);
+  } catch (const clipboard_failure& failure) {
+    wipe_what_the_pass_left(where);
+    return report_clipboard_failure(where, failure);
+  }
+  wipe_what_the_pass_left(where);
+  if (where.quiet) return delivered();
+  // On the command line a line of its own on standard error, which holds
+  // the program's messages; in the dialogue the completion message's.
+  if (where.report_on_standard_error) {
+    std::cerr << wrapped(copied_message(where.clear_after)) << std::endl;
+  } else {
+    std::cout << dialogue_line(copied_message(where.clear_after)) << std::endl;
+  }
+  return delivered();
+}
+
 }  // namespace
+
+void require_clipboard() {
+  try {
+    check_clipboard();
+  } catch (const clipboard_failure& failure) {
+    throw std::runtime_error(clipboard_failure_message(failure));
+  }
+}
+
+void refuse_what_cannot_be_copied(const delivery& where, std::uint64_t bytes, const std::string& pool) {
+  if (where.to.kind != destination_kind::clipboard) return;
+  if (!is_ascii(pool)) throw usage_error(not_ascii_copy_message());
+  if (bytes > clipboard_limit) throw usage_error(too_large_copy_message());
+}
 
 destination pick_destination(const std::string& output_file, run_mode mode) {
   if (!output_file.empty()) return file_destination(output_file);
@@ -101,6 +160,7 @@ std::string kept_file_refusal(const delivery& where) {
 }
 
 outcome deliver(const delivery& where, const write_job& job) {
+  if (where.to.kind == destination_kind::clipboard) return deliver_to_clipboard(where, job);
   if (where.to.kind == destination_kind::console) {
     const bool written = run_write_job(job, std::cout);
     wipe_what_the_pass_left(where);

@@ -13,10 +13,10 @@ inline constexpr char console_sentinel[] = "zon_cout";
 
 inline constexpr char default_file_name[] = "passwords.txt";
 
-// Where a pass writes.
-enum class destination_kind : std::uint8_t { console, file };
+// Where a pass writes: standard output, a file, or the system's clipboard.
+enum class destination_kind : std::uint8_t { console, file, clipboard };
 
-// Where a pass writes: standard output, or the file of the name `file`.
+// Where a pass writes, and for a file the file's name.
 struct destination {
   destination_kind kind = destination_kind::file;
   std::string file;
@@ -24,6 +24,7 @@ struct destination {
 
 inline destination console_destination() { return {destination_kind::console, std::string()}; }
 inline destination file_destination(std::string name) { return {destination_kind::file, std::move(name)}; }
+inline destination clipboard_destination() { return {destination_kind::clipboard, std::string()}; }
 
 // Asks where the passwords of this pass go: "0" or the console sentinel the
 // screen, "1" the default file, any other answer is taken as a file name.
