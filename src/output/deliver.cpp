@@ -77,17 +77,26 @@ std::string failure_message(const delivery& where, const file_failure& failure) 
   return message + "\n" + program_message(failure.left_behind());
 }
 
-// A file that failed, with its message; unless the caller tells it, the
-// dialogue's message, and the reason on standard error.
-outcome report_file_failure(const delivery& where, const file_failure& failure) {
-  const std::string message = failure_message(where, failure);
-  if (where.run_tells_failure) return failed(message);
-  // On a terminal the reason stands on a line of its own, before the
-  // dialogue's message, which the finish question continues.
-  std::cout.flush();
-  std::cerr << program_message(message) << std::endl;
-  std::cout << (failure.step() == file_step::write ? write_failure_message() : open_failure_message()) << std::flush;
+// A failure with its `message`; unless the caller tells it, the message on
+// standard error at once, on a terminal a line of its own after what
+// standard output holds.
+outcome told_failure(const delivery& where, const std::string& message) {
+  if (!where.run_tells_failure) {
+    std::cout.flush();
+    std::cerr << program_message(message) << std::endl;
+  }
   return failed(message);
+}
+
+// A file that failed, with its message; unless the caller tells it, the
+// reason on standard error, then the dialogue's message, which the finish
+// question continues.
+outcome report_file_failure(const delivery& where, const file_failure& failure) {
+  const outcome result = told_failure(where, failure_message(where, failure));
+  if (!where.run_tells_failure) {
+    std::cout << (failure.step() == file_step::write ? write_failure_message() : open_failure_message()) << std::flush;
+  }
+  return result;
 }
 
 // The job's text for the clipboard, without the last line end.
@@ -101,23 +110,13 @@ wiped_string clipboard_text_of(const write_job& job) {
   return text;
 }
 
-// A clipboard that failed, with its message; unless the caller tells it,
-// the message on standard error.
-outcome report_clipboard_failure(const delivery& where, const clipboard_failure& failure) {
-  const std::string message = clipboard_failure_message(failure);
-  if (where.run_tells_failure) return failed(message);
-  std::cout.flush();
-  std::cerr << program_message(message) << std::endl;
-  return failed(message);
-}
-
 outcome deliver_to_clipboard(const delivery& where, const write_job& job) {
   try {
     check_clipboard();
     copy_to_clipboard(clipboard_text_of(job), where.clear_after);
   } catch (const clipboard_failure& failure) {
     wipe_what_the_pass_left(where);
-    return report_clipboard_failure(where, failure);
+    return told_failure(where, clipboard_failure_message(failure));
   }
   wipe_what_the_pass_left(where);
   if (where.quiet) return delivered();
