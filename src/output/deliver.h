@@ -46,12 +46,12 @@ using write_job = std::function<bool(std::ostream&)>;
 // cannot replace the target, the file's name and the reason, and for a
 // clipboard that fails, what failed. Unless `run_tells_failure`, those are
 // told at once, on standard error, and for a file on standard output too,
-// as the dialogue tells it. A random source that fails while `job` draws ends the run with
-// std::runtime_error and the user's message, to whichever sink; the target
-// is then left as it was, as it is when anything else is thrown. Unless it
-// is the `last_pass`, the stack below and standard output's buffer are
-// wiped before it returns, so that the passes after it find nothing of its
-// secrets there.
+// as the dialogue tells it. A random source that fails while `job` draws
+// ends the run with std::runtime_error and the user's message, to whichever
+// sink; the target is then left as it was, as it is when anything else is
+// thrown. Unless it is the `last_pass`, the stack below and standard
+// output's buffer are wiped before it returns, so that the passes after it
+// find nothing of its secrets there.
 outcome deliver(const delivery& where, const write_job& job);
 
 // Throws std::runtime_error with the user's message (what is missing and
