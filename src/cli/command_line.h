@@ -104,7 +104,7 @@ struct command_line {
   std::string language;                 // --lang: "ja", "en", or empty for the environment's
   std::vector<std::string> positional;  // the positional arguments, at most 3
   // The option given that lets two positional arguments settle the run
-  // (--words, --all-symbols), or nullptr.
+  // (--words, --all-symbols, --no-symbols), or nullptr.
   const char* two_arguments_option = nullptr;
   std::vector<std::string> ignored;  // the positional arguments after those
   std::string unknown_option;        // the option that was not understood

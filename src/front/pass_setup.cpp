@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "output/destination.h"
 #include "words/word_lists.h"
 
 namespace veltrane {
@@ -17,11 +16,8 @@ delivery pass_delivery(const command_line& command, run_mode mode) {
   const bool command_line_run = mode == run_mode::command_line;
   const name_source name = command.output.empty() ? name_source::answer : name_source::argument;
   // --copy, like --output, is every pass's destination: nothing is asked.
-  delivery where{command.copy ? std::string() : pick_destination(command.output, mode), command_line_run, command.quiet,
-                 name};
-  // --output always names a file; otherwise the sentinel is the console.
-  where.console = !command.copy && command.output.empty() && where.destination == console_sentinel;
-  where.clipboard = command.copy;
+  const destination to = command.copy ? clipboard_destination() : pick_destination(command.output, mode);
+  delivery where{to, command_line_run, command.quiet, name};
   where.clear_after = command.clear_after;
   where.report_on_standard_error = command_line_run;
   where.kept = list_file(command);

@@ -78,10 +78,9 @@ class stand_in_clipboard : public ::testing::Test {
   // A delivery to the clipboard, never cleared (no waiter: this test
   // program is not the one to start again).
   static delivery to_clipboard(bool command_line_run) {
-    delivery where = delivery_to("");
-    where.clipboard = true;
+    delivery where{clipboard_destination()};
     where.clear_after = 0;
-    where.failure_ends_run = command_line_run;
+    where.run_tells_failure = command_line_run;
     where.last_pass = command_line_run;
     where.report_on_standard_error = command_line_run;
     return where;
@@ -124,10 +123,10 @@ TEST_F(stand_in_clipboard, copies_the_lines_joined_without_a_last_line_end_and_s
   for (const std::int32_t count : {1, 3}) {
     const std::vector<std::uint32_t> values = arbitrary_values(20 * std::size_t(count), 5 + count);
     script_random(values);
-    std::int32_t result = -1;
+    outcome result = failed("not run");
     const auto [output, error] =
         shown_by([&] { result = write_passwords(to_clipboard(true), pool, 20, count, class_rules{}); });
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result.kind, outcome_kind::delivered);
     EXPECT_EQ(copied(), joined(veltrane_test::reference_passwords(pool, 20, count, values)));
     EXPECT_EQ(output, "");
     EXPECT_EQ(error, "Copied to the clipboard; it is not cleared.\n");
@@ -138,42 +137,41 @@ TEST_F(stand_in_clipboard, copies_passphrases_as_the_utf8_text_they_are) {
   const std::vector<std::string> words = {"caf\xc3\xa9", "\xe3\x81\x82\xe3\x81\x8a", "plain", "\xf0\x9f\x8d\x8e"};
   const std::vector<std::uint32_t> values = arbitrary_values(4 * 2, 11);
   script_random(values);
-  std::int32_t result = -1;
+  outcome result = failed("not run");
   const auto [output, error] = shown_by([&] { result = write_passphrases(to_clipboard(false), words, " ", "", 4, 2); });
-  EXPECT_EQ(result, 0);
+  EXPECT_EQ(result.kind, outcome_kind::delivered);
   EXPECT_EQ(copied(), joined(veltrane_test::reference_passphrases(words, " ", 4, 2, values)));
   // The dialogue says it in place of the completion message.
   EXPECT_EQ(output, "Copied to the clipboard; it is not cleared.\n");
   EXPECT_EQ(error, "");
 }
 
-TEST_F(stand_in_clipboard, a_failing_tool_ends_a_command_line_run_and_fails_a_pass_of_the_dialogue) {
+// A failing tool fails the pass with what failed: a command-line run tells
+// it as it ends, the dialogue at once.
+TEST_F(stand_in_clipboard, a_failing_tool_fails_the_pass_told_by_the_run_or_at_once) {
   tool("/bin/cat > /dev/null; exit 4");
   const std::string pool = alphanumerics();
-  script_random(arbitrary_values(16, 3));
-  try {
-    shown_by([&] { write_passwords(to_clipboard(true), pool, 8, 2, class_rules{}); });
-    ADD_FAILURE() << "a failing tool ended a command-line run as a success";
-  } catch (const std::runtime_error& failure) {
-    EXPECT_STREQ(failure.what(), "xclip failed with exit status 4; nothing was copied.");
+  for (const bool command_line_run : {true, false}) {
+    script_random(arbitrary_values(16, 3));
+    outcome result = delivered();
+    const auto [output, error] =
+        shown_by([&] { result = write_passwords(to_clipboard(command_line_run), pool, 8, 2, class_rules{}); });
+    EXPECT_EQ(result.kind, outcome_kind::failed) << command_line_run;
+    EXPECT_EQ(result.reason, "xclip failed with exit status 4; nothing was copied.") << command_line_run;
+    EXPECT_EQ(output, "") << command_line_run;
+    EXPECT_EQ(error, command_line_run ? "" : "veltrane: " + result.reason + "\n") << command_line_run;
   }
-  script_random(arbitrary_values(16, 3));
-  std::int32_t result = -1;
-  const auto [output, error] =
-      shown_by([&] { result = write_passwords(to_clipboard(false), pool, 8, 2, class_rules{}); });
-  EXPECT_EQ(result, 1);
-  EXPECT_EQ(output, "");
-  EXPECT_EQ(error, "veltrane: xclip failed with exit status 4; nothing was copied.\n");
 }
 
 TEST_F(stand_in_clipboard, no_clipboard_to_reach_is_told_before_anything_is_drawn) {
   unsetenv("DISPLAY");
   script_random({});
-  std::int32_t result = -1;
+  outcome result = delivered();
   const auto [output, error] =
       shown_by([&] { result = write_passwords(to_clipboard(false), alphanumerics(), 8, 2, {}); });
-  EXPECT_EQ(result, 1);
-  EXPECT_EQ(error, "veltrane: --copy needs a display; WAYLAND_DISPLAY and DISPLAY are not set.\n");
+  EXPECT_EQ(result.kind, outcome_kind::failed);
+  EXPECT_EQ(result.reason, "--copy needs a display; WAYLAND_DISPLAY and DISPLAY are not set.");
+  EXPECT_EQ(error, "veltrane: " + result.reason + "\n");
   EXPECT_EQ(copied(), "(nothing copied)");
 }
 

@@ -104,9 +104,8 @@ bool stream_passphrases(std::ostream& sink, const std::vector<std::string>& word
          spill(lines.chunk, lines.chunk.bytes.size(), 0);
 }
 
-std::int32_t write_passphrases(const delivery& where, const std::vector<std::string>& words,
-                               const std::string& separator, const std::string& separator_characters,
-                               std::int32_t length, std::int32_t count) {
+outcome write_passphrases(const delivery& where, const std::vector<std::string>& words, const std::string& separator,
+                          const std::string& separator_characters, std::int32_t length, std::int32_t count) {
   // The words and separators are UTF-8 text: only their number of bytes can
   // keep them out of the clipboard.
   refuse_what_cannot_be_copied(where,
