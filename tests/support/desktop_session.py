@@ -95,8 +95,11 @@ def end_leftovers(keep=()):
 def private_xvfb():
     """An Xvfb of the suite's on a display it picks: (process, DISPLAY)."""
     reading, writing = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(writing), "-nolisten", "tcp", "-screen", "0", "640x480x24"],
-                              pass_fds=(writing,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+    # -noreset: a server that resets when its last client leaves (as the
+    # suite's does between its tests) drops a client that comes in at that
+    # moment, which then cannot open the display.
+    server = subprocess.Popen(["Xvfb", "-noreset", "-displayfd", str(writing), "-nolisten", "tcp", "-screen", "0",
+                               "640x480x24"], pass_fds=(writing,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
     os.close(writing)
     number = b""
