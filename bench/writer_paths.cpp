@@ -53,8 +53,10 @@ int main(int argc, char** argv) {
   const std::int32_t length = std::atoi(argv[2]);
   const std::int32_t count = std::atoi(argv[3]);
   const std::string pool = veltrane::alphanumerics() + veltrane::symbol_list;
-  if (mode == "fast")
-    return veltrane::write_passwords(veltrane::delivery_to(veltrane::console_sentinel), pool, length, count);
+  if (mode == "fast") {
+    return static_cast<int>(veltrane::exit_status_of(
+        veltrane::write_passwords(veltrane::delivery{veltrane::console_destination()}, pool, length, count)));
+  }
   if (mode == "plain") return plain_path(pool, length, count);
   std::cerr << "unknown mode " << mode << "\n";
   return 2;

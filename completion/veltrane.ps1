@@ -8,7 +8,7 @@
 
 Register-ArgumentCompleter -Native -CommandName 'veltrane', 'veltrane.exe' -ScriptBlock {
     param($wordToComplete, $commandAst, $cursorPosition)
-    $options = @('--no-look-alikes', '--every-class', '--min-digits=', '--min-upper=', '--min-lower=', '--min-symbols=', '--strength', '--quiet', '--output=', '--no-digits', '--no-upper', '--no-lower', '--exclude=', '--all-symbols', '--no-symbols', '--words', '--word-list=', '--separator=', '--separator-from=', '--capitalize', '--lang=', '--help', '-h', '--version', '-V', '--completion=')
+    $options = @('--no-look-alikes', '--every-class', '--min-digits=', '--min-upper=', '--min-lower=', '--min-symbols=', '--strength', '--quiet', '--output=', '--copy', '--clear-after=', '--no-digits', '--no-upper', '--no-lower', '--exclude=', '--all-symbols', '--no-symbols', '--words', '--word-list=', '--separator=', '--separator-from=', '--capitalize', '--lang=', '--help', '-h', '--version', '-V', '--completion=')
     $refusing = @{
         '--no-look-alikes' = @('--no-look-alikes')
         '--every-class' = @('--every-class', '--words', '--word-list', '--separator', '--separator-from', '--capitalize')
@@ -18,7 +18,9 @@ Register-ArgumentCompleter -Native -CommandName 'veltrane', 'veltrane.exe' -Scri
         '--min-symbols' = @('--min-symbols', '--words', '--word-list', '--separator', '--separator-from', '--capitalize')
         '--strength' = @('--strength')
         '--quiet' = @('--quiet')
-        '--output' = @('--output')
+        '--output' = @('--output', '--copy')
+        '--copy' = @('--output', '--copy')
+        '--clear-after' = @('--clear-after')
         '--no-digits' = @('--no-digits', '--words', '--word-list', '--separator', '--separator-from', '--capitalize')
         '--no-upper' = @('--no-upper', '--words', '--word-list', '--separator', '--separator-from', '--capitalize')
         '--no-lower' = @('--no-lower', '--words', '--word-list', '--separator', '--separator-from', '--capitalize')
@@ -43,6 +45,7 @@ Register-ArgumentCompleter -Native -CommandName 'veltrane', 'veltrane.exe' -Scri
         '--min-lower' = @{ Words = @(); Files = $false }
         '--min-symbols' = @{ Words = @(); Files = $false }
         '--output' = @{ Words = @(); Files = $true }
+        '--clear-after' = @{ Words = @(); Files = $false }
         '--exclude' = @{ Words = @(); Files = $false }
         '--word-list' = @{ Words = @('ja', 'ja-kana', 'en', 'en-short', 'de', 'es', 'fr', 'it', 'ko', 'pt-br', 'zh-hans', 'zh-hant'); Files = $true }
         '--separator' = @{ Words = @(); Files = $false }

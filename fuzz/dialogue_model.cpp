@@ -795,6 +795,7 @@ bool looks_like_option(const std::string& argument) {
 bool takes_next_value(const std::string& argument) {
   return argument == "--output" || argument == "--exclude" || argument == "--word-list" || argument == "--separator" ||
          argument == "--separator-from" || argument == "--completion" || argument == "--lang" ||
+         argument == "--clear-after" ||
          std::find(std::begin(minimum_names), std::end(minimum_names), argument) != std::end(minimum_names);
 }
 
@@ -959,13 +960,27 @@ model_command model_command_line(const std::vector<std::string>& arguments) {
   return command;
 }
 
-bool names_a_language(const std::vector<std::string>& arguments) {
+namespace {
+
+// Whether an option before the first positional argument is `flag`, or
+// `valued` in either form.
+bool names_option(const std::vector<std::string>& arguments, const char* flag, const std::string& valued) {
   for (std::size_t at = 0; at < arguments.size() && looks_like_option(arguments[at]); ++at) {
     const std::string& argument = arguments[at];
-    if (argument == "--lang" || argument.compare(0, 7, "--lang=") == 0) return true;
+    if (argument == flag || argument == valued || argument.compare(0, valued.size() + 1, valued + "=") == 0) {
+      return true;
+    }
     if (takes_next_value(argument)) ++at;
   }
   return false;
+}
+
+}  // namespace
+
+bool names_a_language(const std::vector<std::string>& arguments) { return names_option(arguments, "--lang", "--lang"); }
+
+bool names_the_clipboard(const std::vector<std::string>& arguments) {
+  return names_option(arguments, "--copy", "--clear-after");
 }
 
 void check_session(const std::vector<std::string>& arguments, const session_result& result) {

@@ -59,6 +59,11 @@ std::string list_in_use(const model_command& command);
 // without.
 bool names_a_language(const std::vector<std::string>& arguments);
 
+// Whether the options before the first positional argument name --copy or
+// --clear-after: a run that copies reaches the desktop's clipboard and
+// leaves a process behind that clears it, neither of which the model has.
+bool names_the_clipboard(const std::vector<std::string>& arguments);
+
 // Whether the command line asks for passes rather than the help, the
 // version, a completion script or a refusal.
 bool runs_passes(const model_command& command);

@@ -28,6 +28,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // every run here shares, and the session knows the destination question
   // by its texts in the language the run began with; so it is left out.
   if (names_a_language(arguments)) return -1;
+  // A copy reaches the desktop and leaves its waiter; neither is modelled.
+  if (names_the_clipboard(arguments)) return -1;
   const model_command command = model_command_line(arguments);
   // The run works in its scratch folder, which keeps typed names inside it;
   // a file named by --output with a '/' could be anywhere, so such inputs are

@@ -32,6 +32,11 @@ add_executable(veltrane_file_facts support/file_facts-win32.cpp)
 target_link_options(veltrane_file_facts PRIVATE -municode)
 target_link_libraries(veltrane_file_facts PRIVATE version ole32 uuid)
 
+# What the Windows clipboard holds (its text, its formats, its sequence
+# number), and a text put there as another program would.
+add_executable(veltrane_clipboard_facts support/clipboard_facts-win32.cpp)
+target_link_options(veltrane_clipboard_facts PRIVATE -municode)
+
 # The fixture readies the prefix and a Wine session for the tests.
 add_test(NAME wine_prefix
   COMMAND sh ${CMAKE_CURRENT_SOURCE_DIR}/start_wine.sh
@@ -59,11 +64,22 @@ foreach(suite cli dialogue language policies options windows terminal words)
   veltrane_limit_tests(900 e2e_${suite})
 endforeach()
 
-# The passwords file's security, in a prefix of its own whose server traces
-# the security descriptors files are created with.
-add_test(NAME e2e_private_file
-  COMMAND Python3::Interpreter -m unittest -v test_private_file
-  WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
-set_tests_properties(e2e_private_file PROPERTIES ENVIRONMENT
-  "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${wine_runner};VELTRANE_WINE=${wine_runner};VELTRANE_WINESERVER=${VELTRANE_WINESERVER};VELTRANE_FILE_FACTS=$<TARGET_FILE:veltrane_file_facts>;VELTRANE_PRIVATE_FILE_PREFIX=${CMAKE_BINARY_DIR}/wine-private-file;PYTHONPATH=${CMAKE_CURRENT_SOURCE_DIR}/support")
-veltrane_limit_tests(900 e2e_private_file)
+# A suite that starts Wine in a prefix of its own, with a probe program of the
+# tests that asks Windows what it holds (named to the suite by FACTS_VARIABLE).
+function(veltrane_own_prefix_suite suite facts_variable facts_target prefix)
+  add_test(NAME e2e_${suite}
+    COMMAND Python3::Interpreter -m unittest -v test_${suite}
+    WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/e2e)
+  set_tests_properties(e2e_${suite} PROPERTIES ENVIRONMENT
+    "VELTRANE=$<TARGET_FILE:veltrane>;VELTRANE_RUNNER=${wine_runner};VELTRANE_WINE=${wine_runner};VELTRANE_WINESERVER=${VELTRANE_WINESERVER};${facts_variable}=$<TARGET_FILE:${facts_target}>;${prefix};PYTHONPATH=${CMAKE_CURRENT_SOURCE_DIR}/support")
+  veltrane_limit_tests(900 e2e_${suite})
+endfunction()
+
+# The clipboard, whose programs reach an X display of the suite's.
+veltrane_own_prefix_suite(clipboard VELTRANE_CLIPBOARD_FACTS veltrane_clipboard_facts
+  VELTRANE_CLIPBOARD_PREFIX=${CMAKE_BINARY_DIR}/wine-clipboard)
+# The passwords file's security, whose server traces the security descriptors
+# files are created with.
+veltrane_own_prefix_suite(private_file VELTRANE_FILE_FACTS veltrane_file_facts
+  VELTRANE_PRIVATE_FILE_PREFIX=${CMAKE_BINARY_DIR}/wine-private-file)
+

@@ -6,6 +6,7 @@
 #include "cli/completion_script.h"
 #include "cli/option_table.h"
 #include "cli/platform_help.h"
+#include "clipboard/clipboard.h"
 #include "policy/look_alikes.h"
 
 namespace veltrane {
@@ -173,16 +174,23 @@ void check_combinations(command_line& command, const typed_command_line& typed, 
       }
     }
   }
+  for (const option_entry& entry : table) {
+    if (entry.needs != nullptr && was_given(typed, entry) && !was_given(typed, table, entry.needs)) {
+      refuse(command, refusal::needs_option, entry.name);
+      command.refused_with = entry.needs;
+      return;
+    }
+  }
 }
 
-// A minimum: a number of 0 to 100 in decimal digits alone; -1 for any other text.
-std::int32_t minimum_of(const std::string& text) {
+// A number of 0 to `most` in decimal digits alone; -1 for any other text.
+std::int32_t number_of(const std::string& text, std::int32_t most) {
   std::int32_t value = 0;
   if (text.empty()) return -1;
   for (char digit : text) {
     if (digit < '0' || digit > '9') return -1;
     value = value * 10 + (digit - '0');
-    if (value > 100) return -1;
+    if (value > most) return -1;
   }
   return value;
 }
@@ -198,14 +206,14 @@ std::string separator_characters_of(const std::string& text, bool no_look_alikes
 }
 
 // Sets the fields of the values that are checked: each minimum at the place
-// of its class, the separator characters.
+// of its class, the separator characters, the seconds.
 void check_values(command_line& command, const typed_command_line& typed, const option_table& table) {
   std::size_t place = 0;
   for (const option_entry& entry : table) {
     if (entry.action != option_action::minimum) continue;
     const std::string* text = last_value(typed, entry);
     if (text != nullptr) {
-      const std::int32_t minimum = minimum_of(*text);
+      const std::int32_t minimum = number_of(*text, 100);
       if (minimum < 0) return refuse(command, refusal::not_a_minimum, entry.name, *text);
       command.policy.minimums[place] = minimum;
     }
@@ -220,6 +228,13 @@ void check_values(command_line& command, const typed_command_line& typed, const 
     }
     *entry.value(command) = separator_characters_of(*text, command.policy.no_look_alikes);
     if (entry.value(command)->empty()) return refuse(command, refusal::no_separator_characters, entry.name);
+  }
+  for (const option_entry& entry : table) {
+    const std::string* text = last_value(typed, entry);
+    if (entry.action != option_action::seconds || text == nullptr) continue;
+    const std::int32_t seconds = number_of(*text, longest_clear_after);
+    if (seconds < 0) return refuse(command, refusal::not_seconds, entry.name, *text);
+    *entry.number(command) = seconds;
   }
 }
 

@@ -50,6 +50,8 @@ enum class refusal {
   no_separator_characters,  // --separator-from with no characters, or none left
   separator_character,      // --separator-from with a byte it does not take
   bad_language,             // --lang with a value other than ja and en, in `refused_argument`
+  needs_option,             // an option without the one it needs; `refused_with` names that one
+  not_seconds,              // a --clear-after value that is no number of seconds from 0 to the longest
 };
 
 // The table the options are read from (option_table.h).
@@ -95,20 +97,22 @@ struct command_line {
   pool_rules pool;
   passphrase_options passphrase;
   std::string output;                   // --output: the file every pass writes; empty for none
+  bool copy = false;                    // --copy: every pass goes to the clipboard
+  std::int32_t clear_after = 45;        // --clear-after: the clipboard's seconds, 0 for no clearing
   std::string shell;                    // --completion: the shell whose script is asked for
   bool quiet = false;                   // --quiet: no banner, no completion message
   std::string language;                 // --lang: "ja", "en", or empty for the environment's
   std::vector<std::string> positional;  // the positional arguments, at most 3
   // The option given that lets two positional arguments settle the run
-  // (--words, --all-symbols), or nullptr.
+  // (--words, --all-symbols, --no-symbols), or nullptr.
   const char* two_arguments_option = nullptr;
   std::vector<std::string> ignored;  // the positional arguments after those
   std::string unknown_option;        // the option that was not understood
   refusal refused = refusal::none;
   std::string refused_option;
   std::string refused_with;      // for not_together: the other option
-  std::string refused_argument;  // for third_argument: that argument; for
-                                 // not_a_minimum the value, for separator_character the byte
+  std::string refused_argument;  // for third_argument: that argument; for not_a_minimum and
+                                 // not_seconds the value, for separator_character the byte
 };
 
 // The command line as typed, read with `table`.
@@ -119,8 +123,9 @@ typed_command_line typed_command_line_of(int argument_count, char** argument_vec
 // the version, a completion script, an unknown option or a missing value, if
 // the reading ended there; then, in the order of the table, an empty value
 // its option refuses, an option of a mode that clashes with the run's, two
-// options that refuse each other, and the values the options check (the
-// minimums, the separator characters); then the positional arguments: up to
+// options that refuse each other, an option without the one it needs, and
+// the values the options check (the minimums, the separator characters,
+// the seconds); then the positional arguments: up to
 // three (two with an option that lets two settle the run, which refuses a
 // third), later ones kept as ignored. Each option sets its field; a value
 // typed twice counts the last time.

@@ -8,6 +8,7 @@
 #include "cli/option_table.h"
 #include "cli/platform_help.h"
 #include "cli/suggested_option.h"
+#include "clipboard/clipboard.h"
 #include "console/program_arguments.h"
 #include "console/program_message.h"
 #include "console/text_places.h"
@@ -58,6 +59,12 @@ std::string refusal_message(const command_line& command) {
       return with_values(bad_separator_character(), {{"byte", byte_name(command.refused_argument)}});
     case refusal::bad_language:
       return with_values(bad_language(), {{"language", quoted_argument(command.refused_argument)}});
+    case refusal::needs_option:
+      return with_values(needs_option(), {{"needed", command.refused_with}, {"option", option}});
+    case refusal::not_seconds:
+      return with_values(not_seconds(),
+                         {{"longest", std::to_string(longest_clear_after)},
+                          {"option", quoted_argument(command.refused_option + "=" + command.refused_argument)}});
     case refusal::none:
       break;
   }

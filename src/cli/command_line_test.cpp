@@ -275,6 +275,19 @@ TEST(read_command_line, refuses_what_cannot_go_together_naming_the_option) {
       {{"--lang="}, refusal::bad_language, "--lang", ""},
       {{"--help", "--lang=JA"}, refusal::bad_language, "--lang", "JA"},
       {{"--lang"}, refusal::missing_value, "--lang", ""},
+      {{"--copy", "--output=a.txt"}, refusal::not_together, "--copy", ""},
+      {{"--output", "a.txt", "--copy", "8"}, refusal::not_together, "--copy", ""},
+      {{"--clear-after=5", "8"}, refusal::needs_option, "--clear-after", ""},
+      {{"--clear-after", "0"}, refusal::needs_option, "--clear-after", ""},
+      {{"--copy", "--clear-after"}, refusal::missing_value, "--clear-after", ""},
+      {{"--copy", "--clear-after=3601"}, refusal::not_seconds, "--clear-after", "3601"},
+      {{"--copy", "--clear-after", "-1"}, refusal::not_seconds, "--clear-after", "-1"},
+      {{"--copy", "--clear-after=1e3"}, refusal::not_seconds, "--clear-after", "1e3"},
+      {{"--copy", "--clear-after=2147483648"}, refusal::not_seconds, "--clear-after", "2147483648"},
+      {{"--copy", "--clear-after="}, refusal::not_seconds, "--clear-after", ""},
+      {{"--copy", "--clear-after= 5"}, refusal::not_seconds, "--clear-after", " 5"},
+      // The next argument is the value, whatever it looks like.
+      {{"--copy", "--clear-after", "--quiet", "8"}, refusal::not_seconds, "--clear-after", "--quiet"},
   };
   for (const auto& c : cases) {
     const command_line command = read(c.arguments);
@@ -285,6 +298,8 @@ TEST(read_command_line, refuses_what_cannot_go_together_naming_the_option) {
     EXPECT_EQ(command.refused_argument, c.argument) << shown;
   }
   EXPECT_EQ(read({"--all-symbols", "--no-symbols"}).refused_with, "--all-symbols");
+  EXPECT_EQ(read({"--copy", "--output=a.txt"}).refused_with, "--output");
+  EXPECT_EQ(read({"--clear-after=5"}).refused_with, "--copy");
   // The help and the version still end the reading where they stand.
   EXPECT_EQ(read({"--capitalize", "--help"}).kind, command_kind::help);
   EXPECT_EQ(read({"--output=", "-V"}).kind, command_kind::version);
@@ -333,6 +348,31 @@ TEST(read_command_line, reads_the_minimums_and_the_separator_characters) {
     EXPECT_EQ(command.kind, command_kind::passes) << shown;
     EXPECT_EQ(command.policy.minimums, c.minimums) << shown;
     EXPECT_EQ(command.passphrase.separator_characters, c.separator_characters) << shown;
+  }
+}
+
+TEST(read_command_line, reads_the_clipboard_and_its_seconds) {
+  const struct {
+    std::vector<std::string> arguments;
+    bool copy;
+    std::int32_t clear_after;
+    std::vector<std::string> positional;
+  } cases[] = {
+      {{"8", "1", ""}, false, 45, {"8", "1", ""}},
+      {{"--copy", "20", "1", ""}, true, 45, {"20", "1", ""}},
+      {{"--copy", "--words", "6", "1"}, true, 45, {"6", "1"}},
+      {{"--copy", "--clear-after=0"}, true, 0, {}},
+      {{"--clear-after", "3600", "--copy", "8"}, true, 3600, {"8"}},
+      {{"--copy", "--clear-after=0007", "--clear-after=12"}, true, 12, {}},
+      {{"--copy", "--clear-after", "30", "--quiet", "8"}, true, 30, {"8"}},
+  };
+  for (const auto& c : cases) {
+    const command_line command = read(c.arguments);
+    const std::string shown = testing::PrintToString(c.arguments);
+    EXPECT_EQ(command.kind, command_kind::passes) << shown;
+    EXPECT_EQ(command.copy, c.copy) << shown;
+    EXPECT_EQ(command.clear_after, c.clear_after) << shown;
+    EXPECT_EQ(command.positional, c.positional) << shown;
   }
 }
 

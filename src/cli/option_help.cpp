@@ -147,6 +147,7 @@ std::string written_out(const option_table& table, const option_entry& entry, co
         name == "other-mode" ? other_mode(table, entry) : not_with(table, entry);
     return wrapped_list(listed_names(table, entries), list_continued(), alternatives_ended(), column);
   }
+  if (name == "needs" && entry.needs != nullptr) return entry.needs;
   if (name == "shells") return wrapped_list(completion_shells(), list_continued(), list_continued(), column);
   if (name == "lists") return built_in_list_lines();
   if (name == "language-choice") return language_choice_help();

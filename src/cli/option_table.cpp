@@ -48,6 +48,15 @@ option_entry minimum(const char* name) {
   return entry;
 }
 
+option_entry seconds(const char* name, std::int32_t* (*field)(command_line&)) {
+  option_entry entry;
+  entry.name = name;
+  entry.action = option_action::seconds;
+  entry.number = field;
+  entry.value_name = seconds_value_name;
+  return entry;
+}
+
 option_entry described(option_entry entry, const char* (*help)(), const char* english_help, const char* (*family)()) {
   entry.help = help;
   entry.english_help = english_help;
@@ -90,6 +99,12 @@ option_entry option_entry::choosing_its_mode() const {
 option_entry option_entry::refusing(std::vector<const char*> names) const {
   option_entry entry = *this;
   entry.not_with = std::move(names);
+  return entry;
+}
+
+option_entry option_entry::needing(const char* name) const {
+  option_entry entry = *this;
+  entry.needs = name;
   return entry;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -21,9 +22,10 @@ bool modes_clash(option_mode one, option_mode other);
 // entries, which stand in the order of the classes); reads it as the
 // characters separators are drawn from (separator_characters: ASCII from
 // space to ~, each kept once, without the look-alikes when those are left
-// out); or ends the reading with the help, the version or a completion
-// script (the value names the shell).
-enum class option_action { flag, text, minimum, separator_characters, help, version, completion };
+// out); reads it as seconds (seconds: a number from 0 to
+// longest_clear_after); or ends the reading with the help, the version or a
+// completion script (the value names the shell).
+enum class option_action { flag, text, minimum, separator_characters, seconds, help, version, completion };
 
 // One option, the one place it is defined (program_options.def): the command
 // line is read, refused, shown in the usage and the help, and completed in
@@ -38,6 +40,8 @@ struct option_entry {
   // both for the other actions, nullptr.
   bool* (*flag)(command_line&) = nullptr;
   std::string* (*value)(command_line&) = nullptr;
+  // The number it sets (action seconds), nullptr for every other.
+  std::int32_t* (*number)(command_line&) = nullptr;
   // With this option two positional arguments settle the run, and a third
   // is refused.
   bool two_arguments = false;
@@ -46,8 +50,10 @@ struct option_entry {
   // Whether giving it chooses its mode for the run (--words); without such
   // an option the run is one of characters.
   bool chooses_mode = false;
-  // The options it cannot be given with (besides those of the other mode).
+  // The options it cannot be given with (besides those of the other mode),
+  // and the one it cannot be given without (nullptr for none).
   std::vector<const char*> not_with;
+  const char* needs = nullptr;
   // The help: the placeholder of the value ("ファイル"), or nullptr for an
   // option without one, and the description, lines after the first indented
   // by the help, in which a placeholder between < and > is written out from
@@ -72,6 +78,7 @@ struct option_entry {
   option_entry refusing_empty() const;
   option_entry choosing_its_mode() const;
   option_entry refusing(std::vector<const char*> names) const;
+  option_entry needing(const char* name) const;
   option_entry keeping(std::string* (*field)(command_line&), const char* (*placeholder)()) const;
   option_entry completing(std::vector<std::string> words) const;
   option_entry completing_files() const;

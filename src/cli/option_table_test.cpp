@@ -60,8 +60,15 @@ TEST(program_options, each_entry_is_whole_and_named_once) {
     EXPECT_EQ(valued, entry.action != option_action::flag && entry.action != option_action::help &&
                           entry.action != option_action::version)
         << name;
-    // A minimum sets the minimum of its class; every other value a field of its own.
-    EXPECT_EQ(entry.value != nullptr, valued && entry.action != option_action::minimum) << name;
+    // A minimum sets the minimum of its class, seconds a number; every other
+    // value a text of its own.
+    EXPECT_EQ(entry.value != nullptr,
+              valued && entry.action != option_action::minimum && entry.action != option_action::seconds)
+        << name;
+    EXPECT_EQ(entry.number != nullptr, entry.action == option_action::seconds) << name;
+    if (entry.needs != nullptr) {
+      EXPECT_NE(find_option(program_options(), entry.needs), nullptr) << entry.needs;
+    }
     EXPECT_EQ(entry.value_name != nullptr, valued) << name;
     EXPECT_TRUE(entry.completes.empty() || valued) << name;
     for (const char* other : entry.not_with) EXPECT_NE(find_option(program_options(), other), nullptr) << other;
@@ -195,6 +202,24 @@ TEST(option_table, an_entry_refuses_the_options_it_cannot_go_with) {
   std::vector<std::string> after_quiet = refused_after(program_options(), *find_option(program_options(), "--quiet"));
   after_quiet.emplace_back("--trial");
   EXPECT_EQ(refused_after(table, *find_option(table, "--quiet")), after_quiet);
+}
+
+const char* needing_help() { return "only with <needs>"; }
+
+TEST(option_table, an_entry_is_refused_without_the_option_it_needs) {
+  option_table table = with_a_trial_option({});
+  table.back() = table.back().needing("--quiet");
+  table.back().help = needing_help;
+  for (const std::vector<std::string>& arguments :
+       std::vector<std::vector<std::string>>{{"--trial"}, {"--trial", "--strength", "8"}}) {
+    const command_line command = read(arguments, table);
+    EXPECT_EQ(command.refused, refusal::needs_option);
+    EXPECT_EQ(command.refused_option, "--trial");
+    EXPECT_EQ(command.refused_with, "--quiet");
+  }
+  EXPECT_EQ(read({"--trial", "--quiet", "8"}, table).kind, command_kind::passes);
+  EXPECT_EQ(read({"--quiet", "--trial"}, table).kind, command_kind::passes);
+  EXPECT_EQ(option_description(table, table.back()), "only with --quiet");
 }
 
 TEST(option_table, a_third_argument_is_refused_after_an_option_that_settles_with_two) {

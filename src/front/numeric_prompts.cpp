@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cli/platform_help.h"
+#include "console/console_texts.h"
 #include "console/read_token.h"
 #include "console/text_places.h"
 #include "front/front_texts.h"

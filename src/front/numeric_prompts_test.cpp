@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "console/console_texts.h"
 #include "console/text_places.h"
 #include "console_capture.h"
 #include "front/front_texts.h"

@@ -2,7 +2,6 @@
 
 #include <iostream>
 
-#include "output/destination.h"
 #include "words/word_lists.h"
 
 namespace veltrane {
@@ -16,9 +15,11 @@ run_mode run_mode_of(const command_line& command) {
 delivery pass_delivery(const command_line& command, run_mode mode) {
   const bool command_line_run = mode == run_mode::command_line;
   const name_source name = command.output.empty() ? name_source::answer : name_source::argument;
-  delivery where{pick_destination(command.output, mode), command_line_run, command.quiet, name};
-  // --output always names a file; otherwise the sentinel is the console.
-  where.console = command.output.empty() && where.destination == console_sentinel;
+  // --copy, like --output, is every pass's destination: nothing is asked.
+  const destination to = command.copy ? clipboard_destination() : pick_destination(command.output, mode);
+  delivery where{to, command_line_run, command.quiet, name};
+  where.clear_after = command.clear_after;
+  where.report_on_standard_error = command_line_run;
   where.kept = list_file(command);
   where.last_pass = command_line_run;
   return where;

@@ -40,7 +40,7 @@ void warn_of_small_list(const passphrase_options& options, std::size_t words) {
   if (!warning.empty()) std::cerr << program_message(warning) << std::endl;
 }
 
-bool run_passphrase_pass(const command_line& command, const std::vector<std::string>& words, run_mode mode) {
+outcome run_passphrase_pass(const command_line& command, const std::vector<std::string>& words, run_mode mode) {
   const passphrase_options& options = command.passphrase;
   show_banner_unless_quiet(command.quiet);
   const pass_numbers numbers = opening_numbers(command.positional, passphrase_questions());
@@ -50,7 +50,7 @@ bool run_passphrase_pass(const command_line& command, const std::vector<std::str
                              std::max<std::size_t>(options.separator_characters.size(), 1));
   }
   return write_passphrases(pass_delivery(command, mode), words, options.separator, options.separator_characters,
-                           numbers.length, numbers.count) == 0;
+                           numbers.length, numbers.count);
 }
 
 }  // namespace veltrane

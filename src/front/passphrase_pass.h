@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "output/outcome.h"
 #include "output/run_mode.h"
 
 namespace veltrane {
@@ -22,12 +23,12 @@ std::vector<std::string> passphrase_words(const passphrase_options& options, boo
 // (`words` of them) to standard error; nothing for a larger one.
 void warn_of_small_list(const passphrase_options& options, std::size_t words);
 
-// One passphrase pass; returns whether it delivered. The positional
+// One passphrase pass; returns how it ended (as write_passphrases). The positional
 // arguments give the number of words and of passphrases, each asked for when
 // missing; with both, `mode` is the command line's. The destination, --quiet
 // and --strength serve it as they serve a pass of passwords; the strength of
 // one passphrase goes to standard error on the command line and follows the
 // list's line in the dialogue.
-bool run_passphrase_pass(const command_line& command, const std::vector<std::string>& words, run_mode mode);
+outcome run_passphrase_pass(const command_line& command, const std::vector<std::string>& words, run_mode mode);
 
 }  // namespace veltrane

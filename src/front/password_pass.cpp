@@ -49,7 +49,7 @@ std::string pool_shortfall(const std::string& pool, const command_line& command,
 
 }  // namespace
 
-bool run_password_pass(const command_line& command, run_mode mode) {
+outcome run_password_pass(const command_line& command, run_mode mode) {
   const password_policy& policy = command.policy;
   const bool command_line_run = mode == run_mode::command_line;
   show_banner_unless_quiet(command.quiet);
@@ -65,9 +65,9 @@ bool run_password_pass(const command_line& command, run_mode mode) {
   const delivery where = pass_delivery(command, mode);
   if (!shortfall.empty()) {
     std::cout << dialogue_line(shortfall) << std::endl;
-    return true;
+    return refused(shortfall);
   }
-  return write_passwords(where, pool, numbers.length, numbers.count, rules) == 0;
+  return write_passwords(where, pool, numbers.length, numbers.count, rules);
 }
 
 }  // namespace veltrane

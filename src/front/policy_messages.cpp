@@ -43,6 +43,44 @@ constexpr class_texts texts_of_class[] = {
     {no_symbols_for_minimum, symbols_at_least},
 };
 
+// The refusal of a minimum of `one_class`, which the pool lacks.
+std::string missing_class_message(char_class one_class) {
+  const std::size_t place = place_of(one_class);
+  return with_values(texts_of_class[place].missing(), {{"option", minimum_option(place)->name}});
+}
+
+// The length `rules` take, and what each class asks of them.
+std::string rules_length_message(const class_rules& rules) {
+  std::string classes;
+  for (std::size_t place = 0; place < rules.at_least.size(); ++place) {
+    if (rules.at_least[place] == 0) continue;
+    const std::string named =
+        with_values(texts_of_class[place].at_least(), {{"count", std::to_string(rules.at_least[place])}});
+    classes = classes.empty() ? named : with_values(list_continued(), {{"list", classes}, {"next", named}});
+  }
+  return with_values(rules_need_length(), {{"length", std::to_string(rules_length(rules))}, {"classes", classes}});
+}
+
+// The refusal of `rules` that a drawn password meets less often than
+// least_rule_probability, as "1 in N"; empty for rules met often enough.
+std::string seldom_message(const std::string& pool, std::int32_t length, const class_rules& rules) {
+  if (!has_rules(rules)) return std::string();
+  const double probability = rule_probability(pool, length, rules);
+  if (!(probability < least_rule_probability)) return std::string();
+  // 1 in N, N rounded down; where the probability is beyond a double's
+  // range, the largest N a double holds.
+  const double odds = probability > 0 ? 1 / probability : 1.7976931348623157e308;
+  std::string n;
+  if (odds < 9.0e18) {
+    n = std::to_string(static_cast<std::uint64_t>(odds));
+  } else {
+    char digits[400];
+    const int size = std::snprintf(digits, sizeof digits, "%.0f", odds);
+    n.assign(digits, static_cast<std::size_t>(size > 0 ? size : 0));
+  }
+  return with_values(seldom_met(), {{"odds", n}});
+}
+
 }  // namespace
 
 void show_strength(std::ostream& sink, const std::string& pool, std::int32_t length, const class_rules& rules) {
@@ -62,45 +100,25 @@ std::string warning_of_small_list(const std::string& list_name, std::size_t word
 
 std::string class_shortfall(const std::string& pool) {
   const class_set classes = classes_in(pool);
-  const char* shortfall = (classes & other_class) != 0 ? every_class_shortfall_with_symbols() : every_class_shortfall();
+  const char* shortfall =
+      holds(classes, char_class::other) ? every_class_shortfall_with_symbols() : every_class_shortfall();
   return with_values(shortfall, {{"length", std::to_string(class_count(classes))}});
 }
 
 std::string rules_shortfall(const std::string& pool, std::int32_t length, bool every_class,
                             const std::array<std::int32_t, 4>& minimums) {
-  const class_set held = has_rules(class_rules{minimums}) ? classes_in(pool) : 0;
-  for (int place = 0; place < 4; ++place) {
-    if (minimums[place] > 0 && (held >> place & 1) == 0) {
-      return with_values(texts_of_class[place].missing(), {{"option", minimum_option(place)->name}});
-    }
-  }
   const class_rules rules = rules_for(pool, every_class, minimums);
-  if (rules_length(rules) > std::max(length, 0)) {
-    if (!has_rules(class_rules{minimums})) return class_shortfall(pool);
-    std::string classes;
-    for (int place = 0; place < 4; ++place) {
-      if (rules.at_least[place] == 0) continue;
-      const std::string named =
-          with_values(texts_of_class[place].at_least(), {{"count", std::to_string(rules.at_least[place])}});
-      classes = classes.empty() ? named : with_values(list_continued(), {{"list", classes}, {"next", named}});
-    }
-    return with_values(rules_need_length(), {{"length", std::to_string(rules_length(rules))}, {"classes", classes}});
+  const rules_verdict verdict = judge_rules(pool, length, rules);
+  switch (verdict.fault) {
+    case rules_fault::class_missing:
+      return missing_class_message(verdict.missing);
+    case rules_fault::too_short:
+      // --every-class alone is told as such; minimums by what they ask.
+      return has_rules(class_rules{minimums}) ? rules_length_message(rules) : class_shortfall(pool);
+    case rules_fault::none:
+      break;
   }
-  if (!has_rules(rules)) return std::string();
-  const double probability = rule_probability(pool, length, rules);
-  if (!(probability < least_rule_probability)) return std::string();
-  // 1 in N, N rounded down; where the probability is beyond a double's
-  // range, the largest N a double holds.
-  const double odds = probability > 0 ? 1 / probability : 1.7976931348623157e308;
-  std::string n;
-  if (odds < 9.0e18) {
-    n = std::to_string(static_cast<std::uint64_t>(odds));
-  } else {
-    char digits[400];
-    const int size = std::snprintf(digits, sizeof digits, "%.0f", odds);
-    n.assign(digits, static_cast<std::size_t>(size > 0 ? size : 0));
-  }
-  return with_values(seldom_met(), {{"odds", n}});
+  return seldom_message(pool, length, rules);
 }
 
 }  // namespace veltrane

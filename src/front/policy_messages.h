@@ -35,8 +35,9 @@ std::string class_shortfall(const std::string& pool);
 // Why passwords of `length` characters from `pool` cannot be drawn under
 // --every-class (`every_class`) and the minimums of --min-* (by their
 // classes' places); empty when they can. In this order: a minimum of a class
-// the pool lacks, a length shorter than the rules take, and rules that a
-// drawn password meets less often than least_rule_probability ("1 in N").
+// the pool lacks and a length shorter than the rules take, as judge_rules
+// finds them, and rules that a drawn password meets less often than
+// least_rule_probability ("1 in N").
 std::string rules_shortfall(const std::string& pool, std::int32_t length, bool every_class,
                             const std::array<std::int32_t, 4>& minimums);
 

@@ -13,6 +13,7 @@
 #include "cli/show_information.h"
 #include "cli/symbol_arguments.h"
 #include "console/console_streams.h"
+#include "console/console_texts.h"
 #include "console/exit_status.h"
 #include "console/program_arguments.h"
 #include "console/program_message.h"
@@ -23,6 +24,8 @@
 #include "front/pass_setup.h"
 #include "front/passphrase_pass.h"
 #include "front/password_pass.h"
+#include "output/deliver.h"
+#include "output/outcome.h"
 
 namespace veltrane {
 
@@ -38,22 +41,24 @@ exit_status report(const std::string& why, exit_status status) {
 }
 
 // Runs passes until the run ends: after the one pass of a command-line run,
-// or when the dialogue's finish question is answered 0. False when any pass
-// did not deliver.
+// or when the dialogue's finish question is answered 0. Their outcome, the
+// first that failed among them.
 template <class pass>
-bool every_pass_delivered(run_mode mode, pass run_one) {
-  bool delivered = true;
+outcome every_pass(run_mode mode, pass run_one) {
+  outcome so_far = delivered();
   for (;;) {
-    const bool this_one = run_one();
-    delivered = delivered && this_one;
-    if (mode == run_mode::command_line || ask_number(prompt_kind::finish) == 0) return delivered;
+    so_far = merged(so_far, run_one());
+    if (mode == run_mode::command_line || ask_number(prompt_kind::finish) == 0) return so_far;
   }
 }
 
-// The passes of the run; a failure when a pass did not deliver its file.
+// The passes of the run; a failure when a pass did not deliver.
 exit_status run_every_pass(const command_line& command) {
   const run_mode mode = run_mode_of(command);
-  bool delivered = true;
+  // The dialogue finds out before its first question whether it can copy;
+  // a command-line run refuses what it cannot copy first.
+  if (command.copy && mode == run_mode::dialogue) require_clipboard();
+  outcome result;
   if (command.passphrase.words) {
     const std::vector<std::string> words = passphrase_words(command.passphrase, command.policy.no_look_alikes);
     // A --output that is the list itself is refused before any question.
@@ -62,12 +67,17 @@ exit_status run_every_pass(const command_line& command) {
       if (!refusal.empty()) throw usage_error(refusal);
     }
     warn_of_small_list(command.passphrase, words.size());
-    delivered = every_pass_delivered(mode, [&] { return run_passphrase_pass(command, words, mode); });
+    result = every_pass(mode, [&] { return run_passphrase_pass(command, words, mode); });
   } else {
-    delivered = every_pass_delivered(mode, [&] { return run_password_pass(command, mode); });
+    result = every_pass(mode, [&] { return run_password_pass(command, mode); });
+  }
+  // A pass of the command line leaves its failure to be told here; in the
+  // dialogue each was told as it came, but standard output's, told once.
+  if (mode == run_mode::command_line && result.kind == outcome_kind::failed) {
+    return report(result.reason, exit_status_of(result));
   }
   if (!std::cout.flush()) return report(output_failure_message(), exit_status::failure);
-  return delivered ? exit_status::success : exit_status::failure;
+  return exit_status_of(result);
 }
 
 // The command line the program was given, read from its arguments as the

@@ -11,20 +11,20 @@
 
 namespace veltrane {
 
-std::string read_destination(std::istream& in, bool quotes) {
+destination read_destination(std::istream& in, bool quotes) {
   const std::optional<file_name_answer> answer = read_file_name(in, quotes);
-  if (!answer) return std::string();
-  if (!answer->closed) return "\"" + answer->name;
+  if (!answer) return file_destination(std::string());
+  if (!answer->closed) return file_destination("\"" + answer->name);
   if (answer->quoted) {
-    // The same file by a name that is not the console's.
-    return answer->name == console_sentinel ? "./" + answer->name : answer->name;
+    // The same file by a name that no message shows as the console's.
+    return file_destination(answer->name == console_sentinel ? "./" + answer->name : answer->name);
   }
-  if (answer->name == "0") return console_sentinel;
-  if (answer->name == "1") return default_file_name;
-  return answer->name;
+  if (answer->name == "0" || answer->name == console_sentinel) return console_destination();
+  if (answer->name == "1") return file_destination(default_file_name);
+  return file_destination(answer->name);
 }
 
-std::string ask_destination() {
+destination ask_destination() {
   // Each line of the menu is flushed.
   const std::string menu = with_values(destination_menu(), {{"file", default_file_name}});
   for (std::size_t at = 0; at <= menu.size();) {

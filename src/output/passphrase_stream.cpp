@@ -6,6 +6,7 @@
 #include "console/console_streams.h"
 #include "os/secret_memory.h"
 #include "os/usable_cpus.h"
+#include "output/clipboard_text.h"
 #include "output/deliver.h"
 #include "shuffle/uniform_draw.h"
 
@@ -103,9 +104,12 @@ bool stream_passphrases(std::ostream& sink, const std::vector<std::string>& word
          spill(lines.chunk, lines.chunk.bytes.size(), 0);
 }
 
-std::int32_t write_passphrases(const delivery& where, const std::vector<std::string>& words,
-                               const std::string& separator, const std::string& separator_characters,
-                               std::int32_t length, std::int32_t count) {
+outcome write_passphrases(const delivery& where, const std::vector<std::string>& words, const std::string& separator,
+                          const std::string& separator_characters, std::int32_t length, std::int32_t count) {
+  // The words and separators are UTF-8 text: only their number of bytes can
+  // keep them out of the clipboard.
+  refuse_what_cannot_be_copied(where,
+                               copied_passphrase_bytes_at_most(words, separator, separator_characters, length, count));
   const std::uint64_t draws = count > 0 ? draws_per_line(separator_characters, length) * std::uint64_t(count) : 0;
   const stream_shape shape = shape_for(as_read_weight, draws, usable_cpus());
   return deliver(where, [&](std::ostream& sink) {

@@ -27,9 +27,8 @@ bool stream_passphrases(std::ostream& sink, const std::vector<std::string>& word
                         stream_shape shape, const value_source& source = os_values);
 
 // The same, delivered and reported as `where` says (see deliver), as
-// write_passwords delivers passwords; 0 when delivered, otherwise 1.
-std::int32_t write_passphrases(const delivery& where, const std::vector<std::string>& words,
-                               const std::string& separator, const std::string& separator_characters,
-                               std::int32_t length, std::int32_t count);
+// write_passwords delivers passwords; deliver's outcome.
+outcome write_passphrases(const delivery& where, const std::vector<std::string>& words, const std::string& separator,
+                          const std::string& separator_characters, std::int32_t length, std::int32_t count);
 
 }  // namespace veltrane

@@ -5,6 +5,7 @@
 
 #include "console/console_streams.h"
 #include "os/secret_memory.h"
+#include "output/output_texts.h"
 #include "policy/char_classes.h"
 
 namespace veltrane {
@@ -88,8 +89,15 @@ bool emit_block(password_lines& lines, const block_of_draws& block) {
 
 }  // namespace
 
+unmeetable_rules::unmeetable_rules() : std::logic_error(unmeetable_rules_message()) {}
+
+void require_meetable_rules(const std::string& pool, std::int32_t length, const class_rules& rules) {
+  if (judge_rules(pool, length, rules).fault != rules_fault::none) throw unmeetable_rules();
+}
+
 bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t length, std::int32_t count,
                       stream_shape shape, const class_rules& rules, const value_source& source) {
+  require_meetable_rules(pool, length, rules);
   const wiped_string arrangement(pool.begin(), pool.end());
   password_lines lines{{sink, write_data},
                        length > 0 ? static_cast<std::uint32_t>(length) : 0,
@@ -105,8 +113,7 @@ bool stream_passwords(std::ostream& sink, const std::string& pool, std::int32_t 
   for (int byte = 0; byte < 256 && lines.deficit != 0; ++byte) {
     lines.place[byte] = static_cast<std::uint8_t>(place_of(class_of(static_cast<char>(byte))));
   }
-  // Rules that no password of this length can meet give none.
-  if (count <= 0 || !can_meet(pool, length, rules)) return spill(lines, 0);
+  if (count <= 0) return spill(lines, 0);
   if (length <= 0) return write_empty_lines(lines.chunk, std::uint64_t(count));
   const line_draws draws{lines.length, static_cast<std::uint32_t>(pool.size())};
   const block_lines formatter{[&](const block_of_draws& block) { return emit_block(lines, block); },

@@ -206,15 +206,28 @@ TEST(stream_passwords, redraws_alike_when_a_dropped_password_ends_at_a_block_end
   }
 }
 
-TEST(stream_passwords, writes_nothing_for_a_length_that_cannot_hold_every_class) {
-  for (const auto& [pool, length] : {std::pair<std::string, std::int32_t>{alphanumerics(), 2},
-                                     {alphanumerics() + "#", 3},
-                                     {alphanumerics(), 0},
-                                     {alphanumerics(), -4}}) {
-    script_random({});
+TEST(stream_passwords, refuses_rules_that_no_password_of_the_length_can_meet) {
+  const struct {
+    std::string pool;
+    std::int32_t length;
+    std::int32_t count;
+    class_rules rules;
+  } cases[] = {
+      {alphanumerics(), 2, 5, rules_for(alphanumerics(), true, {})},
+      {alphanumerics() + "#", 3, 5, rules_for(alphanumerics() + "#", true, {})},
+      {alphanumerics(), 0, 5, rules_for(alphanumerics(), true, {})},
+      {alphanumerics(), -4, 5, rules_for(alphanumerics(), true, {})},
+      {alphanumerics(), 12, 5, class_rules{{0, 0, 0, 1}}},  // a class the pool lacks
+      {alphanumerics(), 12, 0, class_rules{{0, 0, 0, 1}}},  // whatever the count
+      {alphanumerics() + "#", 6, 5, class_rules{{3, 2, 2, 0}}},
+  };
+  for (const auto& c : cases) {
+    script_random(arbitrary_values(100, 3));
     std::ostringstream sink;
-    EXPECT_TRUE(stream_passwords(sink, pool, length, 5, {1, 512, 1}, rules_for(pool, true, {})));
-    EXPECT_EQ(sink.str(), "") << "length " << length;
+    EXPECT_THROW(stream_passwords(sink, c.pool, c.length, c.count, {1, 512, 1}, c.rules), unmeetable_rules)
+        << "length " << c.length;
+    EXPECT_EQ(sink.str(), "") << "length " << c.length;
+    EXPECT_EQ(scripted_values_left(), 100u) << "nothing drawn, length " << c.length;
   }
 }
 

@@ -46,10 +46,10 @@ double chi_square(const std::vector<double>& observed, const std::vector<double>
 
 std::vector<std::string> passwords_from_os(const std::string& pool, std::int32_t length, std::int32_t count,
                                            const class_rules& rules = {}) {
-  std::int32_t status = -1;
+  outcome status = failed("not run");
   const std::string shown = veltrane_test::with_console(
-      "", [&] { status = write_passwords(delivery_to("zon_cout"), pool, length, count, rules); });
-  EXPECT_EQ(status, 0);
+      "", [&] { status = write_passwords(delivery{console_destination()}, pool, length, count, rules); });
+  EXPECT_EQ(status.kind, outcome_kind::delivered);
   std::vector<std::string> passwords;
   std::istringstream lines(shown);
   for (std::string line; std::getline(lines, line);) passwords.push_back(line);
@@ -209,10 +209,10 @@ TEST(randomness, drawn_separators_are_uniform_at_every_place) {
   const std::vector<std::string> words = {"a", "b", "c"};
   const std::string digits = "0123456789";
   const std::int32_t count = 10000;
-  std::int32_t status = -1;
+  outcome status = failed("not run");
   const std::string shown = veltrane_test::with_console(
-      "", [&] { status = write_passphrases(delivery_to("zon_cout"), words, "-", digits, 4, count); });
-  ASSERT_EQ(status, 0);
+      "", [&] { status = write_passphrases(delivery{console_destination()}, words, "-", digits, 4, count); });
+  ASSERT_EQ(status.kind, outcome_kind::delivered);
   std::vector<std::vector<double>> places(3, std::vector<double>(10));
   std::vector<double> pairs(100);
   std::istringstream lines(shown);

@@ -14,10 +14,11 @@ namespace veltrane {
 // character is read at the pick position of an index vector shuffled afresh
 // for it. Each password holds as many characters of each class as `rules`
 // ask: a password that falls short is drawn again, as the next password
-// would be. Returns 0 when the passwords were delivered, 1 when the file did
-// not open or a write failed (and, doing nothing, when no password of the
-// length can meet the rules).
-std::int32_t write_passwords(const delivery& where, const std::string& pool, std::int32_t length, std::int32_t count,
-                             const class_rules& rules = {});
+// would be. Returns deliver's outcome: delivered, or failed with the reason
+// (and, doing nothing, failed without one for an empty pool). Rules
+// that no password of the length can meet throw unmeetable_rules before
+// anything is touched.
+outcome write_passwords(const delivery& where, const std::string& pool, std::int32_t length, std::int32_t count,
+                        const class_rules& rules = {});
 
 }  // namespace veltrane

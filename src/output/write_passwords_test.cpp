@@ -10,14 +10,18 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <random>
 #include <sstream>
 #include <stdexcept>
 #include <system_error>
 
+#include "console/console_texts.h"
+#include "console/program_message.h"
 #include "console/text_places.h"
 #include "console_capture.h"
 #include "output/output_texts.h"
+#include "output/password_stream.h"
 #include "pool/symbols.h"
 #include "reference_passwords.h"
 #include "scripted_random.h"
@@ -41,11 +45,11 @@ std::string file_text(const std::string& path) {
 
 // Writes to the console with scripted random values and returns what it showed.
 std::string console_run(const std::string& pool, std::int32_t length, std::int32_t count,
-                        const std::vector<std::uint32_t>& values, std::int32_t* result = nullptr) {
+                        const std::vector<std::uint32_t>& values, outcome* result = nullptr) {
   script_random(values);
-  std::int32_t status = -1;
+  outcome status = failed("not run");
   const std::string shown =
-      with_console("", [&] { status = write_passwords(delivery_to("zon_cout"), pool, length, count); });
+      with_console("", [&] { status = write_passwords(delivery{console_destination()}, pool, length, count); });
   if (result != nullptr) *result = status;
   return shown;
 }
@@ -77,11 +81,11 @@ TEST(write_passwords, draws_every_character_through_a_fresh_shuffle) {
   for (const auto& c : cases) {
     const std::size_t characters = std::size_t(c.length) * std::size_t(c.count);
     const std::vector<std::uint32_t> values = arbitrary_values(characters, seed++);
-    std::int32_t result = -1;
+    outcome result = failed("not run");
     const std::string shown = console_run(c.pool, c.length, c.count, values, &result);
     EXPECT_EQ(shown, as_lines(reference_passwords(c.pool, c.length, c.count, values)))
         << "pool of " << c.pool.size() << ", length " << c.length;
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result.kind, outcome_kind::delivered);
     EXPECT_EQ(scripted_values_left(), 0u) << "one OS value per character";
   }
 }
@@ -134,11 +138,11 @@ TEST(write_passwords, stays_exact_across_pool_sizes_lengths_counts_and_seed_batc
   for (const auto& c : cases) {
     const std::string pool = pool_of_size(c.pool_size);
     const std::vector<std::uint32_t> values = arbitrary_values(std::size_t(c.length) * std::size_t(c.count), seed++);
-    std::int32_t result = -1;
+    outcome result = failed("not run");
     const std::string shown = console_run(pool, c.length, c.count, values, &result);
     EXPECT_EQ(shown, as_lines(reference_passwords(pool, c.length, c.count, values)))
         << "pool of " << pool.size() << ", length " << c.length << ", count " << c.count;
-    EXPECT_EQ(result, 0);
+    EXPECT_EQ(result.kind, outcome_kind::delivered);
     EXPECT_EQ(scripted_values_left(), 0u) << "one OS value per character";
   }
 }
@@ -162,26 +166,26 @@ TEST(write_passwords, gives_empty_lines_or_nothing_for_lengths_and_counts_below_
 
 TEST(write_passwords, reports_a_failing_random_source) {
   script_random({1, 2, 3});
-  EXPECT_THROW(with_console("", [] { write_passwords(delivery_to("zon_cout"), alphanumerics(), 4, 1); }),
+  EXPECT_THROW(with_console("", [] { write_passwords(delivery{console_destination()}, alphanumerics(), 4, 1); }),
                std::runtime_error);
 }
 
 TEST(write_passwords, draws_nothing_from_an_empty_pool) {
   script_random({});
-  std::int32_t result = -1;
-  EXPECT_EQ(with_console("", [&] { result = write_passwords(delivery_to("zon_cout"), "", 5, 5); }), "");
-  EXPECT_EQ(result, 1);
+  outcome result = failed("not run");
+  EXPECT_EQ(with_console("", [&] { result = write_passwords(delivery{console_destination()}, "", 5, 5); }), "");
+  EXPECT_EQ(result.kind, outcome_kind::failed);
 }
 
 TEST(write_passwords, keeps_to_every_class_when_asked) {
   const std::string pool = alphanumerics() + "#";
   const std::vector<std::uint32_t> values = arbitrary_values(4 * 40 * 80, 31);
   script_random(values);
-  std::int32_t result = -1;
+  outcome result = failed("not run");
   const std::string shown = with_console(
-      "", [&] { result = write_passwords(delivery_to("zon_cout"), pool, 4, 40, rules_for(pool, true, {})); });
+      "", [&] { result = write_passwords(delivery{console_destination()}, pool, 4, 40, rules_for(pool, true, {})); });
   EXPECT_EQ(shown, as_lines(veltrane_test::reference_every_class_passwords(pool, 4, 40, values)));
-  EXPECT_EQ(result, 0);
+  EXPECT_EQ(result.kind, outcome_kind::delivered);
 }
 
 class write_passwords_file : public ::testing::Test {
@@ -241,26 +245,27 @@ mode_t permissions(const std::string& path) {
 
 const std::string completed = std::string(completion_message()) + "\n";
 
-TEST_F(write_passwords_file, touches_no_file_for_a_length_that_cannot_hold_every_class) {
+TEST_F(write_passwords_file, touches_no_file_for_rules_that_cannot_be_met) {
   script_random({});
-  std::int32_t result = -1;
   EXPECT_EQ(with_console("",
                          [&] {
-                           result = write_passwords(delivery_to(path("out.txt")), alphanumerics(), 2, 5,
-                                                    rules_for(alphanumerics(), true, {}));
+                           EXPECT_THROW(write_passwords(delivery{file_destination(path("out.txt"))}, alphanumerics(), 2,
+                                                        5, rules_for(alphanumerics(), true, {})),
+                                        unmeetable_rules);
                          }),
             "");
-  EXPECT_EQ(result, 1);
-  EXPECT_EQ(permissions(path("out.txt")), 07777) << "no file was made";
+  EXPECT_EQ(names_in_directory(), std::vector<std::string>{}) << "no file was made, nor one beside it";
 }
 
 TEST_F(write_passwords_file, writes_the_passwords_and_reports_completion) {
   const std::vector<std::uint32_t> values = arbitrary_values(5 * 12, 99);
   script_random(values);
-  std::int32_t result = -1;
-  EXPECT_EQ(with_console("", [&] { result = write_passwords(delivery_to(path("out.txt")), alphanumerics(), 12, 5); }),
-            completed);
-  EXPECT_EQ(result, 0);
+  outcome result = failed("not run");
+  EXPECT_EQ(
+      with_console(
+          "", [&] { result = write_passwords(delivery{file_destination(path("out.txt"))}, alphanumerics(), 12, 5); }),
+      completed);
+  EXPECT_EQ(result.kind, outcome_kind::delivered);
   EXPECT_EQ(file_text(path("out.txt")), as_lines(reference_passwords(alphanumerics(), 12, 5, values)));
 }
 
@@ -268,11 +273,13 @@ TEST_F(write_passwords_file, writes_the_passwords_and_reports_completion) {
 TEST_F(write_passwords_file, writes_a_large_job_whole) {
   const std::vector<std::uint32_t> values = arbitrary_values(100 * 1000, 17);
   script_random(values);
-  std::int32_t result = -1;
+  outcome result = failed("not run");
   EXPECT_EQ(
-      with_console("", [&] { result = write_passwords(delivery_to(path("big.txt")), alphanumerics(), 100, 1000); }),
+      with_console(
+          "",
+          [&] { result = write_passwords(delivery{file_destination(path("big.txt"))}, alphanumerics(), 100, 1000); }),
       completed);
-  EXPECT_EQ(result, 0);
+  EXPECT_EQ(result.kind, outcome_kind::delivered);
   EXPECT_EQ(file_text(path("big.txt")), as_lines(reference_passwords(alphanumerics(), 100, 1000, values)));
   EXPECT_EQ(names_in_directory(), std::vector<std::string>{"big.txt"});
 }
@@ -282,7 +289,7 @@ TEST_F(write_passwords_file, creates_new_files_for_the_owner_only_whatever_the_u
     umask(mask);
     const std::string file = path("mask" + std::to_string(mask));
     script_random({});
-    with_console("", [&] { write_passwords(delivery_to(file), alphanumerics(), 0, 1); });
+    with_console("", [&] { write_passwords(delivery{file_destination(file)}, alphanumerics(), 0, 1); });
     EXPECT_EQ(permissions(file), mode_t(0600)) << "umask " << std::oct << mask;
   }
 }
@@ -292,12 +299,14 @@ TEST_F(write_passwords_file, replaces_an_existing_file_by_a_new_private_one) {
   std::ofstream(file) << "an old secret that is much longer than the new content\n";
   chmod(file.c_str(), 0640);
   script_random({});
-  EXPECT_EQ(with_console("", [&] { write_passwords(delivery_to(file), alphanumerics(), 0, 2); }), completed);
+  EXPECT_EQ(with_console("", [&] { write_passwords(delivery{file_destination(file)}, alphanumerics(), 0, 2); }),
+            completed);
   EXPECT_EQ(file_text(file), "\n\n");
   EXPECT_EQ(permissions(file), mode_t(0600));
 
   script_random({});
-  EXPECT_EQ(with_console("", [&] { write_passwords(delivery_to(file), alphanumerics(), 8, 0); }), completed);
+  EXPECT_EQ(with_console("", [&] { write_passwords(delivery{file_destination(file)}, alphanumerics(), 8, 0); }),
+            completed);
   EXPECT_EQ(file_text(file), "");
   EXPECT_EQ(names_in_directory(), std::vector<std::string>{"old.txt"}) << "no new file left beside it";
 }
@@ -305,11 +314,14 @@ TEST_F(write_passwords_file, replaces_an_existing_file_by_a_new_private_one) {
 TEST_F(write_passwords_file, reports_a_file_that_does_not_open_without_a_line_end) {
   for (const std::string& destination : {path("missing/out.txt"), directory_, std::string()}) {
     script_random({7, 7, 7});
-    std::int32_t result = -1;
-    EXPECT_EQ(with_console("", [&] { result = write_passwords(delivery_to(destination), alphanumerics(), 1, 3); }),
-              open_failure_message())
+    outcome result = failed("not run");
+    EXPECT_EQ(
+        with_console("",
+                     [&] { result = write_passwords(delivery{file_destination(destination)}, alphanumerics(), 1, 3); }),
+        open_failure_message())
         << destination;
-    EXPECT_EQ(result, 1);
+    EXPECT_EQ(result.kind, outcome_kind::failed);
+    EXPECT_NE(result.reason.find("\"" + destination + "\""), std::string::npos) << result.reason;
     EXPECT_EQ(scripted_values_left(), 3u) << "nothing is drawn";
   }
 }
@@ -320,31 +332,62 @@ TEST_F(write_passwords_file, reports_a_failed_write_instead_of_completion_and_ke
   const std::string file = path("old.txt");
   std::ofstream(file) << "the old content\n";
   script_random(arbitrary_values(100 * 1000, 5));
-  std::int32_t result = -1;
+  outcome result = failed("not run");
   std::string shown;
   {
     const file_size_limit limit(4096);
-    shown = with_console("", [&] { result = write_passwords(delivery_to(file), alphanumerics(), 100, 1000); });
+    shown = with_console(
+        "", [&] { result = write_passwords(delivery{file_destination(file)}, alphanumerics(), 100, 1000); });
   }
   EXPECT_EQ(shown, write_failure_message());
-  EXPECT_EQ(result, 1);
+  EXPECT_EQ(result.kind, outcome_kind::failed);
+  EXPECT_NE(result.reason.find("\"" + file + "\""), std::string::npos) << result.reason;
   EXPECT_EQ(file_text(file), "the old content\n");
   EXPECT_EQ(names_in_directory(), std::vector<std::string>{"old.txt"});
+}
+
+// The dialogue tells a failing file at once: the outcome's reason on
+// standard error, its own message on standard output.
+TEST_F(write_passwords_file, tells_the_reason_of_a_failure_in_the_dialogue_at_once) {
+  script_random({});
+  outcome result = delivered();
+  std::ostringstream errors;
+  std::streambuf* const saved = std::cerr.rdbuf(errors.rdbuf());
+  const std::string shown = with_console("", [&] {
+    result = write_passwords(delivery{file_destination(path("missing/out.txt"))}, alphanumerics(), 1, 3);
+  });
+  std::cerr.rdbuf(saved);
+  EXPECT_EQ(result.kind, outcome_kind::failed);
+  EXPECT_EQ(shown, open_failure_message());
+  EXPECT_EQ(errors.str(), program_message(result.reason) + "\n");
+  EXPECT_NE(result.reason.find(path("missing/out.txt")), std::string::npos) << result.reason;
+}
+
+TEST(write_passwords, fails_with_standard_output_that_cannot_be_written) {
+  script_random(arbitrary_values(8 * 3, 2));
+  outcome result = delivered();
+  with_console("", [&] {
+    std::cout.setstate(std::ios::badbit);
+    result = write_passwords(delivery{console_destination()}, alphanumerics(), 8, 3);
+    std::cout.clear();
+  });
+  EXPECT_EQ(result.kind, outcome_kind::failed);
+  EXPECT_EQ(result.reason, output_failure_message());
 }
 
 TEST_F(write_passwords_file, quiet_leaves_out_the_completion_message_only) {
   const std::vector<std::uint32_t> values = arbitrary_values(3 * 10, 41);
   script_random(values);
-  std::int32_t result = -1;
-  const delivery quiet{path("quiet.txt"), true, true};
+  outcome result = failed("not run");
+  const delivery quiet{file_destination(path("quiet.txt")), true, true};
   EXPECT_EQ(with_console("", [&] { result = write_passwords(quiet, alphanumerics(), 10, 3, class_rules{}); }), "");
-  EXPECT_EQ(result, 0);
+  EXPECT_EQ(result.kind, outcome_kind::delivered);
   EXPECT_EQ(file_text(path("quiet.txt")), as_lines(reference_passwords(alphanumerics(), 10, 3, values)));
   EXPECT_EQ(permissions(path("quiet.txt")), mode_t(0600));
 }
 
-// A run that the command line settles ends at a file that fails, with a
-// message that names the file and why, and shows nothing on the screen.
+// A file that fails a run the command line settles is left to the run to
+// tell, with a message that names the file and why: nothing is shown.
 TEST_F(write_passwords_file, a_failing_file_ends_a_command_line_run_naming_the_file_and_the_reason) {
   const struct {
     std::string name;
@@ -358,17 +401,15 @@ TEST_F(write_passwords_file, a_failing_file_ends_a_command_line_run_naming_the_f
   };
   for (const auto& c : cases) {
     script_random(arbitrary_values(100 * 1000, 6));
-    std::string message;
+    outcome result = delivered();
     const file_size_limit limit(4096);
     const std::string shown = with_console("", [&] {
-      try {
-        write_passwords(delivery{c.name, true, false}, alphanumerics(), 100, 1000, class_rules{});
-      } catch (const std::runtime_error& failure) {
-        message = failure.what();
-      }
+      result =
+          write_passwords(delivery{file_destination(c.name), true, false}, alphanumerics(), 100, 1000, class_rules{});
     });
     EXPECT_EQ(shown, "") << c.name;
-    EXPECT_EQ(message, with_values(c.failed, {{"file", "\"" + c.name + "\""}, {"reason", c.reason}})) << c.name;
+    EXPECT_EQ(result.kind, outcome_kind::failed) << c.name;
+    EXPECT_EQ(result.reason, with_values(c.failed, {{"file", "\"" + c.name + "\""}, {"reason", c.reason}})) << c.name;
   }
 }
 

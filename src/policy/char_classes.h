@@ -1,25 +1,39 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 
 namespace veltrane {
 
-// The classes a password policy asks for, as bits of a set: digits,
-// upper-case and lower-case ASCII letters, and every other byte.
+// The classes of bytes a password policy counts: digits, upper-case and
+// lower-case ASCII letters, and every other byte. A class's value is its
+// place, the index of its minimum in class_rules and of its --min-* option.
+enum class char_class : std::uint8_t { digit = 0, upper = 1, lower = 2, other = 3 };
+
+// Every class, in the order of their places.
+inline constexpr std::array<char_class, 4> char_classes{char_class::digit, char_class::upper, char_class::lower,
+                                                        char_class::other};
+
+// The place of a class.
+constexpr std::size_t place_of(char_class one_class) { return static_cast<std::size_t>(one_class); }
+
+// A set of classes: the bit 1 << place for each class it holds.
 using class_set = std::uint8_t;
-inline constexpr class_set digit_class = 1;
-inline constexpr class_set upper_class = 2;
-inline constexpr class_set lower_class = 4;
-inline constexpr class_set other_class = 8;
+
+// The set that holds `one_class` alone.
+constexpr class_set set_of(char_class one_class) { return static_cast<class_set>(1u << place_of(one_class)); }
+
+// Whether `classes` holds `one_class`.
+constexpr bool holds(class_set classes, char_class one_class) { return (classes & set_of(one_class)) != 0; }
 
 // The class of one byte.
-constexpr class_set class_of(char byte) {
-  if (byte >= '0' && byte <= '9') return digit_class;
-  if (byte >= 'A' && byte <= 'Z') return upper_class;
-  if (byte >= 'a' && byte <= 'z') return lower_class;
-  return other_class;
+constexpr char_class class_of(char byte) {
+  if (byte >= '0' && byte <= '9') return char_class::digit;
+  if (byte >= 'A' && byte <= 'Z') return char_class::upper;
+  if (byte >= 'a' && byte <= 'z') return char_class::lower;
+  return char_class::other;
 }
 
 // The classes the bytes of `text` fall in.
@@ -27,8 +41,5 @@ class_set classes_in(const std::string& text);
 
 // How many classes a set holds.
 int class_count(class_set classes);
-
-// Whether a password of `length` characters can hold every class of `pool`.
-bool can_hold_every_class(const std::string& pool, std::int32_t length);
 
 }  // namespace veltrane

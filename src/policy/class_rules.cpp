@@ -4,25 +4,12 @@
 
 namespace veltrane {
 
-int place_of(class_set one_class) {
-  switch (one_class) {
-    case digit_class:
-      return 0;
-    case upper_class:
-      return 1;
-    case lower_class:
-      return 2;
-    default:
-      return 3;
-  }
-}
-
 class_rules rules_for(const std::string& pool, bool every_class, const std::array<std::int32_t, 4>& minimums) {
-  const class_set held = every_class ? classes_in(pool) : 0;
+  const class_set asked = every_class ? classes_in(pool) : 0;
   class_rules rules;
-  for (int place = 0; place < 4; ++place) {
-    const bool asked = every_class && (held >> place & 1) != 0;
-    rules.at_least[place] = std::max(minimums[place], asked ? 1 : 0);
+  for (char_class one_class : char_classes) {
+    const std::size_t place = place_of(one_class);
+    rules.at_least[place] = std::max(minimums[place], holds(asked, one_class) ? 1 : 0);
   }
   return rules;
 }
@@ -37,13 +24,16 @@ std::int64_t rules_length(const class_rules& rules) {
   return sum;
 }
 
-bool can_meet(const std::string& pool, std::int32_t length, const class_rules& rules) {
-  if (!has_rules(rules)) return true;
+rules_verdict judge_rules(const std::string& pool, std::int32_t length, const class_rules& rules) {
+  if (!has_rules(rules)) return {};
   const class_set held = classes_in(pool);
-  for (int place = 0; place < 4; ++place) {
-    if (rules.at_least[place] > 0 && (held >> place & 1) == 0) return false;
+  for (char_class one_class : char_classes) {
+    if (rules.at_least[place_of(one_class)] > 0 && !holds(held, one_class)) {
+      return {rules_fault::class_missing, one_class};
+    }
   }
-  return rules_length(rules) <= std::max(length, 0);
+  if (rules_length(rules) > std::max(length, 0)) return {rules_fault::too_short};
+  return {};
 }
 
 }  // namespace veltrane

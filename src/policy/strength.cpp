@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -109,7 +110,7 @@ class_weights weights_of(const std::string& pool) {
   for (int byte = 0; byte < 256; ++byte) {
     if (positions[byte] == 0) continue;
     const double p = positions[byte] / static_cast<double>(pool.size());
-    const int at = place_of(class_of(static_cast<char>(byte)));
+    const std::size_t at = place_of(class_of(static_cast<char>(byte)));
     weights.probability[at] += p;
     weights.entropy[at] -= p * log2_of(p);
   }
@@ -244,7 +245,7 @@ odds complement_odds(const std::vector<share>& ruled, const std::vector<std::int
       probability += term;
       information += exp2_of(weight + product.information[k]) + term * static_cast<double>(others) * outside_h;
     }
-    const double sign = class_count(static_cast<class_set>(subset)) % 2 == 0 ? 1 : -1;
+    const double sign = std::bitset<4>(subset).count() % 2 == 0 ? 1 : -1;
     sum.probability += sign * probability;
     sum.information += sign * information;
   }
@@ -252,6 +253,7 @@ odds complement_odds(const std::vector<share>& ruled, const std::vector<std::int
 }
 
 odds odds_of(const std::string& pool, std::int32_t length, const class_rules& rules) {
+  if (judge_rules(pool, length, rules).fault != rules_fault::none) return {0, 0};
   const class_weights weights = weights_of(pool);
   std::vector<share> ruled;
   std::vector<std::int32_t> at_least;
@@ -260,7 +262,6 @@ odds odds_of(const std::string& pool, std::int32_t length, const class_rules& ru
   for (int c = 0; c < 4; ++c) {
     const double p = weights.probability[c];
     if (rules.at_least[c] > 0) {
-      if (!(p > 0)) return {0, 0};
       ruled.push_back({p, weights.entropy[c] / p});
       at_least.push_back(rules.at_least[c]);
     } else {
@@ -272,7 +273,6 @@ odds odds_of(const std::string& pool, std::int32_t length, const class_rules& ru
   double all_information = rest_information;
   for (const share& s : ruled) all_information += s.p * s.h;
   if (ruled.empty()) return {1, length * all_information};
-  if (rules_length(rules) > length) return {0, 0};
   if (length <= longest_summed) return summed_odds(ruled, at_least, rest, static_cast<std::size_t>(length));
   return complement_odds(ruled, at_least, rest, static_cast<std::uint64_t>(length));
 }

@@ -138,6 +138,7 @@ TEST(password_entropy, is_that_of_the_passwords_the_rules_let_through) {
       {"01aA#", 4, at_least(2, 2, 0, 0)},  // every password of just those
       {"012aAbB#$", 5, at_least(3, 0, 0, 0)},
       {"01aA#", 3, at_least(2, 2, 0, 0)},  // none of that length
+      {"01aA", 5, at_least(1, 0, 0, 1)},   // a class the pool lacks
   };
   for (const auto& c : small_cases) {
     const enumerated counted = enumerate(c.pool, c.length, c.rules);

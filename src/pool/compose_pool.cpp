@@ -11,14 +11,20 @@ namespace veltrane {
 
 namespace {
 
+// What the list typed after the menu's answer `symbol_mode` (1 or 2) is:
+// the symbols to use after 1, those to leave out after 2.
+symbol_origin typed_list_origin(std::int32_t symbol_mode) {
+  return symbol_mode == 1 ? symbol_origin::include_list : symbol_origin::exclude_list;
+}
+
 std::string chosen_symbols(std::int32_t symbol_mode) {
   const std::string all = symbol_list;
   if (symbol_mode == 0) return all;
 
-  std::cout << (symbol_mode == 1 ? include_prompt() : exclude_prompt()) << std::endl;
-  const std::string typed =
-      normalise_symbols(read_token(std::cin).value_or(std::string()), static_cast<symbol_origin>(symbol_mode));
-  const bool wanted_when_typed = symbol_mode == 1;
+  const symbol_origin origin = typed_list_origin(symbol_mode);
+  const bool wanted_when_typed = origin == symbol_origin::include_list;
+  std::cout << (wanted_when_typed ? include_prompt() : exclude_prompt()) << std::endl;
+  const std::string typed = normalise_symbols(read_token(std::cin).value_or(std::string()), origin);
   std::string chosen;
   for (char symbol : all) {
     const bool typed_it = typed.find(symbol) != std::string::npos;

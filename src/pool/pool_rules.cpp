@@ -7,11 +7,12 @@
 namespace veltrane {
 
 std::string kept_alphanumerics(const pool_rules& rules) {
-  const class_set removed =
-      (rules.no_digits ? digit_class : 0) | (rules.no_upper ? upper_class : 0) | (rules.no_lower ? lower_class : 0);
+  const class_set removed = (rules.no_digits ? set_of(char_class::digit) : 0) |
+                            (rules.no_upper ? set_of(char_class::upper) : 0) |
+                            (rules.no_lower ? set_of(char_class::lower) : 0);
   std::string kept;
   for (char byte : alphanumerics()) {
-    if ((class_of(byte) & removed) == 0) kept.push_back(byte);
+    if (!holds(removed, class_of(byte))) kept.push_back(byte);
   }
   return kept;
 }

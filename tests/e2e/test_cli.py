@@ -48,6 +48,14 @@ HELP_JA_HEAD = [
     "                    読み書きできる新しいファイルに書き終えてから、元のファイルと",
     "                    置き換えます (リンク、ディレクトリ、デバイスなどには",
     "                    書きません)",
+    "  --copy            パスワードを表示せずクリップボードにコピーし、出力先を",
+    "                    尋ねません. 行は LF でつなぎ、最後の行の後には付けません.",
+    "                    あとでクリップボードにまだそのテキストがあれば消去します.",
+    "                    --output とは一緒に使えません",
+    "  --clear-after=秒数, --clear-after 秒数",
+    "                    コピーしてからクリップボードを消去するまでの秒数 (0 から",
+    "                    3600、既定は 45. 0 は消去しません). --copy と一緒に",
+    "                    使います",
     "  --no-digits       数字を使いません",
     "  --no-upper        英大文字を使いません",
     "  --no-lower        英小文字を使いません",
@@ -128,12 +136,16 @@ HELP_JA_POSIX_EXAMPLES = [
     "    またはパイプへ):",
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
     "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd",
+    "例 (パスワード 1 個をクリップボードへ. 45 秒後に消去します):",
+    "  veltrane --copy --all-symbols 20 1",
 ]
 HELP_JA_WINDOWS_EXAMPLES = [
     "例 (アカウントの初期パスワード 300 個を、本人だけが読めるファイルへ.",
     "    cmd でも PowerShell でも同じです):",
     "  veltrane --quiet --no-symbols --output=initial.txt 12 300",
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
+    "例 (パスワード 1 個をクリップボードへ. 45 秒後に消去します):",
+    "  veltrane --copy --all-symbols 20 1",
 ]
 HELP_JA_WORD_EXAMPLES = [
     "例 (数字 2 文字と記号 1 文字を求めるサイトには):",
@@ -150,14 +162,15 @@ HELP_JA_STATUSES = [
     "終了ステータス:",
     "  0  正常終了",
     "  1  質問の途中で入力が終わった、乱数源の失敗、メモリ不足、標準出力への",
-    "     書き込みの失敗、ファイルを開けない、書き込めない、置き換えられない",
-    "     (対話ではその回の終了の質問の後で)",
+    "     書き込みの失敗、ファイルを開けない、書き込めない、置き換えられない、",
+    "     クリップボードを使えない (対話ではその回の終了の質問の後で)",
     "  2  パスワード桁数または生成パスワード数が 32 ビットの範囲の数値ではない、",
     "     知らないオプション、値のないオプション、一緒に使えないオプション、",
     "     --every-class や最小数を満たせない (短すぎる、プールにない種類、",
     "     満たす確率が 1 万回に 1 回より低い)、使える文字が残らない、",
     "     単語リストのファイルを読めない、単語リストになっていない、",
-    "     または --output のファイルと同じ",
+    "     --output のファイルと同じ、または --copy で ASCII 以外のバイトか",
+    "     1 MiB を超えるもの",
 ]
 # The help names the list a run without --word-list uses: in the C locale, ja.
 HELP = lines(*(text(line) for line in HELP_JA_HEAD + (HELP_JA_WINDOWS_EXAMPLES if ON_WINDOWS else

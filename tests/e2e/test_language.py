@@ -51,6 +51,13 @@ HELP_EN_HEAD = [
     "                    go to a new file readable and writable by you alone,",
     "                    which then replaces FILE (never a link, a directory, a",
     "                    device and the like)",
+    "  --copy            copy the passwords into the clipboard instead of showing",
+    "                    them, and ask no destination; lines joined by LF, none",
+    "                    after the last. Cleared later if the clipboard still",
+    "                    holds them; not with --output",
+    "  --clear-after=SECONDS, --clear-after SECONDS",
+    "                    the seconds after which the clipboard is cleared (0 to",
+    "                    3600, 45 by default; 0 leaves it); with --copy",
     "  --no-digits       no digits",
     "  --no-upper        no upper-case letters",
     "  --no-lower        no lower-case letters",
@@ -131,12 +138,16 @@ HELP_EN_POSIX_EXAMPLES = [
     "or into a pipe):",
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
     "  paste -d: users.txt <(veltrane --quiet 12 300 '') | chpasswd",
+    "Example (a password into the clipboard, cleared 45 seconds later):",
+    "  veltrane --copy --all-symbols 20 1",
 ]
 HELP_EN_WINDOWS_EXAMPLES = [
     "Examples (300 initial passwords for accounts, into a file only you can read;",
     "the same in cmd and in PowerShell):",
     "  veltrane --quiet --no-symbols --output=initial.txt 12 300",
     "  veltrane --quiet --output=initial.txt --all-symbols 16 300",
+    "Example (a password into the clipboard, cleared 45 seconds later):",
+    "  veltrane --copy --all-symbols 20 1",
 ]
 HELP_EN_WORD_EXAMPLES = [
     "Example (for a site that asks for 2 digits and 1 symbol):",
@@ -154,15 +165,15 @@ HELP_EN_STATUSES = [
     "Exit status:",
     "  0  success",
     "  1  the input ended during a question, the random source failed, out of",
-    "     memory, standard output could not be written, or a file could not be",
-    "     opened, written or replaced (in the dialogue after that pass's finish",
-    "     question)",
+    "     memory, standard output could not be written, a file could not be",
+    "     opened, written or replaced, or the clipboard could not be used (in",
+    "     the dialogue after that pass's finish question)",
     "  2  LENGTH or COUNT is not a number in the range of 32 bits, an unknown",
     "     option, an option without its value, options that do not go together,",
     "     --every-class or a minimum that cannot be met (too short, a class the",
     "     pool lacks, met less than once in 10000 draws), no characters left,",
-    "     or a word list file that cannot be read, is not a word list or is the",
-    "     --output file",
+    "     a word list file that cannot be read, is not a word list or is the",
+    "     --output file, or --copy of bytes outside ASCII or of more than 1 MiB",
 ]
 
 
@@ -177,10 +188,11 @@ VERSION_EN = ["veltrane 1.0.0", "Licence: MIT (Copyright (c) 2026 the Veltrane a
 USAGE_EN = ("Usage: veltrane [OPTION...] [LENGTH [COUNT [SYMBOLS]]]\n"
             "  In SYMBOLS, D N B Y stand for \" % & \\.\n"
             "  Options: --no-look-alikes --every-class --min-digits=N --min-upper=N\n"
-            "    --min-lower=N --min-symbols=N --strength --quiet --output=FILE --no-digits\n"
-            "    --no-upper --no-lower --exclude=CHARS --all-symbols --no-symbols --words\n"
-            "    --word-list=NAME --separator=TEXT --separator-from=CHARS --capitalize\n"
-            "    --lang=ja|en --help --version --completion=SHELL\n")
+            "    --min-lower=N --min-symbols=N --strength --quiet --output=FILE --copy\n"
+            "    --clear-after=SECONDS --no-digits --no-upper --no-lower --exclude=CHARS\n"
+            "    --all-symbols --no-symbols --words --word-list=NAME --separator=TEXT\n"
+            "    --separator-from=CHARS --capitalize --lang=ja|en --help --version\n"
+            "    --completion=SHELL\n")
 
 # The environments and options that ask for English, with the word list
 # they make the default (the locale's language's, or --lang's), and those
@@ -273,9 +285,10 @@ def masked(data, secret):
 
 
 USAGE_WORDS_EN = ("Usage: veltrane --words [OPTION...] [WORDS [COUNT]]\n"
-                  "  Options: --no-look-alikes --strength --quiet --output=FILE --words\n"
-                  "    --word-list=NAME --separator=TEXT --separator-from=CHARS --capitalize\n"
-                  "    --lang=ja|en --help --version --completion=SHELL\n")
+                  "  Options: --no-look-alikes --strength --quiet --output=FILE --copy\n"
+                  "    --clear-after=SECONDS --words --word-list=NAME --separator=TEXT\n"
+                  "    --separator-from=CHARS --capitalize --lang=ja|en --help --version\n"
+                  "    --completion=SHELL\n")
 
 # Every refusal and warning: the arguments (with the input, for the end of
 # it), the status, the English message, and the usage after it (None: none).
@@ -314,6 +327,10 @@ REFUSALS = [
      "the class rules need a password length of at least 5 (at least: digits 3, symbols 2).", None),
     (["--words", "--separator=-", "--separator-from=01", "3", "1"], b"", 2,
      'option does not work with --separator: "--separator-from"', USAGE_WORDS_EN),
+    (["--clear-after=5", "12", "5", ""], b"", 2, 'option works only with --copy: "--clear-after"', USAGE_EN),
+    (["--copy", "--clear-after=9000", "12", "5", ""], b"", 2,
+     'option needs a number of seconds from 0 to 3600: "--clear-after=9000"', USAGE_EN),
+    (["--copy", "1", "600000", ""], b"", 2, "--copy copies at most 1 MiB, and this job may come to more.", None),
     ([], b"12\n", 1,
      "the input ended at the question of the number of passwords: give the number as the second argument.", None),
     (["12", "5"], b"x y\n", 1, "the input ended at the symbol question: give the symbols as the third argument%s, "

@@ -11,6 +11,7 @@ import collections
 import os
 import re
 import subprocess
+import tempfile
 import unittest
 
 from harness import (BASE, BANNER, ON_WINDOWS, PROGRAM, RUNNER, SYMBOLS, finished, message, run, started, text,
@@ -281,6 +282,23 @@ class same_bytes_as_linux(unittest.TestCase):
                 self.assertTrue(re.search(rb"[\x81-\x9f\xe0-\xfc]", linux.stdout + linux.stderr), typed)
 
 
+def end_waiters_of_the_prefix():
+    """Ends the processes of this suite's Wine prefix that wait to clear the
+    clipboard, as a --copy leaves them."""
+    prefix = b"WINEPREFIX=" + os.fsencode(os.environ.get("WINEPREFIX", "")) + b"\0"
+    for entry in os.listdir("/proc"):
+        try:
+            with open("/proc/%s/cmdline" % entry, "rb") as f:
+                waits = b"--clipboard-waiter" in f.read().split(b"\0")
+            with open("/proc/%s/environ" % entry, "rb") as f:
+                ours = prefix in f.read()
+        except OSError:
+            continue
+        if waits and ours:
+            try:
+                os.kill(int(entry), 9)
+            except ProcessLookupError:
+                pass
 # The lines of the help that Windows writes in its own words, with those a
 # POSIX shell's help has in their place.
 WINDOWS_HELP_FORMS = [
@@ -440,10 +458,14 @@ class texts_language(unittest.TestCase):
                          if line.startswith("  veltrane --")]
         self.assertIn("veltrane --quiet --no-symbols --output=initial.txt 12 300", commands)
         for command in sorted(commands) + help_examples:
-            with self.subTest(command=command), workdir() as wd:
+            with self.subTest(command=command), workdir() as wd, tempfile.TemporaryFile() as error:
                 line = command.replace("veltrane", windows_path(PROGRAM), 1)
+                # Standard error into a file: under Wine the waiter a --copy
+                # leaves inherits it, and would hold a pipe open until it ends.
                 result = subprocess.run(RUNNER + ["cmd", "/c", line], cwd=wd, stdout=subprocess.PIPE,
-                                        stderr=subprocess.PIPE, timeout=time_limit(120))
+                                        stderr=error, timeout=time_limit(120))
+                error.seek(0)
+                result.stderr = error.read()
                 self.assertEqual(result.returncode, 0, result.stderr)
                 words = command.split()
                 if "--output=initial.txt" in words:
@@ -455,6 +477,11 @@ class texts_language(unittest.TestCase):
                     password_lines(CRLF.join(written), length, int(words[-1]), pool)
                 else:
                     self.assertTrue(result.stdout.startswith(BANNER + CRLF), result.stdout)
+                if "--copy" in words:
+                    # The password went into the clipboard, and nothing of it
+                    # was shown; its waiter is ended here.
+                    self.assertEqual(result.stdout, BANNER + CRLF)
+                    end_waiters_of_the_prefix()
 
     def test_slash_question_mark_shows_the_windows_examples(self):
         result = run(["/?"], locale={"LANG": "en_US.UTF-8"})

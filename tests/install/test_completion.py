@@ -176,8 +176,11 @@ SHARED_CASES = [
     ("veltrane --words --no-", ["--no-look-alikes"]),
     ("veltrane --words --quiet --e", []),
     ("veltrane --no-digits --w", []),
-    ("veltrane --exclude=abc --c", ["--completion="]),
-    ("veltrane --exclude abc --c", ["--completion="]),
+    ("veltrane --exclude=abc --c", ["--clear-after=", "--completion=", "--copy"]),
+    ("veltrane --exclude abc --c", ["--clear-after=", "--completion=", "--copy"]),
+    # --copy and --output refuse each other.
+    ("veltrane --output=a.txt --c", ["--capitalize", "--clear-after=", "--completion="]),
+    ("veltrane --copy --o", []),
     # No option already given, in either form or by its alias, nor one of
     # its mode or one it refuses; the values of those given still complete.
     ("veltrane --quiet --q", []),
@@ -242,8 +245,9 @@ class bash_completion(folder_of_files):
             ("veltrane --output=a.txt --w", ["--words", "--word-list="]),
             ("veltrane --output a.txt --w", ["--words", "--word-list="]),
             # Every valued option takes the next word as its value, whatever
-            # it is: this --words is a file's name.
-            ("veltrane --output --words --", [o for o in long_options if o != "--output="]),
+            # it is: this --words is a file's name (and --output refuses
+            # --copy).
+            ("veltrane --output --words --", [o for o in long_options if o not in ("--output=", "--copy")]),
             # File names after --output, in either form.
             ("veltrane --output=", FILES),
             ("veltrane --output=no", ["notes.txt"]),

@@ -112,6 +112,8 @@ class debian_package(unittest.TestCase):
         self.assertEqual(self.field(package, "Section"), "utils")
         self.assertEqual(self.field(package, "Priority"), "optional")
         self.assertIn("libc6", self.depends())
+        # --copy reaches the clipboard through one of these.
+        self.assertEqual(self.field(package, "Recommends"), "wl-clipboard | xclip | xsel")
         description = self.field(package, "Description")
         self.assertTrue(description.startswith("Random password generator"), description)
         for line in description.splitlines()[1:]:

@@ -14,6 +14,7 @@ import unittest
 
 from common import (BANNER, BASE, CHANGELOG, COPYRIGHT, JAPANESE_MANUAL_PAGE, LICENSE, MAINTAINER, MANUAL_PAGE,
                     SOURCE_DIR, VERSION, program_options, read, time_limit)
+from desktop_session import become_subreaper, end_leftovers, session, tools_missing
 
 sys.path.insert(0, os.path.join(SOURCE_DIR, "cmake"))
 import unicode_data  # noqa: E402
@@ -283,6 +284,27 @@ def readme_displays(readme):
 
 
 class option_examples(unittest.TestCase):
+    """The documents' examples, run; those of --copy on a desktop session of
+    the suite's (Xvfb and xclip), whose clipboard must then hold what they
+    copied."""
+
+    desktop = None
+
+    @classmethod
+    def tearDownClass(cls):
+        if cls.desktop is not None:
+            cls.desktop.close()
+
+    def clipboard_session(self):
+        """The desktop the --copy examples run on; skips the test without it."""
+        missing = tools_missing("xclip")
+        if missing:
+            self.skipTest("the --copy examples need %s" % ", ".join(missing))
+        if option_examples.desktop is None:
+            become_subreaper()
+            option_examples.desktop = session("xclip")
+        return option_examples.desktop
+
     def check_example(self, where, command, session, setup=()):
         """Runs a documented command line, in the locale of the document it
         is in; with `session` None, checks what it prints against the rule
@@ -293,6 +315,8 @@ class option_examples(unittest.TestCase):
         # both languages' documents show the same lines.
         if "--words" in args and where != "--help":
             self.assertTrue([a for a in args if a.startswith("--word-list=")], (where, command))
+        if "--copy" in args:
+            return self.check_copy_example(where, args, env, session)
         if "--version" in args or "--help" in args:
             status, out = terminal_output(args, locale=locale_of(where), env=env)
             self.assertEqual((status, out.split("\n")[:-1]), (0, session), (where, command))
@@ -324,6 +348,27 @@ class option_examples(unittest.TestCase):
             if written != real:
                 self.assertTrue(is_secret(written) and is_secret(real), (where, command, written, real))
 
+    def check_copy_example(self, where, args, env, session):
+        """Runs an example of --copy: it shows what `session` says (none of
+        the passwords when None) and the clipboard holds COUNT of them."""
+        desktop = self.clipboard_session()
+        marker = b"before the example"
+        desktop.copy(marker)
+        status, out = terminal_output(args, locale=locale_of(where), env=dict(env, **desktop.env))
+        self.assertEqual(status, 0, (where, args, out))
+        try:
+            copied = desktop.wait_for(lambda held: held != marker).decode("utf-8").split("\n")
+        finally:
+            end_leftovers(keep={desktop.server.pid})
+        is_secret = line_rule(args, None, locale_of(where))
+        count = int(args[len([a for a in args if a.startswith("--")]) + 1])
+        self.assertEqual(len(copied), count, (where, args, copied))
+        self.assertTrue(all(is_secret(line) for line in copied), (where, args, copied))
+        shown = out.split("\n")[:-1]
+        self.assertFalse([line for line in shown if line in copied], (where, args, shown))
+        if session is not None:
+            self.assertEqual(shown, session, (where, args))
+
     def test_each_option_has_an_example_the_program_bears_out(self):
         seen = set()
         dialogues = ["$ " + command for command, _, _ in DIALOGUES]
@@ -347,7 +392,7 @@ class option_examples(unittest.TestCase):
                            "--no-digits", "--no-upper", "--no-lower", "--exclude=XYZ", "--all-symbols",
                            "--words", "--word-list=en", "--word-list=fruit.txt", "--separator=7", "--separator=",
                            "--capitalize", "--min-digits=2", "--min-symbols=1", "--separator-from=0123456789",
-                           "--no-symbols", "--lang=en", "--version"]:
+                           "--no-symbols", "--lang=en", "--version", "--copy"]:
                 self.assertIn((where, option), seen, "an example of %s in %s" % (option, where))
 
     def test_the_examples_of_the_help_do_what_they_say(self):
@@ -370,7 +415,7 @@ class option_examples(unittest.TestCase):
             for line in text.split("\n"):
                 if line.strip().startswith("C:\\> veltrane "):
                     found.append((where, line.strip()[len("C:\\> "):]))
-        self.assertEqual(len(found), 8, found)
+        self.assertEqual(len(found), 10, found)
         for where, command in found:
             with self.subTest(where=where, command=command):
                 self.assertIsNone(re.search(r"[\"'`$%&|<>()^;@{}]", command), command)

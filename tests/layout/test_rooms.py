@@ -1,15 +1,16 @@
 """Every file of src/, tests beside the code included, reaches only into the
 rooms below its own: the operating system's services, the console, the
 password policies and what the program knows of Unicode at the bottom; the
-shuffle engine on the services; the pool on the console and the policies;
-the word lists and passphrases on the services, the console, the policies,
-the shuffle engine and Unicode; the writer above all of those (its tests
-take their pools from the pool's base set); the command line beside the
-writer, on the console, the policies, Unicode, the pool's rules and the word
-lists' names; the passes and the dialogue on top. The
-writer's own code, its tests apart, is handed the words and the pool it
-writes from: the way from an option to the printed output goes up from the
-word lists and the pool to the writer and never back down into them."""
+clipboard and the shuffle engine on the services; the pool on the console
+and the policies; the word lists and passphrases on the services, the
+console, the policies, the shuffle engine and Unicode; the writer above all
+of those and the clipboard (its tests take their pools from the pool's base
+set); the command line beside the writer, on the clipboard, the console, the
+policies, Unicode, the pool's rules and the word lists' names; the passes
+and the dialogue on top. The writer's own code, its tests apart, is handed
+the words and the pool it writes from: the way from an option to the printed
+output goes up from the word lists and the pool to the writer and never back
+down into them."""
 import os
 import re
 import unittest
@@ -21,13 +22,14 @@ BELOW = {
     "os": set(),
     "console": set(),
     "policy": set(),
+    "clipboard": {"os"},
     "shuffle": {"os"},
     "pool": {"console", "policy"},
     "unicode": set(),
     "words": {"console", "os", "policy", "shuffle", "unicode"},
-    "output": {"console", "os", "policy", "pool", "shuffle", "unicode", "words"},
-    "cli": {"console", "policy", "pool", "unicode", "words"},
-    "front": {"cli", "console", "os", "output", "policy", "pool", "shuffle", "unicode", "words"},
+    "output": {"clipboard", "console", "os", "policy", "pool", "shuffle", "unicode", "words"},
+    "cli": {"clipboard", "console", "policy", "pool", "unicode", "words"},
+    "front": {"cli", "clipboard", "console", "os", "output", "policy", "pool", "shuffle", "unicode", "words"},
 }
 # The rooms whose code, its tests apart, includes nothing of the rooms named,
 # although they lie below: it is handed what those make.

@@ -17,17 +17,20 @@ WINESERVER = os.environ.get("VELTRANE_WINESERVER", "wineserver")
 class fresh_wine_prefix:
     """The prefix at `path`, deleted and initialised on entry, its server
     stopped on exit. `trace`, a file name, receives the server's trace of
-    every request (what `WINEDEBUG=+server` shows)."""
+    every request (what `WINEDEBUG=+server` shows). `display` is the X
+    display its programs reach (none unless given)."""
 
-    def __init__(self, path, trace=None):
+    def __init__(self, path, trace=None, display=""):
         self.path = path
         self.trace = trace
+        self.display = display
 
     def env(self, **extra):
         env = dict(os.environ)
-        # No debug output, no Mono or Gecko dialogues, no display, and no
-        # menu entries or file associations written to the user's desktop.
-        env.update(WINEPREFIX=self.path, WINEDEBUG="-all", DISPLAY="",
+        # No debug output, no Mono or Gecko dialogues, no display but the
+        # one given, and no menu entries or file associations written to the
+        # user's desktop.
+        env.update(WINEPREFIX=self.path, WINEDEBUG="-all", DISPLAY=self.display,
                    WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
         env.update(extra)
         return env
