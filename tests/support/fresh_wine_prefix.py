@@ -24,7 +24,6 @@ class fresh_wine_prefix:
         self.path = path
         self.trace = trace
         self.display = display
-        self._server = None
 
     def env(self, **extra):
         env = dict(os.environ)
@@ -60,24 +59,31 @@ class fresh_wine_prefix:
         shutil.rmtree(self.path, ignore_errors=True)
         self._quiet([WINE, "wineboot", "-i"])
         self._quiet([WINESERVER, "-w"])
-        # A server that stays until the suite stops it, started away from the
-        # pipes of the programs the suite runs, then Wine's background
-        # processes, so that no program of a test leaves them holding its
-        # output open.
-        log = open(self.trace, "wb") if self.trace else subprocess.DEVNULL
-        self._server = subprocess.Popen([WINESERVER, "-f", "-p"] + (["-d1"] if self.trace else []),
-                                        env=self.env(), stdin=subprocess.DEVNULL, stdout=log, stderr=log)
-        if self.trace:
-            log.close()
+        self._start_server()
         self._quiet([WINE, "wineboot"])
         return self
 
+    def _start_server(self):
+        """Starts a server that stays until the suite stops it, away from the
+        pipes of the programs the suite runs, before Wine's background
+        processes, so that no program of a test leaves them holding its
+        output open. Without -f the server goes into the background once it
+        holds the prefix's lock and listens: no program started after it can
+        start a server of its own, which would leave this one to give up
+        (status 2) and the trace empty."""
+        log = open(self.trace, "wb") if self.trace else subprocess.DEVNULL
+        try:
+            status = subprocess.run([WINESERVER, "-p"] + (["-d1"] if self.trace else []), env=self.env(),
+                                    stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+                                    timeout=time_limit(60)).returncode
+        finally:
+            if self.trace:
+                log.close()
+        if status != 0:
+            raise RuntimeError("the Wine server of %s did not start (status %d; 2: another one runs)"
+                               % (self.path, status))
+
     def __exit__(self, *exc):
+        # The server ends its programs, then itself; -w waits for that.
         subprocess.run([WINESERVER, "-k"], env=self.env(), stderr=subprocess.DEVNULL, timeout=time_limit(60))
-        if self._server:
-            try:
-                self._server.wait(timeout=time_limit(60))
-            except subprocess.TimeoutExpired:
-                self._server.kill()
-                self._server.wait()
-                raise
+        subprocess.run([WINESERVER, "-w"], env=self.env(), stderr=subprocess.DEVNULL, timeout=time_limit(60))
