@@ -51,6 +51,16 @@ std::string clipboard_text(clipboard_tool tool) {
   return held ? std::string(held->begin(), held->end()) : "(none)";
 }
 
+// Whether the Unix socket at `path` takes a connection.
+bool listens(const std::string& path) {
+  sockaddr_un address{};
+  if (path.size() >= sizeof address.sun_path) return false;
+  address.sun_family = AF_UNIX;
+  std::copy(path.begin(), path.end(), address.sun_path);
+  const owned_descriptor probe(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  return probe.get() >= 0 && connect(probe.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
 // The name of an X display held as long as the object lives: the socket of
 // its name in the abstract namespace, bound and never listening. A client
 // is refused there, and a server that picks its display itself passes it
@@ -172,9 +182,9 @@ class display_clipboard : public ::testing::TestWithParam<session> {
       ASSERT_LT(time(nullptr), deadline) << "sway made no socket";
       ASSERT_EQ(waitpid(server_, nullptr, WNOHANG), 0) << "sway ended";
       usleep(10000);
+      // The socket's file is there once bound, a moment before it listens.
       for (const char* name : {"wayland-0", "wayland-1", "wayland-2"}) {
-        struct stat facts {};
-        if (stat((runtime_folder_ + "/" + name).c_str(), &facts) == 0 && S_ISSOCK(facts.st_mode)) socket = name;
+        if (listens(runtime_folder_ + "/" + name)) socket = name;
       }
     }
     setenv("WAYLAND_DISPLAY", socket.c_str(), 1);

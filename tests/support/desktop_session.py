@@ -13,6 +13,7 @@ import ctypes
 import os
 import shutil
 import signal
+import socket
 import subprocess
 import tempfile
 import time
@@ -130,6 +131,16 @@ def end_server(server):
         server.wait()
 
 
+def listens(path):
+    """Whether the Unix socket at `path` takes a connection."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+        try:
+            probe.connect(path)
+            return True
+        except OSError:
+            return False
+
+
 def headless_sway():
     """sway with its headless backend, as COMPOSITOR_USER when run as root:
     (process, runtime folder, WAYLAND_DISPLAY)."""
@@ -143,7 +154,9 @@ def headless_sway():
                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     deadline = time.monotonic() + time_limit(STEP)
     while True:
-        sockets = [name for name in os.listdir(folder) if name.startswith("wayland-") and not name.endswith(".lock")]
+        # The socket's file is there once bound, a moment before it listens.
+        sockets = [name for name in os.listdir(folder)
+                   if name.startswith("wayland-") and not name.endswith(".lock") and listens(os.path.join(folder, name))]
         if sockets:
             return server, folder, sockets[0]
         if time.monotonic() > deadline or server.poll() is not None:
