@@ -25,7 +25,6 @@ constexpr int answer_descriptor = 4;
 // how long the copy gives the clipboard to hold what the tool was handed.
 constexpr int read_back_seconds = 10;
 constexpr int taking_seconds = 3;
-constexpr int copy_attempts = 2;
 
 bool read_whole(int fd, void* at, std::size_t size) {
   char* bytes = static_cast<char*>(at);
@@ -102,22 +101,17 @@ void copy_to_clipboard(const wiped_string& text, std::int32_t clear_after) {
   // The waiter holds the text before the clipboard does: however this run
   // ends after the copy, the clipboard is cleared.
   owned_descriptor waiter = clear_after > 0 ? start_waiter(tool, text, clear_after) : owned_descriptor();
-  tool_end end = copy_with(tool, text);
   // The tools end before the process they leave behind owns the clipboard;
-  // only the clipboard read back says that it took the text. Now and then
-  // one ends well and its process never comes to own it: it is run again.
-  bool taken = end.succeeded() && comes_to_hold(tool, text, taking_seconds);
-  for (int again = 0; again < copy_attempts - 1 && end.succeeded() && !taken; ++again) {
-    end = copy_with(tool, text);
-    taken = end.succeeded() && comes_to_hold(tool, text, taking_seconds);
-  }
+  // only the clipboard read back says that it took the text.
+  const copy_outcome copy = copy_until_held(tool, text, taking_seconds);
   // A tool that failed may have copied the text all the same; the waiter
   // clears it then, as it clears only its own.
   waiter.close_now();
-  if (!end.succeeded()) {
-    throw clipboard_failure(clipboard_trouble::tool_failed, tool_name(tool), end.exit_code, end.signal_number);
+  if (!copy.end.succeeded()) {
+    throw clipboard_failure(clipboard_trouble::tool_failed, tool_name(tool), copy.end.exit_code,
+                            copy.end.signal_number);
   }
-  if (!taken) throw clipboard_failure(clipboard_trouble::not_taken, tool_name(tool));
+  if (!copy.taken) throw clipboard_failure(clipboard_trouble::not_taken, tool_name(tool));
 }
 
 int run_clipboard_waiter(int argument_count, char** argument_vector) {

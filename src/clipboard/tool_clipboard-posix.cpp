@@ -26,6 +26,16 @@ bool comes_to_hold(clipboard_tool tool, const wiped_string& text, int seconds) {
   }
 }
 
+copy_outcome copy_until_held(clipboard_tool tool, const wiped_string& text, int seconds) {
+  copy_outcome outcome;
+  for (int run = 0; run < copy_attempts && !outcome.taken; ++run) {
+    outcome.end = copy_with(tool, text);
+    if (!outcome.end.succeeded()) break;
+    outcome.taken = comes_to_hold(tool, text, seconds);
+  }
+  return outcome;
+}
+
 bool clear_if_holding(clipboard_tool tool, const wiped_string& text, int seconds) {
   if (!holds_text(tool, text, seconds)) return false;
   return run_feeding(clear_command(tool), nullptr).succeeded();

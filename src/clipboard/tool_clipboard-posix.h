@@ -22,6 +22,22 @@ bool holds_text(clipboard_tool tool, const wiped_string& text, int seconds);
 // clipboard owns it.
 bool comes_to_hold(clipboard_tool tool, const wiped_string& text, int seconds);
 
+// What copying a text came to: how the tool's last run ended, and whether
+// the clipboard came to hold the text.
+struct copy_outcome {
+  tool_end end;
+  bool taken = false;
+};
+
+// Copies `text` with `tool` until the clipboard holds it. Now and then a
+// tool ends well and the process it leaves never comes to own the
+// clipboard (xsel, for one, owns it with the time it started at, and gives
+// up when another owner came in since): when the clipboard has not come to
+// hold the text within `seconds` (comes_to_hold) the tool is run again,
+// copy_attempts runs in all. It stops at a run that fails.
+constexpr int copy_attempts = 2;
+copy_outcome copy_until_held(clipboard_tool tool, const wiped_string& text, int seconds);
+
 // Empties the clipboard if it holds `text`, and only then (holds_text);
 // true when it was emptied. Between the reading back and the clearing
 // another text may come in: the tools leave no way to do both at once.

@@ -4,12 +4,15 @@
 #include <poll.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -33,11 +36,12 @@ std::string on_path(const char* name) {
   return find_program(name, path == nullptr ? "" : path);
 }
 
-// Copies `text` with `tool`, and waits until the clipboard holds it: the
-// tools end before the process they leave behind owns the clipboard.
+// Copies `text` with `tool` as the program does, and waits until the
+// clipboard holds it.
 ::testing::AssertionResult copied(clipboard_tool tool, const wiped_string& text) {
-  if (!copy_with(tool, text).succeeded()) return ::testing::AssertionFailure() << tool_name(tool) << " failed";
-  if (comes_to_hold(tool, text, read_back_seconds)) return ::testing::AssertionSuccess();
+  const copy_outcome copy = copy_until_held(tool, text, read_back_seconds);
+  if (!copy.end.succeeded()) return ::testing::AssertionFailure() << tool_name(tool) << " failed";
+  if (copy.taken) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "the clipboard did not take the text " << tool_name(tool) << " copied";
 }
 
@@ -46,6 +50,49 @@ std::string clipboard_text(clipboard_tool tool) {
   const std::optional<wiped_string> held = run_reading(paste_command(tool), 1 << 20, read_back_seconds);
   return held ? std::string(held->begin(), held->end()) : "(none)";
 }
+
+// Whether the Unix socket at `path` takes a connection.
+bool listens(const std::string& path) {
+  sockaddr_un address{};
+  if (path.size() >= sizeof address.sun_path) return false;
+  address.sun_family = AF_UNIX;
+  std::copy(path.begin(), path.end(), address.sun_path);
+  const owned_descriptor probe(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+  return probe.get() >= 0 && connect(probe.get(), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+}
+
+// The name of an X display held as long as the object lives: the socket of
+// its name in the abstract namespace, bound and never listening. A client
+// is refused there, and a server that picks its display itself passes it
+// by; a display number freed by its server's end is otherwise the next
+// server's, which may be another test's at the same time.
+class held_display {
+ public:
+  // The first display from `number` on whose name is free, and which has no
+  // socket file either.
+  explicit held_display(int number) {
+    for (int tries = 0; tries < 100 && !socket_; ++tries, ++number) {
+      const std::string name = "/tmp/.X11-unix/X" + std::to_string(number);
+      struct stat facts {};
+      if (stat(name.c_str(), &facts) == 0) continue;
+      sockaddr_un address{};
+      address.sun_family = AF_UNIX;
+      std::copy(name.begin(), name.end(), address.sun_path + 1);
+      const socklen_t size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+      owned_descriptor bound(socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0));
+      if (bound.get() >= 0 && bind(bound.get(), reinterpret_cast<const sockaddr*>(&address), size) == 0) {
+        socket_.emplace(std::move(bound));
+        number_ = number;
+      }
+    }
+  }
+  // Its DISPLAY; empty when none was free.
+  std::string name() const { return socket_ ? ":" + std::to_string(number_) : std::string(); }
+
+ private:
+  std::optional<owned_descriptor> socket_;
+  int number_ = -1;
+};
 
 // The desktop sessions the tests run: a private X server, or a headless
 // Wayland compositor.
@@ -89,7 +136,11 @@ class display_clipboard : public ::testing::TestWithParam<session> {
     owned_descriptor reading(ends[0]), writing(ends[1]);
     program_start how;
     how.extra = {writing.get()};
-    server_ = start_program({"Xvfb", {"-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "64x64x8"}}, how);
+    // -noreset: a server that resets when its last client leaves drops a
+    // client that comes in at that moment, which then cannot open the
+    // display.
+    server_ =
+        start_program({"Xvfb", {"-noreset", "-displayfd", "3", "-nolisten", "tcp", "-screen", "0", "64x64x8"}}, how);
     ASSERT_GT(server_, 0);
     writing.close_now();
     std::string number;
@@ -131,9 +182,9 @@ class display_clipboard : public ::testing::TestWithParam<session> {
       ASSERT_LT(time(nullptr), deadline) << "sway made no socket";
       ASSERT_EQ(waitpid(server_, nullptr, WNOHANG), 0) << "sway ended";
       usleep(10000);
+      // The socket's file is there once bound, a moment before it listens.
       for (const char* name : {"wayland-0", "wayland-1", "wayland-2"}) {
-        struct stat facts {};
-        if (stat((runtime_folder_ + "/" + name).c_str(), &facts) == 0 && S_ISSOCK(facts.st_mode)) socket = name;
+        if (listens(runtime_folder_ + "/" + name)) socket = name;
       }
     }
     setenv("WAYLAND_DISPLAY", socket.c_str(), 1);
@@ -233,6 +284,13 @@ TEST_P(display_clipboard, a_display_gone_leaves_nothing_to_read_and_nothing_wait
   const wiped_string text = wiped("gone-with-the-display");
   ASSERT_TRUE(copied(tools_[0], text));
   end_server();
+  // On X11 the display's number is held from the next server.
+  std::optional<held_display> gone;
+  if (GetParam() == session::x11) {
+    gone.emplace(std::atoi(std::getenv("DISPLAY") + 1));
+    ASSERT_FALSE(gone->name().empty()) << "no display name to hold";
+    setenv("DISPLAY", gone->name().c_str(), 1);
+  }
   const time_t started = time(nullptr);
   for (clipboard_tool tool : tools_) {
     EXPECT_FALSE(holds_text(tool, text, read_back_seconds)) << tool_name(tool);
@@ -319,6 +377,41 @@ TEST(comes_to_hold, reads_back_until_the_clipboard_holds_the_text_or_the_time_is
     EXPECT_LE(time(nullptr) - started, 3) << each.what;
   }
   std::filesystem::remove_all(std::string(pattern));
+}
+
+TEST(copy_until_held, runs_the_tool_again_when_the_clipboard_did_not_take_the_text) {
+  char pattern[] = "/tmp/veltrane-copies-XXXXXX";
+  ASSERT_NE(mkdtemp(pattern), nullptr);
+  const std::string folder = pattern;
+  // An xclip that counts its copies, and whose clipboard holds what the
+  // copy numbered `owning` was handed (none: no copy comes to own it).
+  const struct {
+    const char* what;
+    const char* owning;
+    const char* copy_exit;
+    bool taken;
+    int copies;
+  } cases[] = {
+      {"the first copy owns it", "1", "0", true, 1},
+      {"the first copy never owns it", "2", "0", true, 2},
+      {"no copy owns it", "none", "0", false, copy_attempts},
+      {"the copy fails", "1", "3", false, 1},
+  };
+  for (const auto& each : cases) {
+    const std::string script = std::string("cd ") + folder +
+                               "; if [ \"$3\" = -o ]; then /bin/cat held 2>/dev/null; exit 0; fi; " +
+                               "echo x >> copies; /bin/cat > handed; [ $(/usr/bin/wc -l < copies) = " + each.owning +
+                               " ] && /bin/mv handed held; exit " + each.copy_exit;
+    const fake_tool tool("xclip", script.c_str());
+    const copy_outcome copy = copy_until_held(clipboard_tool::xclip, wiped("the text"), 1);
+    EXPECT_EQ(copy.taken, each.taken) << each.what;
+    EXPECT_EQ(copy.end.succeeded(), std::string(each.copy_exit) == "0") << each.what;
+    std::ifstream copies(folder + "/copies");
+    EXPECT_EQ(std::count(std::istreambuf_iterator<char>(copies), std::istreambuf_iterator<char>(), '\n'), each.copies)
+        << each.what;
+    for (const char* file : {"/copies", "/held", "/handed"}) std::filesystem::remove(folder + file);
+  }
+  std::filesystem::remove_all(folder);
 }
 
 TEST(check_clipboard, says_what_is_missing) {

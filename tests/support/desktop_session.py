@@ -13,6 +13,7 @@ import ctypes
 import os
 import shutil
 import signal
+import socket
 import subprocess
 import tempfile
 import time
@@ -95,8 +96,11 @@ def end_leftovers(keep=()):
 def private_xvfb():
     """An Xvfb of the suite's on a display it picks: (process, DISPLAY)."""
     reading, writing = os.pipe()
-    server = subprocess.Popen(["Xvfb", "-displayfd", str(writing), "-nolisten", "tcp", "-screen", "0", "640x480x24"],
-                              pass_fds=(writing,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+    # -noreset: a server that resets when its last client leaves (as the
+    # suite's does between its tests) drops a client that comes in at that
+    # moment, which then cannot open the display.
+    server = subprocess.Popen(["Xvfb", "-noreset", "-displayfd", str(writing), "-nolisten", "tcp", "-screen", "0",
+                               "640x480x24"], pass_fds=(writing,), stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
     os.close(writing)
     number = b""
@@ -127,6 +131,16 @@ def end_server(server):
         server.wait()
 
 
+def listens(path):
+    """Whether the Unix socket at `path` takes a connection."""
+    with socket.socket(socket.AF_UNIX, socket.SOCK_STREAM) as probe:
+        try:
+            probe.connect(path)
+            return True
+        except OSError:
+            return False
+
+
 def headless_sway():
     """sway with its headless backend, as COMPOSITOR_USER when run as root:
     (process, runtime folder, WAYLAND_DISPLAY)."""
@@ -140,7 +154,9 @@ def headless_sway():
                               stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     deadline = time.monotonic() + time_limit(STEP)
     while True:
-        sockets = [name for name in os.listdir(folder) if name.startswith("wayland-") and not name.endswith(".lock")]
+        # The socket's file is there once bound, a moment before it listens.
+        sockets = [name for name in os.listdir(folder)
+                   if name.startswith("wayland-") and not name.endswith(".lock") and listens(os.path.join(folder, name))]
         if sockets:
             return server, folder, sockets[0]
         if time.monotonic() > deadline or server.poll() is not None:
