@@ -35,10 +35,10 @@ std::string explanation(const option_table& table, const option_entry& entry) {
   return quoted + "]";
 }
 
-// The _arguments specification of each name of an entry: the options it
+// The _arguments line of each name of an entry: the options it
 // refuses in parentheses (itself among them), then the name and its
 // description; a valued one takes its value after "=" or as the next word.
-std::vector<std::string> specifications(const option_table& table) {
+std::vector<std::string> argument_lines(const option_table& table) {
   std::vector<std::string> lines;
   for (const option_entry& entry : table) {
     const std::string refused = "(" + joined(refused_after(table, entry), " ") + ")";
@@ -57,7 +57,7 @@ std::string zsh_completion(const option_table& table) {
          "# zsh completion for veltrane, written by `veltrane --completion=zsh` from\n"
          "# the program's table of options, with their descriptions. Options are\n"
          "# completed before the first positional argument only, and nothing after\n"
-         "# it: the arguments have no specification, whose message would keep the\n"
+         "# it: a line for the arguments would show a message that keeps the\n"
          "# first Tab from inserting. Once an option is given, neither it nor the\n"
          "# options it cannot go with are offered again. Installed as _veltrane in a\n"
          "# folder of $fpath, or loaded by `source <(veltrane --completion=zsh)`\n"
@@ -65,7 +65,7 @@ std::string zsh_completion(const option_table& table) {
          "\n"
          "_veltrane() {\n"
          "  _arguments -A '-*' \\\n" +
-         joined(specifications(table), " \\\n", "    ") +
+         joined(argument_lines(table), " \\\n", "    ") +
          "\n"
          "}\n"
          "\n"
